@@ -1,0 +1,33 @@
+#include "record/point_text.h"
+
+namespace vanto {
+
+char columnLetter(int x) {
+    return static_cast<char>('A' + x - 1 + (x > 8 ? 1 : 0));
+}
+
+std::string pointText(Point p, int boardSize) {
+    if (isPass(p)) return "pass";
+    std::string text(1, columnLetter(p.x));
+    text += std::to_string(boardSize - p.y + 1);
+    return text;
+}
+
+Point decodePointText(std::string_view text, int boardSize) {
+    if (text.substr(0, 4) == "pass") return kPassPoint;
+    if (text.empty()) return kNoPoint;
+    const auto letter = static_cast<unsigned char>(text[0]);
+    if (letter < 'A' || letter > 'Z') return kNoPoint;
+    const int x = letter < 'I' ? letter - 64 : letter - 65;
+    int number = 0;
+    size_t i = 1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && number < 1000; ++i) {
+        number = number * 10 + (text[i] - '0');
+    }
+    if (i == 1) return kNoPoint;
+    const int y = boardSize - number + 1;
+    if (y > boardSize || y < 1 || x < 1 || x > boardSize) return kNoPoint;
+    return {x, y};
+}
+
+}  // namespace vanto
