@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -204,6 +205,38 @@ TEST(SgfWriter, FlatText) {
     EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo),
               "own(;AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
     setFlatFormatWriter(FlatTarget::Vlo, nullptr);
+}
+
+}  // namespace
+}  // namespace vanto
+
+namespace vanto {
+namespace {
+
+TEST(SgfWriter, DeepAndLargeInputsStayLinear) {
+    // 100,000 nested variations: read and written without recursion.
+    std::string deep = "(;";
+    for (int i = 0; i < 100000; ++i) deep += i % 2 ? "(;W[bb]" : "(;B[aa]";
+    auto tree = std::make_unique<CVariationTree>();
+    CGameRecord record(*tree);
+    ASSERT_EQ(record.readBuffer(deep).items, 100000u);
+    const std::string full = sgfFullText(*tree);
+    EXPECT_EQ(std::count(full.begin(), full.end(), '('), std::count(full.begin(), full.end(), ')'));
+    EXPECT_EQ(sgfBranchText(*tree, tree->firstGame()).size(), full.size() - 13 + 2);
+    // Patterns that would make a careless scanner quadratic.
+    const std::string patterns[] = {
+        "(;" + std::string(2000000, '['),
+        "(;" + std::string(2000000, '\\'),
+        "(;B" + std::string(2000000, ' '),
+        [] { std::string s = "(;"; for (int i = 0; i < 300000; ++i) s += "C[\\]"; return s; }(),
+        [] { std::string s = "(;"; for (int i = 0; i < 300000; ++i) s += "AB[aa]"; return s; }(),
+    };
+    for (const auto& p : patterns) {
+        CVariationTree t;
+        CGameRecord r(t);
+        EXPECT_TRUE(r.readBuffer(p).ok);
+        EXPECT_FALSE(sgfSaveText(t).empty());
+    }
 }
 
 }  // namespace
