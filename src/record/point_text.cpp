@@ -8,9 +8,22 @@ char columnLetter(int x) {
 
 std::string pointText(Point p, int boardSize) {
     if (isPass(p)) return "pass";
-    std::string text(1, columnLetter(p.x));
-    text += std::to_string(boardSize - p.y + 1);
-    return text;
+    char text[16];
+    size_t length = 0;
+    text[length++] = columnLetter(p.x);
+    int row = boardSize - p.y + 1;
+    if (row < 0) {
+        text[length++] = '-';
+        row = -row;
+    }
+    char digits[12];
+    size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + row % 10);
+        row /= 10;
+    } while (row > 0);
+    while (count > 0) text[length++] = digits[--count];
+    return std::string(text, length);
 }
 
 Point decodePointText(std::string_view text, int boardSize) {
