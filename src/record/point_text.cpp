@@ -6,14 +6,16 @@ char columnLetter(int x) {
     return static_cast<char>('A' + x - 1 + (x > 8 ? 1 : 0));
 }
 
-std::string pointText(Point p, int boardSize) {
-    if (isPass(p)) return "pass";
-    char text[16];
+size_t formatPointText(Point p, int boardSize, char* out) {
+    if (isPass(p)) {
+        out[0] = 'p', out[1] = 'a', out[2] = 's', out[3] = 's';
+        return 4;
+    }
     size_t length = 0;
-    text[length++] = columnLetter(p.x);
+    out[length++] = columnLetter(p.x);
     int row = boardSize - p.y + 1;
     if (row < 0) {
-        text[length++] = '-';
+        out[length++] = '-';
         row = -row;
     }
     char digits[12];
@@ -22,8 +24,13 @@ std::string pointText(Point p, int boardSize) {
         digits[count++] = static_cast<char>('0' + row % 10);
         row /= 10;
     } while (row > 0);
-    while (count > 0) text[length++] = digits[--count];
-    return std::string(text, length);
+    while (count > 0) out[length++] = digits[--count];
+    return length;
+}
+
+std::string pointText(Point p, int boardSize) {
+    char text[kPointTextMax];
+    return std::string(text, formatPointText(p, boardSize, text));
 }
 
 Point decodePointText(std::string_view text, int boardSize) {

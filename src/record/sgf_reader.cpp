@@ -108,7 +108,9 @@ private:
     SgfReadStats stats_;
     std::string scratch_;
     // Board size in force at each point item, for collections that mix sizes.
-    struct SizeRun { size_t firstPoint; int size; };
+    // Items of a fresh tree get rising handles, so a run of points made
+    // under one size is a range of handles.
+    struct SizeRun { ItemHandle firstItem; int size; };
     std::vector<SizeRun> sizeRuns_;
 };
 
@@ -170,11 +172,10 @@ SgfReadStats SgfReader::run() {
     serialAtStart_ = tree_.serialCounter();
     // Every point and most other items come with a '['.
     const std::string_view text = lexer_.text();
-    size_t brackets = 0;
-    for (const char* p = text.data(), *end = p + text.size();
-         (p = static_cast<const char*>(std::memchr(p, '[', static_cast<size_t>(end - p)))); ++p)
-        ++brackets;
-    tree_.reserve(brackets + 2);
+    const size_t brackets = static_cast<size_t>(std::count(text.begin(), text.end(), '['));
+    // Untouched reserved memory costs nothing; the cap only bounds a text of
+    // brackets alone.
+    tree_.reserve(std::min(brackets, text.size() / 8) + 2);
     for (;;) {
         const SgfLexer::Token token = lexer_.next();
         if (token == SgfLexer::Token::End) break;
@@ -229,9 +230,9 @@ int SgfReader::coordinate(char c) const {
 
 ItemHandle SgfReader::addPoint(int x, int y, int type) {
     if (parent_ == root_) return kNoItem;   // outside any game
-    if (sizeRuns_.empty() || sizeRuns_.back().size != info_.boardSize)
-        sizeRuns_.push_back({stats_.items, info_.boardSize});
+    const bool newRun = sizeRuns_.empty() || sizeRuns_.back().size != info_.boardSize;
     last_ = tree_.addPoint(x, y, type, parent_);
+    if (newRun) sizeRuns_.push_back({last_, info_.boardSize});
     ++stats_.items;
     return last_;
 }
@@ -410,19 +411,20 @@ void SgfReader::retextMixedSizes() {
     info_.boardSize = finalSize;
     tree_.gameInfo().boardSize = finalSize;
     if (!mixed) return;
-    size_t index = 0, run = 0;
-    for (ItemHandle item = tree_.firstGame(); item != kNoItem; item = tree_.nextInWalk(item)) {
-        if (!tree_.isPointItem(item)) continue;
-        while (run + 1 < sizeRuns_.size() && sizeRuns_[run + 1].firstPoint <= index) ++run;
-        ++index;
+    const ItemHandle end = static_cast<ItemHandle>(tree_.itemCount() + 1);
+    for (size_t run = 0; run < sizeRuns_.size(); ++run) {
         const int size = sizeRuns_[run].size;
         if (size == finalSize) continue;
-        const std::string text = tree_.text(item);
-        const Point p = decodePointText(text, size);
-        const size_t colon = text.find(':');
-        std::string updated = pointText(p, finalSize);
-        if (colon != std::string::npos) updated += text.substr(colon);
-        tree_.setText(item, updated);
+        const ItemHandle last = run + 1 < sizeRuns_.size() ? sizeRuns_[run + 1].firstItem : end;
+        for (ItemHandle item = sizeRuns_[run].firstItem; item < last; ++item) {
+            if (!tree_.isValid(item) || !tree_.isPointItem(item)) continue;
+            const std::string text = tree_.text(item);
+            const Point p = decodePointText(text, size);
+            const size_t colon = text.find(':');
+            std::string updated = pointText(p, finalSize);
+            if (colon != std::string::npos) updated += text.substr(colon);
+            tree_.setText(item, updated);
+        }
     }
 }
 
