@@ -39,6 +39,13 @@ public:
     // becomes the source path.
     ReadOutcome readBuffer(std::string bytes, std::string_view sourceName = {});
 
+    // The index scan of the library: the game information only, where the
+    // format allows (SGF: scanSgfGameInfo, the tree stays untouched);
+    // formats without such a scan run their full reader. ok is false for
+    // unreadable or unrecognised bytes and for SGF without any of record
+    // name, event, date, result and place.
+    ReadOutcome indexScan(std::string bytes, std::string_view sourceName = {});
+
     // The SGF text reader: without a target the tree is cleared and built
     // from the text; with one, the items go under that game or variation
     // item. The tree's game information becomes this reader's. Returns the

@@ -432,6 +432,12 @@ void SgfReader::retextMixedSizes() {
 
 SgfReadStats readSgf(std::string_view text, CVariationTree& tree, GameInfo& info, SgfReadMode mode,
                      ItemHandle target) {
+    if (mode == SgfReadMode::Text && target != kNoItem) {
+        // Only a game or variation item (or the root) can take a sequence.
+        const bool usable = tree.isValid(target) && tree.kind(target) != ItemKind::Point &&
+                            tree.kind(target) != ItemKind::DiagramMark;
+        if (!usable) return {};
+    }
     SgfReader reader(text, tree, info, mode, mode == SgfReadMode::Text ? target : kNoItem);
     return reader.run();
 }
