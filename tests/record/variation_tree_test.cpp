@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "record/variation_tree.h"
+
+namespace vanto {
+namespace {
+
+// root / game / [B D16, AB Q4, variation [W C3], W Q16]
+struct SmallTree : ::testing::Test {
+    CVariationTree tree;
+    ItemHandle root{}, game{}, move1{}, setup{}, variation{}, inner{}, move2{};
+    void SetUp() override {
+        tree.clear();
+        root = tree.addRoot();
+        game = tree.addGame("Game Record");
+        move1 = tree.addPoint(4, 4, kBlackMove, game);
+        setup = tree.addPoint(16, 16, kAddBlack, game);
+        variation = tree.addVariation(game);
+        inner = tree.addPoint(3, 17, kWhiteMove, variation);
+        move2 = tree.addPoint(16, 4, kWhiteMove, game);
+    }
+};
+
+TEST_F(SmallTree, IdsFollowTheSerialCounter) {
+    EXPECT_EQ(tree.idOf(game), 2u);
+    EXPECT_EQ(tree.idOf(move1), 3u);
+    EXPECT_EQ(tree.data(move1), 3001u);
+    EXPECT_EQ(tree.data(variation), 0u);
+    EXPECT_EQ(tree.idOf(root), 0u);
+    EXPECT_EQ(tree.text(root), "Game Information");
+    EXPECT_EQ(tree.icon(root), kIconRoot);
+    EXPECT_EQ(tree.icon(game), kIconGame);
+}
+
+TEST_F(SmallTree, DecodesPointsAndStructure) {
+    EXPECT_EQ(tree.text(move1), "D16");
+    EXPECT_EQ(tree.decode(move1), (ElementRecord{4, 4, 0, 3, kBlackMove}));
+    EXPECT_EQ(tree.decode(setup), (ElementRecord{16, 16, 0, 4, kAddBlack}));
+    EXPECT_EQ(tree.decode(variation), (ElementRecord{0, 0, 0, 0, kErase}));
+    EXPECT_EQ(tree.decode(game), (ElementRecord{0, 0, 0, 0, kErase}));
+
+    tree.setText(move2, "Q16:Joseki and a long name");
+    EXPECT_EQ(tree.decode(move2).x, 16);
+    EXPECT_EQ(tree.nodeName(move2), "Joseki and a long name");
+
+    const ItemHandle mark = tree.addDiagramMark("Turn to next diagram", 51, game, move1);
+    EXPECT_EQ(tree.decode(mark).type, 51);
+    EXPECT_EQ(tree.decode(mark).x, 0);
+    EXPECT_EQ(tree.nextSibling(move1), mark);
+}
+
+TEST_F(SmallTree, WalksInTreeOrder) {
+    std::vector<ItemHandle> order;
+    for (ItemHandle i = tree.firstChild(game); i != kNoItem; i = tree.nextInWalk(i)) order.push_back(i);
+    EXPECT_EQ(order, (std::vector<ItemHandle>{move1, setup, variation, inner, move2}));
+
+    int climbed = -1;
+    EXPECT_EQ(tree.nextInWalk(inner, &climbed), move2);
+    EXPECT_EQ(climbed, 1);
+    EXPECT_EQ(tree.nextInWalk(move2), kNoItem);
+
+    bool left = true;
+    EXPECT_EQ(tree.previous(move2, &left), variation);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(tree.previous(inner, &left), variation);
+    EXPECT_TRUE(left);
+    EXPECT_EQ(tree.previous(move1, &left), game);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(tree.childOrNext(variation), inner);
+    EXPECT_EQ(tree.childOrNext(setup), variation);
+}
+
+TEST_F(SmallTree, InsertPositionsAndDelete) {
+    const ItemHandle first = tree.addPoint(1, 1, kMarkX, game, kInsertFirst);
+    EXPECT_EQ(tree.firstChild(game), first);
+    const ItemHandle after = tree.addPoint(2, 2, kMarkCircle, game, move1);
+    EXPECT_EQ(tree.nextSibling(move1), after);
+    EXPECT_EQ(tree.nextSibling(after), setup);
+
+    tree.select(inner);
+    const size_t before = tree.itemCount();
+    tree.deleteItem(variation);
+    EXPECT_EQ(tree.itemCount(), before - 2);
+    EXPECT_FALSE(tree.isValid(inner));
+    EXPECT_EQ(tree.selection(), kNoItem);
+    EXPECT_EQ(tree.nextSibling(setup), move2);
+    EXPECT_EQ(tree.prevSibling(move2), setup);
+}
+
+TEST_F(SmallTree, LeavingAnEmptyTextSelectionNamesItVariation) {
+    const ItemHandle unnamed = tree.addVariation(game, kInsertLast, "");
+    tree.select(unnamed);
+    tree.select(move1);
+    EXPECT_EQ(tree.text(unnamed), "Variation");
+}
+
+TEST(IdTextMap, FirstEntryWinsAndSetAddsOnlyText) {
+    IdTextMap map;
+    map.add(5, "first");
+    map.add(5, "second");
+    EXPECT_EQ(map.get(5), "first");
+    EXPECT_EQ(map.get(6), "");
+    map.set(5, "changed");
+    EXPECT_EQ(map.get(5), "changed");
+    map.set(7, "");
+    EXPECT_EQ(map.find(7), nullptr);
+    map.append(5, "+more");
+    map.append(8, "new");
+    EXPECT_EQ(map.get(5), "changed+more");
+    EXPECT_EQ(map.get(8), "new");
+}
+
+TEST(IdTextMap, QuotedEscapeTextsBecomeLineBreaks) {
+    IdTextMap map;
+    map.add(1, R"(a"\\r\\n"b"\\n"c"\\r"d)");
+    EXPECT_EQ(map.get(1), "a\r\nb\r\nc\r\nd");
+    map.add(2, R"(plain \n stays)");
+    EXPECT_EQ(map.get(2), R"(plain \n stays)");
+}
+
+TEST(VariationTree, ClearResetsItemsDictionariesAndSerial) {
+    CVariationTree tree;
+    EXPECT_EQ(tree.serialCounter(), 0u);
+    tree.clear();
+    tree.recountVariations = true;
+    tree.addRoot();
+    tree.addGame("Game Record");
+    tree.setComment(0, "game comment");
+    tree.clear();
+    EXPECT_EQ(tree.root(), kNoItem);
+    EXPECT_EQ(tree.itemCount(), 0u);
+    EXPECT_EQ(tree.commentOf(0), "");
+    EXPECT_EQ(tree.serialCounter(), 1u);
+    EXPECT_TRUE(tree.recountVariations);
+}
+
+TEST(VariationTree, DeepChainsDeleteWithoutRecursion) {
+    CVariationTree tree;
+    tree.clear();
+    tree.addRoot();
+    ItemHandle parent = tree.addGame("Game Record");
+    const ItemHandle game = parent;
+    for (int i = 0; i < 200000; ++i) parent = tree.addVariation(parent);
+    tree.deleteItem(game);
+    EXPECT_EQ(tree.itemCount(), 1u);
+}
+
+TEST(GameInfo, SummaryListsNonEmptyFieldsInOrder) {
+    GameInfo info;
+    info.blackPlayer = "Lee";
+    info.blackRank = "9d";
+    info.event = "Cup";
+    info.result = "B+R";
+    EXPECT_EQ(info.summaryText(), "Event: Cup\r\nBlack: Lee  9d\r\nResult : B+R\r\n");
+    info.reset();
+    EXPECT_EQ(info.summaryText(), "");
+    EXPECT_EQ(info.boardSize, 19);
+    ASSERT_NE(gameInfoFieldFor('K', 'M'), nullptr);
+    EXPECT_EQ(gameInfoFieldFor('X', 'X'), nullptr);
+}
+
+}  // namespace
+}  // namespace vanto
