@@ -53,15 +53,16 @@ double periodicNoise(double u, double v, int periodU, int periodV, std::uint32_t
     return top * (1 - sv) + bottom * sv;
 }
 
-double fractalNoise(double u, double v, int periodU, int periodV, std::uint32_t seed) {
-    double sum = 0, amplitude = 0.5;
-    for (int octave = 0; octave < 4; ++octave) {
+double fractalNoise(double u, double v, int periodU, int periodV, std::uint32_t seed, int octaves = 4) {
+    double sum = 0, amplitude = 0.5, total = 0;
+    for (int octave = 0; octave < octaves; ++octave) {
+        total += amplitude;
         sum += amplitude * periodicNoise(u, v, periodU, periodV, seed + octave);
         amplitude *= 0.5;
         periodU *= 2;
         periodV *= 2;
     }
-    return sum / 0.9375;
+    return sum / total;
 }
 
 QColor mix(const QColor& a, const QColor& b, double t) {
@@ -80,13 +81,14 @@ QImage makeWood(const WoodKind& wood, int side, std::uint32_t seed) {
         for (int x = 0; x < side; ++x) {
             const double u = double(x) / side;
             // The grain runs down the board; the noise bends it gently.
-            const double bend = fractalNoise(u, v, 1, 3, seed) - 0.5;
-            const double t = u * wood.grainLines + bend * wood.warp * wood.grainLines * 0.25;
+            const double bend = fractalNoise(u, v, 2, 2, seed, 2) - 0.5;
+            const double t = u * wood.grainLines + bend * wood.warp * 6;
+            // Late-wood lines: thin and darker, their strength varying.
             double grain = 0.5 + 0.5 * std::sin(kTwoPi * t);
-            grain = std::pow(grain, 3.0);  // thin dark late-wood lines
+            grain = std::pow(grain, 4.0) * (0.6 + 0.8 * periodicNoise(u, v, wood.grainLines, 3, seed + 5));
             const double patch = fractalNoise(u, v, 2, 2, seed + 17) - 0.5;
-            const double fibre = periodicNoise(u, v, 256, 6, seed + 31) - 0.5;
-            const double shade = 0.30 * grain + 0.35 * patch + wood.fibre * fibre * 2 + 0.25;
+            const double fibre = periodicNoise(u, v, 384, 8, seed + 31) - 0.5;
+            const double shade = 0.28 * grain + 0.30 * patch + wood.fibre * fibre * 2 + 0.28;
             line[x] = mix(wood.light, wood.dark, shade).rgb();
         }
     }

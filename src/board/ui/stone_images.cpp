@@ -114,8 +114,8 @@ QImage drawStoneImage(int style, int colour, int diameter, qreal dpr) {
         const QPointF centre(side / 2.0, side / 2.0);
         if (style == 0) {
             // Leave room for the shadow below and to the right.
-            const qreal radius = side / 2.0 - std::max(1.0, side * 0.05);
-            const QPointF body = centre - QPointF(side * 0.012, side * 0.012);
+            const qreal radius = side / 2.0 - std::max(1.0, side * 0.03);
+            const QPointF body = centre - QPointF(side * 0.008, side * 0.008);
             drawSoftShadow(p, body, radius, side);
             if (colour == 1) {
                 drawSlate(p, body, radius);
@@ -132,14 +132,19 @@ QImage drawStoneImage(int style, int colour, int diameter, qreal dpr) {
 }
 
 const QImage& builtInStoneImage(int style, int colour, int imageIndex, qreal dpr) {
-    assert(style >= 0 && style < kStoneStyleCount);
     assert(imageIndex >= 0 && imageIndex < kStoneImageCount);
+    return builtInStoneImageOfDiameter(style, colour, kSmallestStoneImage + imageIndex, dpr);
+}
+
+const QImage& builtInStoneImageOfDiameter(int style, int colour, int diameter, qreal dpr) {
+    assert(style >= 0 && style < kStoneStyleCount);
+    assert(diameter > 0);
     using Key = std::tuple<int, int, int, int>;
     static std::map<Key, QImage> cache;
-    const Key key{style, colour == 1 ? 1 : 0, imageIndex, int(std::lround(dpr * 100))};
+    const Key key{style, colour == 1 ? 1 : 0, diameter, int(std::lround(dpr * 100))};
     auto it = cache.find(key);
     if (it == cache.end()) {
-        it = cache.emplace(key, drawStoneImage(style, std::get<1>(key), kSmallestStoneImage + imageIndex, dpr)).first;
+        it = cache.emplace(key, drawStoneImage(style, std::get<1>(key), diameter, dpr)).first;
     }
     return it->second;
 }

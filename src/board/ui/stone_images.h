@@ -17,6 +17,9 @@ inline constexpr int kStoneStyleCount = 2;
 // style 1 "Stone Type 2": flat stones with a crisp rim.
 // colour: 1 black, 0 white (the board's colour numbers).
 const QImage& builtInStoneImage(int style, int colour, int imageIndex, qreal devicePixelRatio);
+// The same stones at any diameter; boards whose pitch outgrows the largest
+// image (small boards in large windows) draw their stones with these.
+const QImage& builtInStoneImageOfDiameter(int style, int colour, int diameter, qreal devicePixelRatio);
 
 // Draws one stone of the given style into a square image of side diameter
 // (logical pixels); used by the cache above.

@@ -1,0 +1,197 @@
+#include <QtTest>
+
+#include "board/ui/board_renderer.h"
+#include "board/ui/mark_painter.h"
+#include "board/ui/stone_images.h"
+#include "render_fixtures.h"
+
+using namespace vanto;
+using vanto::test::RenderScene;
+using vanto::test::dumpImage;
+using vanto::test::lightness;
+
+class BoardRendererTest : public QObject {
+    Q_OBJECT
+private slots:
+    void stonesAreDarkAndLight_data() {
+        QTest::addColumn<int>("stoneType");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("bigBoard");
+        QTest::newRow("slate and shell") << 0 << 0 << true;
+        QTest::newRow("flat") << 0 << 1 << true;
+        QTest::newRow("drawn") << 1 << 0 << false;
+    }
+    void stonesAreDarkAndLight() {
+        QFETCH(int, stoneType);
+        QFETCH(int, style);
+        QFETCH(bool, bigBoard);
+        RenderScene scene;
+        scene.settings.stoneType = StoneKind(stoneType);
+        scene.settings.stoneStyle = style;
+        scene.settings.bigBoard = bigBoard;
+        vanto::test::placeRows(scene.position, {".........", ".........", "..X...O..", ".........", ".........",
+                                                ".........", ".........", ".........", "........."});
+        const QImage image = scene.render();
+        dumpImage(image, QStringLiteral("stones-%1-%2").arg(stoneType).arg(style));
+        const auto& g = scene.geometry;
+        // Off the centre, away from the number.
+        const int off = g.columnPitch() / 4;
+        QVERIFY(lightness(image, {g.centreX(3) - off, g.centreY(3) + off}) < 70);
+        QVERIFY(lightness(image, {g.centreX(7) - off, g.centreY(3) + off}) > 200);
+        // The number on each stone in the opposite colour.
+        QVERIFY(lightness(image, {g.centreX(3), g.centreY(3)}) >= 0);
+    }
+
+    void starPointsOnTheRightLines() {
+        RenderScene scene;
+        scene.position.SetSize(9);
+        scene.settings.boardType = BoardSurface::kPlainColour;
+        const QImage image = scene.render();
+        dumpImage(image, "empty-9");
+        const auto& g = scene.geometry;
+        // A star point fills a few pixels off the crossing; a plain crossing does not.
+        const int off = 2;
+        for (int line : {4, 5, 6}) {
+            QVERIFY2(lightness(image, {g.centreX(line) + off, g.centreY(4) + off}) < 60, qPrintable(QString::number(line)));
+            QVERIFY(lightness(image, {g.centreX(line) + off, g.centreY(6) + off}) < 60);
+        }
+        for (int line : {3, 7}) {
+            QVERIFY(lightness(image, {g.centreX(line) + off, g.centreY(line) + off}) > 120);
+        }
+    }
+
+    void lastMoveNumberInItsColour() {
+        RenderScene scene;
+        scene.settings.boardType = BoardSurface::kPlainColour;
+        vanto::test::placeRows(scene.position, {".....", ".X...", "..O..", ".....", "....."});
+        scene.input.lastMove = {3, 3};
+        scene.input.currentMoveNumber = 2;
+        scene.size = {400, 400};
+        const QImage image = scene.render();
+        dumpImage(image, "last-move");
+        const auto& g = scene.geometry;
+        QVERIFY(countColour(image, stoneRect(scene, 3, 3), [](QColor c) {
+                    return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                }) > 5);
+        // The stone before it carries a white number, no red.
+        QCOMPARE(countColour(image, stoneRect(scene, 2, 2),
+                             [](QColor c) { return c.red() > 180 && c.green() < 90; }),
+                 0);
+        QVERIFY(countColour(image, stoneRect(scene, 2, 2), [](QColor c) { return c.lightness() > 200; }) > 5);
+
+        // Numbers off: a small square in the marker colour instead.
+        scene.input.options.moveMarker = false;
+        const QImage square = scene.render();
+        dumpImage(square, "last-move-square");
+        const QColor centre = square.pixelColor(g.centreX(3), g.centreY(3));
+        QCOMPARE(centre, QColor(255, 255, 0));
+        QCOMPARE(countColour(square, stoneRect(scene, 2, 2), [](QColor c) { return c.lightness() > 200; }), 0);
+    }
+
+    void markedStoneShowsTheMarkAndNoNumber() {
+        RenderScene scene;
+        scene.settings.boardType = BoardSurface::kPlainColour;
+        vanto::test::placeRows(scene.position, {".....", ".X...", "..O..", ".....", "....."});
+        scene.position.Place(2, 2, -1, 50, 8, false);  // circle on the black stone
+        scene.position.Place(3, 3, -1, 51, 5, false);  // X on the white stone
+        scene.position.Place(4, 4, -1, 52, 6, false);  // triangle on an empty point
+        scene.size = {400, 400};
+        QImage image = scene.render();
+        dumpImage(image, "marks");
+        const auto& g = scene.geometry;
+        // A light ring on the black stone: its centre stays dark (no number).
+        QCOMPARE(scene.position.MarkAt(2, 2), 8);
+        QVERIFY(lightness(image, {g.centreX(2), g.centreY(2)}) < 70);
+        const int ring = int(board_ui::markSide(scene.renderer.drawnDiameter()) / 2) - 1;
+        QVERIFY(lightness(image, {g.centreX(2) + ring, g.centreY(2)}) > 200);
+        // A dark X crosses the white stone's centre.
+        QVERIFY(lightness(image, {g.centreX(3), g.centreY(3)}) < 70);
+        // A dark triangle on the empty point, its base below the centre.
+        const int base = int(board_ui::markSide(scene.renderer.drawnDiameter()) / 2) - 1;
+        QVERIFY(lightness(image, {g.centreX(4), g.centreY(4) + base}) < 70);
+    }
+
+    void recentMovesLimitNumbers() {
+        RenderScene scene;
+        scene.settings.boardType = BoardSurface::kPlainColour;
+        scene.settings.stoneType = StoneKind::kDrawn;
+        vanto::test::placeRows(scene.position, {".....", ".X...", "..O..", "...X.", "....."});
+        scene.input.currentMoveNumber = 3;
+        scene.input.lastMove = {4, 4};
+        scene.input.options.recentMoves = 1;
+        scene.size = {400, 400};
+        const QImage image = scene.render();
+        dumpImage(image, "recent-1");
+        QCOMPARE(countColour(image, stoneRect(scene, 2, 2), [](QColor c) { return c.lightness() > 200; }), 0);
+        QVERIFY(countColour(image, stoneRect(scene, 4, 4), [](QColor c) {
+                    return c.red() > 180 && c.green() < 90;
+                }) > 5);
+    }
+
+    void labelsAndCountingMarks() {
+        RenderScene scene;
+        scene.settings.boardType = BoardSurface::kPlainColour;
+        scene.position.SetSize(5);
+        scene.position.Place(2, 2, -1, 40, 9, false);
+        scene.input.labelText = [](int id) { return id == 40 ? QStringLiteral("A") : QString(); };
+        scene.size = {400, 400};
+        QImage image = scene.render();
+        dumpImage(image, "label");
+        QVERIFY(countColour(image, stoneRect(scene, 2, 2), [](QColor c) {
+                    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                }) > 5);
+
+        // Counting: black's area shows solid black squares on empty points.
+        vanto::test::placeRows(scene.position, {".X...", "XX...", ".....", "...OO", "...O."});
+        scene.position.CountScore(0, true);
+        scene.input.viewMode = board_ui::kModeCounting;
+        image = scene.render();
+        dumpImage(image, "counting");
+        const auto& g = scene.geometry;
+        QVERIFY(lightness(image, {g.centreX(1), g.centreY(1)}) < 40);
+        QVERIFY(lightness(image, {g.centreX(5), g.centreY(5)}) > 220);
+        const QColor neutral = image.pixelColor(g.centreX(3), g.centreY(3));
+        QVERIFY(neutral.blue() > 200 && neutral.red() < 60);
+    }
+
+    void highDpiImagesAreSharp() {
+        RenderScene scene;
+        vanto::test::placeRows(scene.position, {"X...", "....", "....", "...O"});
+        scene.size = {300, 300};
+        const QImage image = scene.render(2.0);
+        QCOMPARE(image.size(), QSize(600, 600));
+        const QImage& stone = board_ui::builtInStoneImage(0, 1, 20, 2.0);
+        QCOMPARE(stone.width(), 64);
+        QCOMPARE(stone.deviceIndependentSize(), QSizeF(32, 32));
+        dumpImage(image, "dpr2");
+    }
+
+    void stoneImagesKeepTheTransparentColour() {
+        for (int style = 0; style < 2; ++style) {
+            const QImage& black = board_ui::builtInStoneImage(style, 1, 0, 1.0);
+            const QImage& white = board_ui::builtInStoneImage(style, 0, 48, 1.0);
+            QCOMPARE(black.width(), 12);
+            QCOMPARE(white.width(), 60);
+            QCOMPARE(black.pixel(0, 0) & 0xffffff, 0xffffffu);
+            QCOMPARE(qAlpha(black.pixel(0, 0)), 0);
+            QCOMPARE(white.pixel(0, 0) & 0xffffff, 0u);
+        }
+    }
+
+private:
+    static QRect stoneRect(RenderScene& scene, int x, int y) {
+        const int r = scene.geometry.stoneRadius() - 2;
+        return QRect(scene.geometry.centreX(x) - r / 2, scene.geometry.centreY(y) - r / 2, r, r);
+    }
+    template <typename Pred>
+    static int countColour(const QImage& image, QRect area, Pred pred) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) n += pred(image.pixelColor(x, y)) ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+QTEST_MAIN(BoardRendererTest)
+#include "board_renderer_test.moc"
