@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -115,6 +116,9 @@ private:
     QImage customBlack_, customWhite_;
     QString customBlackPath_, customWhitePath_;
     int customStoneSide_ = 0;
+    // The tile as a pixmap, made once per texture.
+    mutable QPixmap tilePixmap_;
+    mutable qint64 tileKey_ = 0;
 };
 
 }  // namespace vanto::board_ui
