@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "board/board_position.h"
+#include "board/position_builder.h"
+#include "record/variation_tree.h"
 
 namespace {
 
@@ -76,5 +78,32 @@ void BM_CountScoreFull19(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CountScoreFull19)->Unit(benchmark::kMicrosecond);
+
+// The rebuild the board view runs on every navigation step, at every item
+// of a 300-move game in turn.
+void BM_RebuildEveryItem(benchmark::State& state) {
+    const std::vector<Move> game = syntheticGame(300);
+    vanto::CVariationTree tree;
+    tree.clear();
+    tree.addRoot();
+    const vanto::ItemHandle first = tree.addGame("Game Record");
+    std::vector<vanto::ItemHandle> items;
+    for (const Move& m : game) items.push_back(tree.addPoint(m.x, m.y, m.colour, first));
+    vanto::BoardPosition position;
+    vanto::PositionState view;
+    int64_t rebuilds = 0, moves = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            vanto::rebuildPosition(tree, items[i], {}, position, view);
+            moves += static_cast<int64_t>(i) + 1;
+        }
+        rebuilds += static_cast<int64_t>(items.size());
+    }
+    state.counters["per_rebuild"] =
+        benchmark::Counter(static_cast<double>(rebuilds), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_move_replayed"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RebuildEveryItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -73,6 +73,7 @@ void BoardPosition::floodRegion(int x, int y, bool* touchesWhite, bool* touchesB
 
 ScoreResult BoardPosition::CountScore(double komi, bool splitNeutral, const ScoreWords& words) {
     clearScratch();
+    scratchClear_ = false;
     ScoreResult r;
     for (int x = 1; x <= size_; ++x) {
         for (int y = 1; y <= size_; ++y) {
@@ -129,6 +130,7 @@ void BoardPosition::RemoveDeadGroup(int x, int y) {
     const int colour = grid_[x][y].colour;
     if (colour != kColourWhite && colour != kColourBlack) return;
     clearScratch();
+    scratchClear_ = false;
     // Every stone of this colour reachable through empty points goes, so one
     // click takes the scattered stones of a dead group together.
     groupCount_ = 0;

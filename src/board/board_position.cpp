@@ -72,12 +72,14 @@ void BoardPosition::Reset() {
             p.number = 0;
         }
     }
+    marksClear_ = true;
     blackCaptures_ = 0;
     whiteCaptures_ = 0;
 }
 
 void BoardPosition::SetSize(int lines) {
     size_ = std::clamp(lines, kMinBoardLines, kMaxBoardLines);
+    scratchClear_ = false;  // points that come back into the board may hold old flags
     Reset();
 }
 
@@ -88,15 +90,25 @@ void BoardPosition::CopyFrom(const BoardPosition& other) {
     for (int x = 0; x <= size_ + 1; ++x) {
         for (int y = 0; y <= size_ + 1; ++y) grid_[x][y] = other.grid_[x][y];
     }
+    marksClear_ = other.marksClear_;
+    scratchClear_ = other.scratchClear_;
 }
 
 void BoardPosition::clearScratch() {
+    if (scratchClear_) return;
     for (int x = 1; x <= size_; ++x) {
         for (int y = 1; y <= size_; ++y) {
             grid_[x][y].visited = false;
             grid_[x][y].regionOwner = kColourEmpty;
         }
     }
+    scratchClear_ = true;
+}
+
+// The liberty search visits only the stones of its group: unmarking them
+// leaves the scratch fields clear again.
+void BoardPosition::unvisitGroup() {
+    for (int i = 0; i < groupCount_; ++i) grid_[groupList_[i].x][groupList_[i].y].visited = false;
 }
 
 bool BoardPosition::hasEmptyNeighbour(int x, int y) const {
@@ -114,16 +126,20 @@ BoardPosition::LibertyResult BoardPosition::GroupHasLiberty(int x, int y) {
     if (hasEmptyNeighbour(x, y)) return {true, 0};
     const int colour = grid_[x][y].colour;
     int top = 0;
+    bool liberty = false;
     grid_[x][y].visited = true;
     groupList_[groupCount_++] = {x, y};
     floodStack_[top++] = {x, y};
-    while (top > 0) {
+    while (top > 0 && !liberty) {
         const GridPoint p = floodStack_[--top];
         for (int d = 0; d < 4; ++d) {
             const int nx = p.x + kStepX[d], ny = p.y + kStepY[d];
             if (!onBoard(nx, ny)) continue;
             BoardPoint& n = grid_[nx][ny];
-            if (n.colour == kColourEmpty) return {true, groupCount_};
+            if (n.colour == kColourEmpty) {
+                liberty = true;
+                break;
+            }
             if (n.colour != colour || n.visited) continue;
             n.visited = true;
             assert(groupCount_ < static_cast<int>(groupList_.size()) && top < kMaxBoardPoints);
@@ -131,7 +147,8 @@ BoardPosition::LibertyResult BoardPosition::GroupHasLiberty(int x, int y) {
             floodStack_[top++] = {nx, ny};
         }
     }
-    return {false, groupCount_};
+    unvisitGroup();
+    return {liberty, groupCount_};
 }
 
 void BoardPosition::RemoveGroupList(int count) {
@@ -153,13 +170,15 @@ bool BoardPosition::Place(int x, int y, int number, int itemId, int type, bool n
     koY_ = 0;
     koCount_ = 0;
     if (!onBoard(x, y)) return false;
-    if (isMoveType(type)) {
+    if (isMoveType(type) && !marksClear_) {
         for (int i = 1; i <= size_; ++i) {
             for (int j = 1; j <= size_; ++j) grid_[i][j].mark = kNoMark;
         }
+        marksClear_ = true;
     }
     BoardPoint& point = grid_[x][y];
     if (isMarkType(type)) {
+        marksClear_ = false;
         point.mark = type;
         point.itemId = itemId;
         return false;
@@ -202,8 +221,17 @@ bool BoardPosition::IsIllegal(int x, int y, int number, int itemId, int type, bo
     return illegal;
 }
 
-void BoardPosition::SaveSlot1() { slot1_ = grid_; }
-void BoardPosition::RestoreSlot1() { grid_ = slot1_; }
+void BoardPosition::SaveSlot1() {
+    slot1_ = grid_;
+    slot1MarksClear_ = marksClear_;
+    slot1ScratchClear_ = scratchClear_;
+}
+
+void BoardPosition::RestoreSlot1() {
+    grid_ = slot1_;
+    marksClear_ = slot1MarksClear_;
+    scratchClear_ = slot1ScratchClear_;
+}
 
 BoardPosition::Counters BoardPosition::counters() const {
     return {blackCaptures_, whiteCaptures_, lastCaptured_, koX_, koY_, koCount_};
@@ -221,11 +249,15 @@ void BoardPosition::setCounters(const Counters& c) {
 void BoardPosition::SaveSlot2() {
     slot2_ = grid_;
     slot2Counters_ = counters();
+    slot2MarksClear_ = marksClear_;
+    slot2ScratchClear_ = scratchClear_;
 }
 
 void BoardPosition::RestoreSlot2() {
     grid_ = slot2_;
     setCounters(slot2Counters_);
+    marksClear_ = slot2MarksClear_;
+    scratchClear_ = slot2ScratchClear_;
 }
 
 }  // namespace vanto

@@ -137,6 +137,7 @@ private:
     bool onBoard(int x, int y) const { return x >= 1 && y >= 1 && x <= size_ && y <= size_; }
     bool inGrid(int x, int y) const { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
     void clearScratch();
+    void unvisitGroup();
     bool hasEmptyNeighbour(int x, int y) const;
     void floodRegion(int x, int y, bool* touchesWhite, bool* touchesBlack);
     Counters counters() const;
@@ -159,9 +160,19 @@ private:
     int regionCount_ = 0;
     std::array<GridPoint, kMaxBoardPoints> floodStack_{};
 
+    // Shortcuts that keep Place cheap: while set, no board point has a mark
+    // (resp. a visited flag or a region owner), so the clearing loops can be
+    // skipped.
+    bool marksClear_ = true;
+    bool scratchClear_ = true;
+
     Grid slot1_{};
     Grid slot2_{};
     Counters slot2Counters_{};
+    bool slot1MarksClear_ = true;
+    bool slot1ScratchClear_ = true;
+    bool slot2MarksClear_ = true;
+    bool slot2ScratchClear_ = true;
 };
 
 }  // namespace vanto

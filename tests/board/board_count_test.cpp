@@ -171,3 +171,25 @@ TEST(RemoveDeadGroupTest, BlackGroupGoesToWhiteAndEmptyPointDoesNothing) {
 
 }  // namespace
 }  // namespace vanto
+
+namespace vanto {
+namespace {
+
+TEST(CountScoreTest, CountingLeavesNoTraceForLaterCaptures) {
+    // A count marks every point visited. Going to a smaller board and back
+    // must not leave old flags that hide a stone from the liberty search.
+    BoardPosition position;
+    position.Place(10, 10, 1, 1, 1, false);
+    position.CountScore(0, false);
+    position.SetSize(9);
+    position.GroupHasLiberty(1, 1);
+    std::vector<std::string> rows(19, std::string(19, '.'));
+    rows[9] = "..........X........";
+    rows[10] = ".........XOO.......";
+    drawBoard(position, rows);
+    EXPECT_FALSE(position.Place(11, 12, 1, 1, 1, false));
+    EXPECT_EQ(position.ColourAt(11, 11), kColourWhite);
+}
+
+}  // namespace
+}  // namespace vanto
