@@ -256,7 +256,7 @@ void BoardRenderer::paintStarPoints(QPainter& p, const BoardRenderInput& in) con
     const CBoardGeometry& g = *in.geometry;
     const bool wide = in.settings->wideLines;
     // Three and four pixels as on a small board, growing a little with it.
-    const qreal radius = std::max<qreal>(wide ? 4 : 3, g.columnPitch() * (wide ? 0.11 : 0.09));
+    const qreal radius = std::max<qreal>(wide ? 4 : 3, g.columnPitch() * (wide ? 0.12 : 0.1));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);

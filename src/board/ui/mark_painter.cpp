@@ -5,7 +5,7 @@
 
 namespace vanto::board_ui {
 
-qreal markSide(int stoneDiameter) { return std::max<qreal>(12.0, stoneDiameter * 0.46); }
+qreal markSide(int stoneDiameter) { return std::max<qreal>(12.0, stoneDiameter * 0.54); }
 qreal countingMarkSide(int stoneDiameter) { return std::max<qreal>(8.0, stoneDiameter * 0.3); }
 
 bool isFigureMark(int mark) {
@@ -48,7 +48,7 @@ void drawTriangle(QPainter& p, QPointF c, qreal s, bool light) {
 
 void drawSquare(QPainter& p, QPointF c, qreal s, bool light) {
     const qreal stroke = s / 12 * 2;
-    const qreal half = s / 3 - stroke / 2;  // an 8-pixel square in 12
+    const qreal half = s * 0.36 - stroke / 2;  // rows 3 to 10 of 12, a little fuller
     p.setPen(markPen(light, stroke));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half));

@@ -178,7 +178,55 @@ private slots:
         }
     }
 
+    // A 19 x 19 game at move 150 with marks and labels in the looks a user
+    // can choose; the pictures go to VANTO_RENDER_DUMP for a look.
+    void gameAtMove150_data() {
+        QTest::addColumn<bool>("coordinates");
+        QTest::addColumn<bool>("bigBoard");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("plain") << false << false << 0 << QSize(800, 800);
+        QTest::newRow("coordinates") << true << false << 0 << QSize(800, 800);
+        QTest::newRow("big board coordinates") << true << true << 0 << QSize(800, 800);
+        QTest::newRow("flat big board") << false << true << 1 << QSize(1000, 1000);
+        QTest::newRow("wide window") << true << false << 1 << QSize(1200, 700);
+        QTest::newRow("small") << true << true << 0 << QSize(330, 330);
+    }
+    void gameAtMove150() {
+        QFETCH(bool, coordinates);
+        QFETCH(bool, bigBoard);
+        QFETCH(int, style);
+        QFETCH(QSize, size);
+        RenderScene scene;
+        scene.settings.coordinates = coordinates;
+        scene.settings.bigBoard = bigBoard;
+        scene.settings.stoneStyle = style;
+        scene.size = size;
+        const Point last = vanto::test::playRandomGame(scene.position, 150, 3);
+        addMarks(scene);
+        scene.input.lastMove = last;
+        scene.input.currentMoveNumber = 150;
+        const QImage image = scene.render();
+        dumpImage(image, QString("game150-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+        const auto& g = scene.geometry;
+        QVERIFY(g.boardRect().right <= size.width() && g.boardRect().bottom <= size.height());
+        QVERIFY(lightness(image, {g.centreX(last.x), g.centreY(last.y)}) >= 0);
+    }
+
 private:
+    static void addMarks(RenderScene& scene) {
+        BoardPosition& pos = scene.position;
+        int placed = 0;
+        const int kinds[] = {5, 6, 7, 8, 9, 9, 12, 13};
+        for (int y = 2; y <= 18 && placed < 8; y += 2) {
+            for (int x = 3; x <= 17 && placed < 8; x += 5) {
+                pos.Place(x, y, -1, 500 + placed, kinds[placed], false);
+                ++placed;
+            }
+        }
+        scene.input.labelText = [](int id) { return id == 504 ? QStringLiteral("A") : QStringLiteral("b"); };
+    }
+
     static QRect stoneRect(RenderScene& scene, int x, int y) {
         const int r = scene.geometry.stoneRadius() - 2;
         return QRect(scene.geometry.centreX(x) - r / 2, scene.geometry.centreY(y) - r / 2, r, r);
