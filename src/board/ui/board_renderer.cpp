@@ -131,7 +131,9 @@ void BoardRenderer::paintBoard(QPainter& p, const BoardRenderInput& in, const QR
     p.fillRect(dirty.isEmpty() ? everything : dirty, background);
     if (!drawsNothingMore(in.viewMode)) {
         if (!isDiagramMode(in.viewMode)) {
-            if (in.settings->coordinates) paintCoordinates(p, in);
+            // Labels stand outside the board: a repaint inside it skips them.
+            const bool insideBoard = !dirty.isEmpty() && toQRect(in.geometry->boardRect()).contains(dirty);
+            if (in.settings->coordinates && !insideBoard) paintCoordinates(p, in);
             paintBevel(p, *in.geometry);
         }
         paintSurface(p, in);
