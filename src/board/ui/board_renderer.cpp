@@ -134,7 +134,7 @@ void BoardRenderer::paintBoard(QPainter& p, const BoardRenderInput& in, const QR
             // Labels stand outside the board: a repaint inside it skips them.
             const bool insideBoard = !dirty.isEmpty() && toQRect(in.geometry->boardRect()).contains(dirty);
             if (in.settings->coordinates && !insideBoard) paintCoordinates(p, in);
-            paintBevel(p, *in.geometry);
+            paintBevel(p, *in.geometry, in.blackAndWhite);
         }
         paintSurface(p, in);
         paintGrid(p, in);
@@ -169,13 +169,15 @@ void BoardRenderer::paintCoordinates(QPainter& p, const BoardRenderInput& in) co
     }
 }
 
-void BoardRenderer::paintBevel(QPainter& p, const CBoardGeometry& g) const {
+void BoardRenderer::paintBevel(QPainter& p, const CBoardGeometry& g, bool blackAndWhite) const {
     const PixelRect& b = g.boardRect();
+    const QColor light = blackAndWhite ? QColor(215, 215, 215) : kBevelLight;
+    const QColor dark = blackAndWhite ? QColor(100, 100, 100) : kBevelDark;
     // Light from the top left: the top and left edges catch it.
-    p.fillRect(QRect(b.left - 3, b.top - 3, b.right - b.left + 6, 3), kBevelLight);
-    p.fillRect(QRect(b.left - 3, b.top, 3, b.bottom - b.top + 3), kBevelLight);
-    p.fillRect(QRect(b.left, b.bottom, b.right - b.left + 3, 3), kBevelDark);
-    p.fillRect(QRect(b.right, b.top - 3, 3, b.bottom - b.top + 3), kBevelDark);
+    p.fillRect(QRect(b.left - 3, b.top - 3, b.right - b.left + 6, 3), light);
+    p.fillRect(QRect(b.left - 3, b.top, 3, b.bottom - b.top + 3), light);
+    p.fillRect(QRect(b.left, b.bottom, b.right - b.left + 3, 3), dark);
+    p.fillRect(QRect(b.right, b.top - 3, 3, b.bottom - b.top + 3), dark);
 }
 
 void BoardRenderer::paintSurface(QPainter& p, const BoardRenderInput& in) const {

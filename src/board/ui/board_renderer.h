@@ -95,7 +95,7 @@ public:
 
 private:
     void paintCoordinates(QPainter& p, const BoardRenderInput& in) const;
-    void paintBevel(QPainter& p, const CBoardGeometry& g) const;
+    void paintBevel(QPainter& p, const CBoardGeometry& g, bool blackAndWhite) const;
     void paintSurface(QPainter& p, const BoardRenderInput& in) const;
     void paintGrid(QPainter& p, const BoardRenderInput& in) const;
     void paintStarPoints(QPainter& p, const BoardRenderInput& in) const;

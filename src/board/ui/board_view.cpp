@@ -72,7 +72,8 @@ void BoardView::positionRebuilt(Point lastMove, int moveNumber, const NumberingB
         geometry_.SetSize(input_.position->size());
         layoutPending_ = true;
     }
-    if (!pictureValid_ || layoutPending_ || basesChanged || input_.viewMode == kModeCounting) {
+    if (!pictureValid_ || layoutPending_ || basesChanged || input_.viewMode == kModeCounting ||
+        devicePixelRatioF() != appliedRatio_) {
         lastRepainted_ = geometry_.size() * geometry_.size();
         repaintBoard();
         return;

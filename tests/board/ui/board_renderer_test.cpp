@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QPainter>
 #include <QtTest>
 
 #include "board/ui/board_renderer.h"
@@ -176,6 +178,100 @@ private slots:
             QCOMPARE(qAlpha(black.pixel(0, 0)), 0);
             QCOMPARE(white.pixel(0, 0) & 0xffffff, 0u);
         }
+    }
+
+    void blackAndWhiteOutputDrawsPlainStones() {
+        RenderScene scene;
+        scene.settings.lines3d = true;
+        vanto::test::placeRows(scene.position, {".....", ".X...", "..O..", ".....", "....."});
+        scene.input.blackAndWhite = true;
+        scene.size = {400, 400};
+        const QImage image = scene.render();
+        dumpImage(image, "black-and-white");
+        const auto& g = scene.geometry;
+        // White board and background, a solid black stone, a white stone
+        // with a black outline.
+        QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(g.centreX(2) + g.columnPitch() / 2, g.centreY(2) + g.rowPitch() / 3),
+                 QColor(Qt::white));
+        QCOMPARE(image.pixelColor(g.centreX(2) - 4, g.centreY(2) + g.rowPitch() / 4), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(g.centreX(3) - 4, g.centreY(3) + g.rowPitch() / 4), QColor(Qt::white));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                QVERIFY2(c.red() == c.green() && c.green() == c.blue(), "only greys in black-and-white output");
+            }
+        }
+    }
+
+    void wideLinesAndThreeDLines() {
+        RenderScene scene;
+        scene.settings.boardType = BoardSurface::kPlainColour;
+        scene.position.SetSize(9);
+        scene.size = {400, 400};
+        const auto& g = scene.geometry;
+        QImage thin = scene.render();
+        const int x = g.centreX(2), y = g.centreY(2) + g.rowPitch() / 2;
+        auto darkAcross = [&](const QImage& image) {
+            int n = 0;
+            for (int dx = -3; dx <= 3; ++dx) n += lightness(image, {x + dx, y}) < 60 ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(darkAcross(thin), 1);
+        scene.settings.wideLines = true;
+        QCOMPARE(darkAcross(scene.render()), 2);
+        scene.settings.wideLines = false;
+        scene.settings.lines3d = true;
+        const QImage shaded = scene.render();
+        QCOMPARE(shaded.pixelColor(x + 1, y), QColor(195, 195, 195));
+    }
+
+    void customStoneFilesAreScaledWithTheirTransparentColour() {
+        const QString dir = QDir::tempPath() + "/vanto-render-test";
+        QDir().mkpath(dir);
+        // Stones on a green field; the green (top-left pixel) is transparent.
+        for (const char* name : {"black", "white"}) {
+            QImage stone(100, 100, QImage::Format_RGB32);
+            stone.fill(QColor(0, 255, 0));
+            QPainter p(&stone);
+            p.setBrush(QString(name) == "black" ? QColor(20, 20, 120) : QColor(250, 230, 230));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QRect(0, 0, 100, 100));
+            p.end();
+            QVERIFY(stone.save(dir + "/" + name + ".bmp"));
+        }
+        RenderScene scene;
+        scene.settings.boardType = BoardSurface::kPlainColour;
+        scene.settings.stoneType = StoneKind::kCustomImages;
+        scene.settings.customBlackStoneFile = (dir + "/black.bmp").toStdString();
+        scene.settings.customWhiteStoneFile = (dir + "/white.bmp").toStdString();
+        vanto::test::placeRows(scene.position, {"X..", "...", "..O"});
+        scene.input.options.moveMarker = false;
+        scene.size = {300, 300};
+        const QImage image = scene.render();
+        dumpImage(image, "custom-stones");
+        QVERIFY(scene.renderer.hasCustomStones());
+        const auto& g = scene.geometry;
+        QCOMPARE(image.pixelColor(g.centreX(1), g.centreY(1)), QColor(20, 20, 120));
+        QCOMPARE(image.pixelColor(g.centreX(3), g.centreY(3)), QColor(250, 230, 230));
+        // The corner of the stone's box shows the board, not green.
+        const int r = scene.renderer.drawnDiameter() / 2 - 2;
+        QCOMPARE(image.pixelColor(g.centreX(1) - r, g.centreY(1) - r), QColor(232, 189, 91));
+    }
+
+    void diagramModeDrawsTheBoardOnly() {
+        RenderScene scene;
+        vanto::test::placeRows(scene.position, {"X....", ".....", ".....", ".....", "....."});
+        scene.input.viewMode = 3;
+        scene.layout();
+        scene.geometry.Layout(0, 0, 600, 400, LayoutKind::kDiagramInput);
+        const QImage image = scene.renderer.render(scene.input, {600, 400});
+        dumpImage(image, "diagram-mode");
+        const auto& g = scene.geometry;
+        // No stone on (1, 1): the board colour just inside the crossing.
+        QCOMPARE(image.pixelColor(g.centreX(1) + 4, g.centreY(1) + 4), QColor(232, 189, 91));
+        // 19 lines whatever the board size.
+        QVERIFY(lightness(image, {g.centreX(19), g.centreY(10) + 3}) < 60);
     }
 
     // A 19 x 19 game at move 150 with marks and labels in the looks a user
