@@ -50,10 +50,17 @@ bool applyStyle(const std::string& style, BoardSettings& settings) {
     return false;
 }
 
+// Qt's own notes (missing runtime folder and the like) would mix with the
+// command's messages on stderr; only fatal ones pass.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::cerr << "vanto-cli: " << message.toStdString() << "\n";
+}
+
 // A GUI application for painting, made once; the offscreen platform unless
 // the caller chose one.
 void ensureGuiApplication() {
     if (QCoreApplication::instance()) return;
+    qInstallMessageHandler(quietQtMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "vanto-cli";
