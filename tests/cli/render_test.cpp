@@ -54,7 +54,7 @@ TEST(CliRender, DrawsTheBoardAtAMove) {
     const auto result =
         runCli("render " + sgf.string() + " --move 3 --size 320x300 --coordinates -o " + png.string());
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("\"moveNumber\":3"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\"moveNumber\": 3"), std::string::npos) << result.out;
     EXPECT_EQ(pngSize(readFile(png)), (std::pair<int, int>{320, 300}));
 
     const auto unwritable = runCli("render " + sgf.string() + " -o " + (dir / "no/such/dir/out.png").string());

@@ -140,8 +140,18 @@ const QImage& builtInStoneImageOfDiameter(int style, int colour, int diameter, q
     assert(style >= 0 && style < kStoneStyleCount);
     assert(diameter > 0);
     using Key = std::tuple<int, int, int, int>;
+    // The 49 sizes of the image set stay; larger stones (small boards in big
+    // windows) change with every resize, so only the latest few are kept.
     static std::map<Key, QImage> cache;
+    static std::map<Key, QImage> largeCache;
     const Key key{style, colour == 1 ? 1 : 0, diameter, int(std::lround(dpr * 100))};
+    const bool large = diameter > kSmallestStoneImage + kStoneImageCount - 1;
+    if (large) {
+        auto found = largeCache.find(key);
+        if (found != largeCache.end()) return found->second;
+        if (largeCache.size() >= 8) largeCache.clear();
+        return largeCache.emplace(key, drawStoneImage(style, std::get<1>(key), diameter, dpr)).first->second;
+    }
     auto it = cache.find(key);
     if (it == cache.end()) {
         it = cache.emplace(key, drawStoneImage(style, std::get<1>(key), diameter, dpr)).first;

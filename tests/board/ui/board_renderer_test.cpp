@@ -2,7 +2,9 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "board/position_builder.h"
 #include "board/ui/board_renderer.h"
+#include "record/game_record.h"
 #include "board/ui/mark_painter.h"
 #include "board/ui/stone_images.h"
 #include "render_fixtures.h"
@@ -272,6 +274,35 @@ private slots:
         QCOMPARE(image.pixelColor(g.centreX(1) + 4, g.centreY(1) + 4), QColor(232, 189, 91));
         // 19 lines whatever the board size.
         QVERIFY(lightness(image, {g.centreX(19), g.centreY(10) + 3}) < 60);
+    }
+
+    // Every record of the shared corpus draws at several items without
+    // trouble, whatever its size and marks.
+    void corpusRecordsDraw() {
+        const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
+        const QStringList files = corpus.entryList({"*.sgf"}, QDir::Files);
+        if (files.isEmpty()) QSKIP("no shared corpus");
+        for (const QString& name : files) {
+            CVariationTree tree;
+            CGameRecord record(tree);
+            if (!record.readForDisplay(corpus.filePath(name).toStdString()).ok) continue;
+            RenderScene scene;
+            scene.size = {300, 300};
+            scene.settings.coordinates = true;
+            scene.input.labelText = [&tree](int id) { return QString::fromStdString(tree.labelOf(uint32_t(id))); };
+            int drawn = 0;
+            for (ItemHandle item = tree.root(); item != kNoItem && drawn < 40; item = tree.nextInWalk(item)) {
+                scene.position.SetSize(tree.boardSize());
+                PositionState state;
+                rebuildPosition(tree, item, RebuildOptions{}, scene.position, state);
+                scene.input.currentMoveNumber = state.moveNumber;
+                scene.input.lastMove = {state.lastMove.x, state.lastMove.y};
+                scene.input.bases = {state.variationBase, state.diagramBase, state.diagramStartNumber};
+                const QImage image = scene.render();
+                QVERIFY2(!image.isNull(), qPrintable(name));
+                ++drawn;
+            }
+        }
     }
 
     // A 19 x 19 game at move 150 with marks and labels in the looks a user
