@@ -48,7 +48,7 @@ void drawTriangle(QPainter& p, QPointF c, qreal s, bool light) {
 
 void drawSquare(QPainter& p, QPointF c, qreal s, bool light) {
     const qreal stroke = s / 12 * 2;
-    const qreal half = s * 0.36 - stroke / 2;  // rows 3 to 10 of 12, a little fuller
+    const qreal half = s * 0.42 - stroke / 2;  // as wide as the ring, so it reads as well
     p.setPen(markPen(light, stroke));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half));
