@@ -28,6 +28,7 @@ TEST(CliRender, UsageErrors) {
         {"render game.sgf -o " + out + " --size 10x10", "size too small"},
         {"render game.sgf -o " + out + " --size wide", "size malformed"},
         {"render game.sgf -o " + out + " --style 3", "unknown style"},
+        {"render game.sgf -o " + out + " --board 0", "no such board pattern"},
         {"render game.sgf -o " + out + " --frobnicate", "unknown option"},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 // vanto-cli render FILE [--move N | --item PATH] [--size WxH] [--coordinates]
-//   [--big-board] [--style 1|2|drawn] -o OUT.png
+//   [--big-board] [--style 1|2|drawn] [--board 1..n|plain] -o OUT.png
 // Draws the board at an item exactly as the board view does, into a PNG file.
 // Runs without a display: the offscreen platform is used unless another is set.
 
@@ -11,6 +11,7 @@
 #include "board/board_geometry.h"
 #include "board/board_settings.h"
 #include "board/ui/board_renderer.h"
+#include "board/ui/board_textures.h"
 #include "cli/cli_command.h"
 #include "cli/json_writer.h"
 #include "cli/record_position.h"
@@ -22,7 +23,7 @@ int runRender(CliArgs& args);
 
 const CliCommand kRender{"render",
                          "render FILE [--move N | --item PATH] [--size WxH] [--coordinates] [--big-board] "
-                         "[--style 1|2|drawn] -o OUT.png",
+                         "[--style 1|2|drawn] [--board 1..n|plain] -o OUT.png",
                          "draw the board at a move or an item as the board view does (PNG)", runRender};
 const CliRegistrar registrar(kRender);
 
@@ -56,6 +57,19 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     if (type == QtFatalMsg) std::cerr << "vanto-cli: " << message.toStdString() << "\n";
 }
 
+// Board surface: "plain" the plain colour, 1..n a built-in wood texture.
+bool applyBoard(const std::string& board, BoardSettings& settings) {
+    if (board == "plain") {
+        settings.boardType = BoardSurface::kPlainColour;
+        return true;
+    }
+    const std::optional<int> n = parseCount(board);
+    if (!n || *n < 1 || *n > board_ui::builtInTextureCount()) return false;
+    settings.boardType = BoardSurface::kBuiltInTexture;
+    settings.textureIndex = *n - 1;
+    return true;
+}
+
 // A GUI application for painting, made once; the offscreen platform unless
 // the caller chose one.
 void ensureGuiApplication() {
@@ -74,6 +88,7 @@ int runRender(CliArgs& args) {
     std::optional<std::string> output = args.takeValue("-o");
     if (!output) output = args.takeValue("--output");
     const std::optional<std::string> style = args.takeValue("--style");
+    const std::optional<std::string> board = args.takeValue("--board");
     BoardSettings settings;
     settings.coordinates = args.takeFlag("--coordinates");
     settings.bigBoard = args.takeFlag("--big-board");
@@ -88,6 +103,10 @@ int runRender(CliArgs& args) {
         size = *parsed;
     }
     if (style && !applyStyle(*style, settings)) return usageError(kRender, "--style is 1, 2 or drawn");
+    if (board && !applyBoard(*board, settings)) {
+        return usageError(kRender, "--board is plain or a pattern from 1 to " +
+                                       std::to_string(board_ui::builtInTextureCount()));
+    }
 
     CVariationTree tree;
     std::string why;
