@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <iostream>
-#include <memory>
+#include <optional>
 
 #include "board/board_geometry.h"
 #include "board/board_settings.h"
@@ -70,16 +70,28 @@ bool applyBoard(const std::string& board, BoardSettings& settings) {
     return true;
 }
 
-// A GUI application for painting, made once; the offscreen platform unless
-// the caller chose one.
-void ensureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    qInstallMessageHandler(quietQtMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vanto-cli";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
+// Arguments for a GUI application made inside the command; the offscreen
+// platform unless the caller chose one.
+int guiArgc = 1;
+char guiName[] = "vanto-cli";
+char* guiArgv[] = {guiName, nullptr};
+
+QImage renderPosition(const CVariationTree& tree, const BoardPosition& position, const PositionState& state,
+                      BoardSettings& settings, QSize size) {
+    CBoardGeometry geometry(position.size());
+    geometry.Layout(0, 0, size.width(), size.height(), screenLayoutKind(settings.coordinates, settings.bigBoard));
+    board_ui::BoardRenderer renderer;
+    renderer.applySettings(settings, geometry, 1.0);
+    board_ui::BoardRenderInput input;
+    input.position = &position;
+    input.geometry = &geometry;
+    input.settings = &settings;
+    const ElementRecord& last = state.lastMove;
+    if (state.moveNumber > 0 && last.x >= 1 && last.x <= position.size()) input.lastMove = {last.x, last.y};
+    input.currentMoveNumber = state.moveNumber;
+    input.bases = {state.variationBase, state.diagramBase, state.diagramStartNumber};
+    input.labelText = [&tree](int id) { return QString::fromStdString(tree.labelOf(uint32_t(id))); };
+    return renderer.render(input, size);
 }
 
 int runRender(CliArgs& args) {
@@ -124,25 +136,24 @@ int runRender(CliArgs& args) {
     PositionState state;
     positionAt(tree, target, position, state);
 
-    ensureGuiApplication();
-    CBoardGeometry geometry(position.size());
-    geometry.Layout(0, 0, size.width(), size.height(), screenLayoutKind(settings.coordinates, settings.bigBoard));
-    board_ui::BoardRenderer renderer;
-    renderer.applySettings(settings, geometry, 1.0);
-    board_ui::BoardRenderInput input;
-    input.position = &position;
-    input.geometry = &geometry;
-    input.settings = &settings;
-    const ElementRecord& last = state.lastMove;
-    if (state.moveNumber > 0 && last.x >= 1 && last.x <= position.size()) input.lastMove = {last.x, last.y};
-    input.currentMoveNumber = state.moveNumber;
-    input.bases = {state.variationBase, state.diagramBase, state.diagramStartNumber};
-    input.labelText = [&tree](int id) { return QString::fromStdString(tree.labelOf(uint32_t(id))); };
-    const QImage image = renderer.render(input, size);
-
-    QImageWriter writer(QString::fromStdString(*output), "png");
-    if (!writer.write(image)) {
-        printError(*output + ": cannot write the image: " + writer.errorString().toStdString());
+    // The application lives for the drawing only and goes before the
+    // command returns, taking Qt's font caches with it.
+    std::optional<QGuiApplication> app;
+    if (!QCoreApplication::instance()) {
+        qInstallMessageHandler(quietQtMessages);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(guiArgc, guiArgv);
+    }
+    bool written = false;
+    QString writeError;
+    {
+        const QImage image = renderPosition(tree, position, state, settings, size);
+        QImageWriter writer(QString::fromStdString(*output), "png");
+        written = writer.write(image);
+        writeError = writer.errorString();
+    }
+    if (!written) {
+        printError(*output + ": cannot write the image: " + writeError.toStdString());
         return kBadInput;
     }
     JsonWriter json;
