@@ -39,7 +39,9 @@ public:
     // position) and the old and new last move; everything when the bases
     // changed.
     void positionRebuilt(Point lastMove, int moveNumber, const NumberingBases& bases);
-    // Redraws the whole picture (after any change the view cannot narrow down).
+    // Redraws the whole picture: after any change the view cannot narrow
+    // down (counting: dead groups removed, the mode entered or left; a new
+    // record; option changes go through their setters, which call this).
     void repaintBoard();
 
     // --- geometry ---
