@@ -67,7 +67,10 @@ ItemHandle walkNode(const CVariationTree& tree, ItemHandle b, const WalkOptions&
     ItemHandle last = b;
     bool movePassed = false;
     for (ItemHandle item = b; item != kNoItem;) {
-        if (item != b && !hasPoint(tree, item)) break;
+        if (!hasPoint(tree, item)) {
+            if (item == b) last = b;  // a game or variation item is shown as it is
+            break;
+        }
         if (isMove(tree, item)) {
             if (movePassed || options.movesShown == 0) break;
             movePassed = true;
