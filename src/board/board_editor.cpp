@@ -2,8 +2,8 @@
 
 #include <cassert>
 #include <climits>
-#include <cstdlib>
 
+#include "board/board_position.h"
 #include "record/variation_tree.h"
 
 namespace vanto {
@@ -129,13 +129,7 @@ WalkOptions BoardEditor::walkOptions() const {
     return o;
 }
 
-double BoardEditor::komi() const {
-    const std::string& text = tree_.gameInfo().komi;
-    if (text.empty()) return 0.0;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() ? 0.0 : value;
-}
+double BoardEditor::komi() const { return parseKomi(tree_.gameInfo().komi); }
 
 void BoardEditor::updateStatusCount() {
     countTexts_ = position_.countScore(komi(), false);

@@ -5,13 +5,13 @@
 #include <cctype>
 
 #include "board/board_editor.h"
+#include "board/board_position.h"
 
 namespace vanto {
 
 namespace {
 
-constexpr int kEmpty = 2;
-constexpr int kNoMark = 2;
+constexpr int kEmpty = kColourEmpty;
 
 bool isSetupType(int type) { return type == kErase || type == kAddBlack || type == kAddWhite; }
 bool isMarkType(int type) { return type >= kMarkX && type <= kLabel; }

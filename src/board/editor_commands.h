@@ -81,7 +81,4 @@ enum Tool : int {
     kToolSelectArea = 9,
 };
 
-// Training side.
-enum TrainingSide : int { kTrainNone = -1, kTrainFirst = 0, kTrainBlack = 1, kTrainWhite = 2, kTrainBoth = 3 };
-
 }  // namespace vanto

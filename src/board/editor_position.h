@@ -8,25 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "board/position_builder.h"
 #include "record/variation_tree.h"
 
 namespace vanto {
-
-// The view settings a rebuild consults.
-struct RebuildOptions {
-    bool showVariation = false;     // a target with children shows its last child
-    bool displayDeadStone = false;  // captured stones stay; no legality test
-    bool showNext = false;          // next candidates are listed and drawn
-    bool training = false;          // next candidates are listed; training start
-    int trainingSide = -1;          // 0 first, 1 black, 2 white, 3 both, -1 none
-    bool normalReplayMode = false;  // the view is in mode 1
-};
-
-// One entry of the next-candidate list.
-struct NextCandidate {
-    ItemHandle item = kNoItem;
-    ElementRecord record;
-};
 
 // The three counting texts.
 struct CountTexts {

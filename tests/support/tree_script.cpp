@@ -40,8 +40,9 @@ std::vector<std::string> tokens(std::string_view script) {
 
 }  // namespace
 
-ItemNames buildTree(CVariationTree& tree, std::string_view script) {
+ItemNames buildTree(CVariationTree& tree, std::string_view script, int boardSize) {
     ItemNames names;
+    tree.gameInfo().boardSize = boardSize;
     tree.clear();
     tree.addRoot();
     std::vector<ItemHandle> parents{tree.addGame("Game Record")};
@@ -78,7 +79,6 @@ ItemNames buildTree(CVariationTree& tree, std::string_view script) {
         }
         if (!name.empty()) names[name] = last;
     }
-    tree.gameInfo().boardSize = tree.boardSize();
     return names;
 }
 

@@ -18,8 +18,8 @@ namespace vanto::test {
 
 using ItemNames = std::map<std::string, ItemHandle, std::less<>>;
 
-// Clears the tree and builds root, games and sequences from the script.
-ItemNames buildTree(CVariationTree& tree, std::string_view script);
+// Sets the board size, clears the tree and builds root, games and sequences from the script.
+ItemNames buildTree(CVariationTree& tree, std::string_view script, int boardSize = 19);
 
 // The games of the tree in the same form (without names).
 std::string dumpTree(const CVariationTree& tree);
