@@ -158,6 +158,12 @@ public:
     PlaceResult placeModify(int x, int y, bool alternate);
     // Placement by the editing sub-mode.
     PlaceResult placeBySubMode(int x, int y, bool alternate);
+    // A placement announced by the peer in network play: the tool and the
+    // colour to play follow the type (moves: tool 0; 3: tool 6; 4: tool 7,
+    // placed as the alternate stone), then placeAt.
+    PlaceResult placeForPeer(int x, int y, int type);
+    // Network play: clicks place only while it is the user's turn.
+    void setUsersTurn(bool usersTurn) { usersTurn_ = usersTurn; }
 
     // --- counting -------------------------------------------------------
     void toggleCounting();
@@ -286,6 +292,7 @@ private:
     bool autoPlay_ = false;
     bool modified_ = false;
     bool replyPending_ = false;
+    bool usersTurn_ = true;
     ItemHandle variationBeingBuilt_ = kNoItem;
     ElementRecord lastPlaced_;
     CountTexts countTexts_;

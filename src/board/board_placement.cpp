@@ -253,6 +253,20 @@ PlaceResult BoardEditor::placeBySubMode(int x, int y, bool alternate) {
     }
 }
 
+PlaceResult BoardEditor::placeForPeer(int x, int y, int type) {
+    if (isMoveType(type)) {
+        tool_ = kToolMove;
+        position_.setColourToPlay(type);
+    } else if (type == kAddBlack) {
+        tool_ = kToolBlackStone;
+    } else if (type == kAddWhite) {
+        tool_ = kToolWhiteStone;
+    } else {
+        return {};
+    }
+    return placeAt(x, y, type == kAddWhite);
+}
+
 // --- clicks ----------------------------------------------------------------
 
 void BoardEditor::requestTrainingReply() {
@@ -293,7 +307,7 @@ PlaceResult BoardEditor::leftClick(int x, int y) {
             if (tool_ == kToolSelectArea) return {};
             return placeBySubMode(x, y, false);
         case kModeNetwork:
-            return placeAt(x, y, false);
+            return usersTurn_ ? placeAt(x, y, false) : PlaceResult{};
         case kModeCounting:
             if (position_.colourAt(x, y) != kEmpty) {
                 position_.removeDeadGroup(x, y);

@@ -255,3 +255,26 @@ TEST_F(EditorTest, AutomaticPlayBlocksNavigationAndStopsAtTheEnd) {
 
 }  // namespace
 }  // namespace vanto
+
+namespace vanto {
+namespace {
+
+using test::EditorTest;
+
+TEST_F(EditorTest, NetworkPlayPlacesOnTheUsersTurnAndForThePeer) {
+    fresh(9);
+    editor.setViewMode(kModeNetwork);
+    editor.setUsersTurn(false);
+    EXPECT_FALSE(click("cc").changed);
+    editor.setUsersTurn(true);
+    EXPECT_TRUE(click("cc").placed);
+    EXPECT_TRUE(editor.placeForPeer(4, 4, kWhiteMove).placed);
+    EXPECT_TRUE(editor.placeForPeer(5, 5, kAddWhite).placed);
+    EXPECT_TRUE(editor.placeForPeer(6, 6, kAddBlack).placed);
+    EXPECT_FALSE(editor.placeForPeer(7, 7, kMarkX).changed);
+    EXPECT_EQ(dump(), "B:cc W:dd AW:ee AB:ff");
+    EXPECT_FALSE(editor.placeForPeer(4, 4, kBlackMove).changed);  // occupied
+}
+
+}  // namespace
+}  // namespace vanto
