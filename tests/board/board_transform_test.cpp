@@ -68,14 +68,15 @@ TEST(BoardTransformTest, RotatedRecordShowsTheRotatedPosition) {
     EXPECT_EQ(position.blackCaptures(), 1);
 }
 
-TEST(BoardTransformTest, RefusesPointsAnItemTextCannotName) {
-    // On 29 lines the columns after Z have no letter: rotating (5, 2) would
-    // need column 28, so the record is left as it was.
+TEST(BoardTransformTest, ColumnsBeyondZTurnOnTheLargestBoard) {
+    // On 29 lines the columns after Z carry the characters that follow Z in
+    // their text, so every point can be named and four turns restore it.
     TreeSketch sketch("B:ee B:eb", 29);
     const auto before = allTexts(sketch.tree);
-    EXPECT_EQ(transformTree(sketch.tree, BoardTransform::Rotate), -1);
+    EXPECT_EQ(transformTree(sketch.tree, BoardTransform::Rotate), 2);
+    EXPECT_NE(allTexts(sketch.tree), before);
+    for (int i = 0; i < 3; ++i) transformTree(sketch.tree, BoardTransform::Rotate);
     EXPECT_EQ(allTexts(sketch.tree), before);
-    EXPECT_EQ(transformTree(sketch.tree, BoardTransform::FlipVertical), 2);
 }
 
 }  // namespace
