@@ -1,18 +1,47 @@
 // Branch commands of the tree pane that read or write SGF text: Load File to
 // Branch, Paste SGF to Branch and Copy Branch.
 
+#include <fstream>
+#include <iterator>
+
 #include "board/board_editor.h"
+#include "record/format_detect.h"
+#include "record/game_record.h"
 
 namespace vanto {
 
+namespace {
+
+// The SGF text of a file for Load File to Branch: an SGF file as it is, any
+// other format gives no text. Nothing when the file cannot be read.
+std::optional<std::string> branchTextOfFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    if (detectFormat(bytes) != kFormatSgf) return std::string();
+    return bytes;
+}
+
+}  // namespace
+
 bool BoardEditor::pasteSgfToBranch(std::string_view text) {
-    (void)text;
-    return false;
+    if (!canReceiveBranch()) return false;
+    const ItemHandle target = tree_.selection();
+    CGameRecord reader(tree_);
+    reader.readText(text, target);
+    if (!tree_.isValid(target) || !tree_.hasChildren(target)) return false;
+    uint32_t changes = kChangedTreeShape;
+    markModified(changes);
+    show(target, changes);
+    return true;
 }
 
 bool BoardEditor::loadFileToBranch(const std::string& path) {
-    (void)path;
-    return false;
+    if (!canReceiveBranch()) return false;
+    const std::optional<std::string> text = branchTextOfFile(path);
+    if (!text || text->empty()) return false;
+    return pasteSgfToBranch(*text);
 }
 
 std::string BoardEditor::copyBranchText() const { return {}; }
