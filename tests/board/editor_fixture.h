@@ -101,7 +101,7 @@ struct EditorTest : ::testing::Test {
 
     ItemHandle at(const std::string& name) const { return names.at(name); }
     void select(const std::string& name) { editor.selectItem(at(name)); }
-    std::string dump() const { return dumpTree(tree); }
+    std::string dump() const { return scriptOfTree(tree); }
     std::string current() const {
         return editor.currentItem() == kNoItem ? "none" : itemToken(tree, editor.currentItem());
     }

@@ -7,7 +7,7 @@ namespace vanto {
 namespace {
 
 using test::buildTree;
-using test::dumpTree;
+using test::scriptOfTree;
 
 // Resolves a name of the script: "root", "game", "none" or an @name.
 ItemHandle named(const CVariationTree& tree, const test::ItemNames& names, const std::string& n) {
@@ -245,7 +245,7 @@ TEST(TreeNavigation, AddMainAndSubBranch) {
     EXPECT_NE(tree.idOf(between), tree.idOf(second));
     const ItemHandle var = nav::addSubBranch(tree, names.at("m1"));
     EXPECT_EQ(tree.text(var), "Variation");
-    EXPECT_EQ(dumpTree(tree), "B:dd ( ) W:pp # #");
+    EXPECT_EQ(scriptOfTree(tree), "B:dd ( ) W:pp # #");
     EXPECT_EQ(nav::addSubBranch(tree, tree.root()), kNoItem);
 }
 
@@ -253,7 +253,7 @@ TEST(TreeScript, RoundTripsItsOwnForm) {
     CVariationTree tree;
     const std::string script = "AB:aa B:dd TR:dd LB:ee=A ( B:cc ( W:-- ) W:cd ) ( ) W:pp # B:aa";
     buildTree(tree, script);
-    EXPECT_EQ(dumpTree(tree), "AB:aa B:dd TR:dd LB:ee=A ( B:cc ( W:-- ) W:cd ) ( ) W:pp # B:aa");
+    EXPECT_EQ(scriptOfTree(tree), "AB:aa B:dd TR:dd LB:ee=A ( B:cc ( W:-- ) W:cd ) ( ) W:pp # B:aa");
 }
 
 }  // namespace

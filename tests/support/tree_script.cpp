@@ -102,7 +102,7 @@ std::string itemToken(const CVariationTree& tree, ItemHandle item) {
     return t;
 }
 
-std::string dumpTree(const CVariationTree& tree) {
+std::string scriptOfTree(const CVariationTree& tree) {
     std::string out;
     auto add = [&out](const std::string& t) {
         if (!out.empty()) out += ' ';

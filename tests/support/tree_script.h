@@ -22,7 +22,7 @@ using ItemNames = std::map<std::string, ItemHandle, std::less<>>;
 ItemNames buildTree(CVariationTree& tree, std::string_view script, int boardSize = 19);
 
 // The games of the tree in the same form (without names).
-std::string dumpTree(const CVariationTree& tree);
+std::string scriptOfTree(const CVariationTree& tree);
 
 // The text form of one item ("B:dd", "(", "#"...).
 std::string itemToken(const CVariationTree& tree, ItemHandle item);
