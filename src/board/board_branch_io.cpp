@@ -12,18 +12,26 @@ namespace vanto {
 
 namespace {
 
-// The SGF text of a file for Load File to Branch: an SGF file as it is, any
-// other format gives no text. Nothing when the file cannot be read.
+OwnFormatBranchReader ownFormatReader = nullptr;
+
+// The SGF text of a file for Load File to Branch: an SGF file as it is, the
+// own format unscrambled, any other format gives no text. Nothing when the
+// file cannot be read.
 std::optional<std::string> branchTextOfFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
-    if (detectFormat(bytes) != kFormatSgf) return std::string();
-    return bytes;
+    if (detectFormat(bytes) == kFormatSgf) return bytes;
+    if (ownFormatReader) {
+        if (std::optional<std::string> text = ownFormatReader(bytes)) return text;
+    }
+    return std::string();
 }
 
 }  // namespace
+
+void setOwnFormatBranchReader(OwnFormatBranchReader reader) { ownFormatReader = reader; }
 
 bool BoardEditor::pasteSgfToBranch(std::string_view text) {
     if (!canReceiveBranch()) return false;

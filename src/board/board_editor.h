@@ -64,6 +64,12 @@ enum class RightClickResult {
     DiagramInput,    // diagram input handles it
 };
 
+// Load File to Branch turns an SGF file into text as it is; the program's own
+// format registers its unscrambler here: it gets the file's bytes and returns
+// the SGF text, or nothing when the bytes are not of that format.
+using OwnFormatBranchReader = std::optional<std::string> (*)(std::string_view bytes);
+void setOwnFormatBranchReader(OwnFormatBranchReader reader);
+
 class BoardEditor {
 public:
     BoardEditor(CVariationTree& tree, EditorPosition& position);

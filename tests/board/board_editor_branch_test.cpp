@@ -66,3 +66,31 @@ TEST_F(EditorTest, LoadFileToBranchReadsSgfFilesOnly) {
 
 }  // namespace
 }  // namespace vanto
+
+namespace vanto {
+namespace {
+
+using test::EditorTest;
+
+std::optional<std::string> fakeOwnFormat(std::string_view bytes) {
+    if (bytes.substr(0, 6) != "vloSgf") return std::nullopt;
+    return std::string("(;B[ee];W[ef])");
+}
+
+TEST_F(EditorTest, LoadFileToBranchUsesTheRegisteredOwnFormatReader) {
+    const auto dir = test::scratchDir("editor_load_own_format");
+    const std::string own = (dir / "record.vlo").string();
+    std::ofstream(own) << "vloSgf\r\nscrambled";
+    open("B:dd@m1 (@v ) W:pp");
+    select("v");
+    prompts.file = own;
+    editor.execute(cmd::kLoadFileToBranch);
+    EXPECT_EQ(dump(), "B:dd ( ) W:pp");  // nobody unscrambles it yet
+    setOwnFormatBranchReader(&fakeOwnFormat);
+    editor.execute(cmd::kLoadFileToBranch);
+    setOwnFormatBranchReader(nullptr);
+    EXPECT_EQ(dump(), "B:dd ( B:ee W:ef ) W:pp");
+}
+
+}  // namespace
+}  // namespace vanto
