@@ -7,6 +7,7 @@
 #include "board/board_editor.h"
 #include "record/format_detect.h"
 #include "record/game_record.h"
+#include "record/sgf_writer.h"
 
 namespace vanto {
 
@@ -52,7 +53,10 @@ bool BoardEditor::loadFileToBranch(const std::string& path) {
     return pasteSgfToBranch(*text);
 }
 
-std::string BoardEditor::copyBranchText() const { return {}; }
+std::string BoardEditor::copyBranchText() const {
+    if (!canCopyBranch()) return {};
+    return clipboardBranchText(tree_, tree_.selection());
+}
 
 void BoardEditor::runLoadFileToBranch() {
     if (!prompts_) return;
