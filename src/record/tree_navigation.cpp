@@ -156,6 +156,8 @@ ItemHandle lastPosition(const CVariationTree& tree, const WalkOptions& options) 
     for (size_t steps = 0; steps <= tree.itemCount(); ++steps) {
         const ItemHandle next = nextPosition(tree, cur, o);
         if (next == kNoItem || next == cur || next == tree.root()) break;
+        // With Show Variation a variation item is shown whole: never step into it.
+        if (o.showVariation && isVariation(tree, cur) && isWithin(tree, next, cur)) break;
         if (isMove(tree, next) || o.movesShown > 0) o.movesShown = 1;
         cur = next;
     }

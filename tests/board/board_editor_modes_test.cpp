@@ -143,10 +143,9 @@ TEST_F(EditorTest, SubModeCommandsToggle) {
         editor.setSubMode(c.from);
         editor.execute(c.command);
         EXPECT_EQ(editor.subMode(), c.to) << c.command << " from " << c.from;
-        EXPECT_TRUE(editor.commandState(c.command).checked == (c.to == editor.subMode() &&
-                    ((c.command == cmd::kInsertMode && c.to == kSubInsert) ||
-                     (c.command == cmd::kModifyMode && c.to == kSubModify) ||
-                     (c.command == cmd::kVariationMode && c.to == kSubVariation))));
+        EXPECT_EQ(editor.commandState(cmd::kInsertMode).checked, c.to == kSubInsert);
+        EXPECT_EQ(editor.commandState(cmd::kModifyMode).checked, c.to == kSubModify);
+        EXPECT_EQ(editor.commandState(cmd::kVariationMode).checked, c.to == kSubVariation);
     }
 }
 

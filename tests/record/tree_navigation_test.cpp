@@ -119,6 +119,9 @@ TEST(TreeNavigation, LastMoveNeverEntersVariationsWithShowVariation) {
     EXPECT_EQ(nav::lastPosition(tree, o), names.at("end"));
     // Without the flag the walk goes through the variation as well but ends at the same place.
     EXPECT_EQ(nav::lastPosition(tree, WalkOptions{}), names.at("end"));
+    // A record whose continuations are all variations ends at the last variation item.
+    const auto all = buildTree(tree, "B:dd W:pp (@v1 B:cc W:cd ) (@v2 B:dp W:pd )");
+    EXPECT_EQ(nav::lastPosition(tree, o), all.at("v2"));
 }
 
 TEST(TreeNavigation, LastMoveOfACollectionEndsInTheLastGame) {
