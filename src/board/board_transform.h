@@ -19,8 +19,8 @@ enum class BoardTransform {
 Point transformPoint(BoardTransform transform, Point p, int size);
 
 // Rewrites the point of every item of the tree; returns how many changed,
-// or -1 when some point would land where an item text cannot name it (a
-// column beyond Z on boards wider than 25 lines): then nothing changes.
+// or -1 when some new point could not be named by an item text (then
+// nothing changes: no item loses its point).
 // The caller rebuilds the position at the current item afterwards.
 int transformTree(CVariationTree& tree, BoardTransform transform);
 

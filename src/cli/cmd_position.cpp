@@ -104,7 +104,7 @@ int runPosition(CliArgs& args) {
     writeLastMove(json, state);
     json.field("areaText", score.areaText).field("territoryText", score.territoryText);
     json.endObject();
-    std::cout << json.str() << "\n";
+    std::cout << json.str();
     return kDone;
 }
 

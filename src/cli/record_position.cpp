@@ -4,19 +4,11 @@
 #include <vector>
 
 #include "cli/cli_command.h"
-#if __has_include("record/game_record.h")
 #include "record/game_record.h"
-#define VANTO_HAVE_RECORD_READER 1
-#endif
 
 namespace vanto::cli {
 
 bool loadRecord(const std::string& path, CVariationTree& tree, std::string* why) {
-#ifndef VANTO_HAVE_RECORD_READER
-    (void)tree;
-    *why = path + ": this build has no record reader";
-    return false;
-#else
     CGameRecord record(tree);
     const ReadOutcome outcome = record.readForDisplay(path);
     if (!outcome.ok) {
@@ -28,7 +20,6 @@ bool loadRecord(const std::string& path, CVariationTree& tree, std::string* why)
         return false;
     }
     return true;
-#endif
 }
 
 ItemHandle itemAtMove(const CVariationTree& tree, int n) {

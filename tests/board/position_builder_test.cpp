@@ -299,10 +299,8 @@ TEST(PositionBuilderTest, SlotOneHoldsThePreviousPosition) {
 }
 
 // A long game played move by move agrees with the rebuild at every item.
-// (Item texts name columns with the letters A to Z without I, so 25 lines is
-// the widest board the tree can hold every point of.)
 TEST(PositionBuilderTest, RebuildAgreesWithMoveByMoveReplay) {
-    for (int size : {9, 19, 25}) {
+    for (int size : {9, 19, 29}) {
         SCOPED_TRACE(size);
         TreeSketch sketch("", size);
         BoardPosition live;

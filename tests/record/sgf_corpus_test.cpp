@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "record/game_record.h"
+#include "record/sgf_writer.h"
 #include "support/test_paths.h"
 #include "tree_dump.h"
 
@@ -64,6 +65,32 @@ TEST(SgfCorpus, CollectionHoldsAThousandGames) {
     for (ItemHandle g = tree.firstGame(); g != kNoItem; g = tree.nextSibling(g)) ++games;
     EXPECT_EQ(games, 1000u);
     EXPECT_EQ(tree.gameInfo().recordName, "game 1 of 1000");
+}
+
+}  // namespace
+}  // namespace vanto
+
+namespace vanto {
+namespace {
+
+TEST(SgfCorpus, EveryFileRoundTrips) {
+    const auto readme = test::corpusFile("README.md");
+    if (!readme) GTEST_SKIP() << "corpus absent";
+    for (const auto& entry : std::filesystem::directory_iterator(readme->parent_path())) {
+        if (entry.path().extension() != ".sgf") continue;
+        const std::string name = entry.path().filename().string();
+        CVariationTree first;
+        CGameRecord record(first);
+        ASSERT_TRUE(record.readForDisplay(entry.path().string()).ok) << name;
+        const std::string written = sgfSaveText(first);
+
+        CVariationTree second;
+        CGameRecord again(second);
+        ASSERT_TRUE(again.readBuffer(written).ok) << name;
+        EXPECT_EQ(test::canonicalTree(second), test::canonicalTree(first)) << name;
+        EXPECT_EQ(test::dumpGameInfo(second.gameInfo()), test::dumpGameInfo(first.gameInfo())) << name;
+        EXPECT_EQ(sgfSaveText(second), written) << name << ": a second save changes the bytes";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,12 @@ namespace vanto::test {
 
 std::string dumpTree(const CVariationTree& tree);
 
+// The game tree as SGF means it, whatever the layout of variation items:
+// at each branching point the inline continuation (if any) comes first,
+// then the variations in order; a single alternative is inlined. The game
+// comment is joined to the first game's comment.
+std::string canonicalTree(const CVariationTree& tree);
+
 // Game comment and first game's comment joined: writers store the first in
 // the second's place.
 std::string dumpGameInfo(const GameInfo& info);
