@@ -48,6 +48,18 @@ void replay(BoardPosition& pos, const Game& game, int upTo) {
     }
 }
 
+// Painting text and pixmaps needs a GUI application; one for the whole run,
+// on the offscreen platform unless another is set.
+void ensureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "board_render_ui_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
 struct Scene {
     BoardPosition position;
     CBoardGeometry geometry;
@@ -57,6 +69,7 @@ struct Scene {
     Game game = randomGame(300);
 
     Scene() {
+        ensureGuiApplication();
         settings.bigBoard = false;
         settings.coordinates = true;
         geometry.Layout(0, 0, 1000, 1000, screenLayoutKind(true, false));
@@ -125,12 +138,3 @@ void BM_ChangedPointsAfterOneStep(benchmark::State& state) {
 BENCHMARK(BM_ChangedPointsAfterOneStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

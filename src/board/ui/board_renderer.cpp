@@ -204,11 +204,11 @@ void BoardRenderer::paintSurface(QPainter& p, const BoardRenderInput& in) const 
         return;
     }
     // Whole tiles from the board's top-left corner, then the partial ones.
-    if (tile.cacheKey() != tileKey_) {
+    if (!tilePixmap_ || tile.cacheKey() != tileKey_) {
         tilePixmap_ = QPixmap::fromImage(tile);
         tileKey_ = tile.cacheKey();
     }
-    p.drawTiledPixmap(board, tilePixmap_);
+    p.drawTiledPixmap(board, *tilePixmap_);
 }
 
 void BoardRenderer::paintGrid(QPainter& p, const BoardRenderInput& in) const {

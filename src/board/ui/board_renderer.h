@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "board/board_geometry.h"
 #include "board/board_position.h"
@@ -116,8 +117,9 @@ private:
     QImage customBlack_, customWhite_;
     QString customBlackPath_, customWhitePath_;
     int customStoneSide_ = 0;
-    // The tile as a pixmap, made once per texture.
-    mutable QPixmap tilePixmap_;
+    // The tile as a pixmap, made once per texture at the first paint (so a
+    // renderer may be made before the GUI application).
+    mutable std::optional<QPixmap> tilePixmap_;
     mutable qint64 tileKey_ = 0;
 };
 

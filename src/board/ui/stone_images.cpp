@@ -173,7 +173,7 @@ QImage loadCustomStoneImage(const QString& path, int diameter, qreal dpr) {
         }
     }
     const int side = std::max(1, int(std::lround(diameter * dpr)));
-    QImage scaled = file.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = file.scaled(side, side, Qt::AspectRatioMode{}, Qt::SmoothTransformation);  // fills the square
     scaled.setDevicePixelRatio(dpr);
     return scaled;
 }
