@@ -173,7 +173,14 @@ QImage loadCustomStoneImage(const QString& path, int diameter, qreal dpr) {
         }
     }
     const int side = std::max(1, int(std::lround(diameter * dpr)));
-    QImage scaled = file.scaled(side, side, Qt::AspectRatioMode{}, Qt::SmoothTransformation);  // fills the square
+    // Drawn smoothly into the square, whatever the file's proportions.
+    QImage scaled(side, side, QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    {
+        QPainter painter(&scaled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, side, side), file);
+    }
     scaled.setDevicePixelRatio(dpr);
     return scaled;
 }
