@@ -40,6 +40,10 @@ TEST(BoardGeometry, LayoutKinds) {
         {"diagram input", 9, {0, 0, 800, 600}, LayoutKind::kDiagramInput, false, 30, 28, 30, 30, {10, 10, 554, 590}},
         // Printing a 13 x 13 board: half + 1 = 7 and size + 1 = 14 as on screen.
         {"print 13", 13, {0, 0, 400, 400}, LayoutKind::kScreen, true, 27, 25, 50, 38, {25, 13, 375, 387}},
+        // Printing with coordinates: inset first, then centred on half the
+        // inset right and bottom edges.
+        {"print 13 coordinates", 13, {0, 0, 400, 400}, LayoutKind::kScreenCoordinates, true, 25, 23, 60, 48,
+         {37, 25, 359, 371}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
