@@ -8,7 +8,6 @@ namespace vanto {
 namespace {
 
 bool isMarkType(int type) { return (type >= 5 && type <= 9) || type == 12 || type == 13; }
-bool isMoveType(int type) { return type == 0 || type == 1; }
 bool isStoneType(int type) { return type >= 0 && type <= 4 && type != 2; }
 
 // The colour a stone-changing item leaves on its point (AE leaves it empty).

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "record/variation_tree.h"
+
 namespace vanto {
 
 // Colours of a point.
@@ -110,6 +112,10 @@ public:
     void CopyFrom(const BoardPosition& other);
     bool Place(int x, int y, int number, int itemId, int type, bool noCapture);
     bool IsIllegal(int x, int y, int number, int itemId, int type, bool skipTest);
+    bool Place(const ElementRecord& r, bool noCapture) { return Place(r.x, r.y, r.number, r.id, r.type, noCapture); }
+    bool IsIllegal(const ElementRecord& r, bool skipTest) {
+        return IsIllegal(r.x, r.y, r.number, r.id, r.type, skipTest);
+    }
     void SaveSlot1();
     void RestoreSlot1();
     void SaveSlot2();

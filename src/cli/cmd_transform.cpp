@@ -6,10 +6,7 @@
 #include "board/board_transform.h"
 #include "cli/cli_command.h"
 #include "cli/record_position.h"
-#if __has_include("record/sgf_writer.h")
 #include "record/sgf_writer.h"
-#define VANTO_HAVE_SGF_WRITER 1
-#endif
 
 namespace vanto::cli {
 namespace {
@@ -30,16 +27,6 @@ constexpr std::array<TransformFlag, 3> kFlags = {{
     {"--flip-vertical", BoardTransform::FlipVertical},
     {"--flip-horizontal", BoardTransform::FlipHorizontal},
 }};
-
-bool save(const CVariationTree& tree, const std::string& path, std::string* why) {
-#ifdef VANTO_HAVE_SGF_WRITER
-    return saveSgfFile(tree, path, why);
-#else
-    (void)tree;
-    *why = path + ": this build cannot write SGF";
-    return false;
-#endif
-}
 
 int runTransform(CliArgs& args) {
     std::vector<BoardTransform> chosen;
@@ -63,7 +50,7 @@ int runTransform(CliArgs& args) {
         printError(files[0] + ": some points of the record cannot be named after this transform");
         return kBadInput;
     }
-    if (!save(tree, *out, &why)) {
+    if (!saveSgfFile(tree, *out, &why)) {
         printError(why.empty() ? *out + ": cannot be written" : why);
         return kBadInput;
     }

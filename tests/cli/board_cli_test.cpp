@@ -121,7 +121,6 @@ TEST(TransformCli, RotatedRecordShowsTheRotatedBoard) {
     const auto dir = scratchDir("board-cli-transform");
     const std::string out = quoted(dir / "rotated.sgf");
     const CliResult r = runCli("transform " + kCapture + " --rotate -o " + out);
-    if (r.err.find("cannot write SGF") != std::string::npos) GTEST_SKIP() << "no SGF writer in this build";
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string json = oneLine(runCli("position " + out).out);
     EXPECT_NE(json.find(R"("stones": [{"x": 4,"y": 1,"colour": "black","number": 1},)"
