@@ -22,6 +22,8 @@ EditView::EditView(QWidget* parent) : QWidget(parent) {
     phrases_->setEditable(true);
     phrases_->setInsertPolicy(QComboBox::NoInsert);
     phrases_->setMaxVisibleItems(8);
+    phrases_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    phrases_->setMinimumContentsLength(4);
     phrases_->setFixedHeight(22);
     layout->addWidget(comment_, 1);
     layout->addWidget(phrases_);

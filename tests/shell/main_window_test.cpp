@@ -1,15 +1,55 @@
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QtTest>
 
+#include "record/variation_tree.h"
+#include "shell/app_settings.h"
+#include "shell/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/edit_view.h"
 #include "shell/main_window.h"
+#include "shell/quilvane_doc.h"
+#include "shell/tree_pane.h"
+#include "shell_fakes.h"
 
-using vanto::shell::MainWindow;
+using namespace vanto;
+using namespace vanto::shell;
+
+namespace {
+
+// Owns two commands: "Next Move" (enabled) and "Show Variation Mode" (checked).
+class FakeEditor : public CommandStateProvider {
+public:
+    bool showVariation = true;
+    QList<int> executed;
+    std::optional<CommandState> commandState(int id) const override {
+        if (id == cmd::kNextMove) return CommandState{true, false};
+        if (id == cmd::kShowVariationMode) return CommandState{true, showVariation};
+        return std::nullopt;
+    }
+    bool executeCommand(int id) override {
+        if (!commandState(id)) return false;
+        executed << id;
+        if (id == cmd::kShowVariationMode) showVariation = !showVariation;
+        return true;
+    }
+};
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { test::isolateSettings("main_window"); }
+    void init() { test::clearSettings(); }
+
     void opensWithThreePanes() {
         MainWindow window;
         window.resize(1000, 800);
@@ -21,7 +61,9 @@ private slots:
         QVERIFY(window.findChild<QPlainTextEdit*>("commentEdit"));
         auto* tabs = window.findChild<QTabWidget*>("treePane");
         QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Current Game"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Control Pannel"));
 
         // Board four fifths of the width, edit view three fifths of the height.
         const auto across = window.mainSplitter()->sizes();
@@ -32,6 +74,238 @@ private slots:
         const double editShare = double(down[0]) / (down[0] + down[1]);
         QVERIFY2(qAbs(boardShare - 0.8) < 0.02, qPrintable(QString::number(boardShare)));
         QVERIFY2(qAbs(editShare - 0.6) < 0.02, qPrintable(QString::number(editShare)));
+    }
+
+    void menusToolbarsAndStatusBar() {
+        MainWindow window;
+        // Every menu command is an action named after its id.
+        for (const auto& popup : mainMenu()) {
+            for (const auto& item : popup.items) {
+                if (item.id && item.id != cmd::kRecentFile1) {
+                    QVERIFY2(window.findChild<QAction*>(commandObjectName(item.id)), item.text);
+                }
+            }
+        }
+        QCOMPARE(window.menuBar()->actions().size(), 12);
+        QCOMPARE(window.commandAction(cmd::kPreviousMove)->shortcut(), QKeySequence("F5"));
+        QCOMPARE(window.commandAction(cmd::kDeleteNode)->shortcut(), QKeySequence("Ctrl+Del"));
+        QCOMPARE(window.commandAction(cmd::kOpen)->text(), QStringLiteral("&Open..."));
+
+        // Six toolbars docked on top in the table's order; every button has
+        // its own picture and a tooltip.
+        const auto bars = window.toolBars();
+        QCOMPARE(bars.size(), 6);
+        const QStringList titles = {"Standard ToolBar", "Library Tool Bar", "Movement bar",
+                                    "Mode bar", "Operating bar", "Labeling bar"};
+        for (int i = 0; i < bars.size(); ++i) {
+            QCOMPARE(bars[i]->windowTitle(), titles[i]);
+            QCOMPARE(window.toolBarArea(bars[i]), Qt::TopToolBarArea);
+            for (QAction* action : bars[i]->actions()) {
+                if (action->isSeparator()) continue;
+                QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+                QVERIFY2(!action->toolTip().isEmpty(), qPrintable(action->objectName()));
+            }
+        }
+        QCOMPARE(bars[2]->actions().size(), 15);   // movement bar with its three separators
+
+        for (const char* pane : {"areaPane", "territoryPane", "pathPane"}) {
+            QVERIFY(window.statusBar()->findChild<QLabel*>(pane));
+        }
+        window.setAreaText("B 12  W 9");
+        QCOMPARE(window.statusBar()->findChild<QLabel*>("areaPane")->text(), QStringLiteral("B 12  W 9"));
+    }
+
+    void commandStateComesFromTheProviderChain() {
+        MainWindow window;
+        QAction* next = window.commandAction(cmd::kNextMove);
+        QAction* showVariation = window.commandAction(cmd::kShowVariationMode);
+        // Unwired commands are disabled; the shell's own are enabled.
+        QVERIFY(!next->isEnabled());
+        QVERIFY(!showVariation->isEnabled());
+        QVERIFY(window.commandAction(cmd::kNew)->isEnabled());
+        QVERIFY(window.commandAction(cmd::kOtherSetting)->isEnabled());
+
+        FakeEditor editor;
+        window.addCommandProvider(&editor);
+        window.refreshCommands();
+        QVERIFY(next->isEnabled());
+        QVERIFY(showVariation->isChecked());
+
+        showVariation->trigger();
+        QCOMPARE(editor.executed, QList<int>{cmd::kShowVariationMode});
+        QVERIFY(!showVariation->isChecked());
+
+        // A disabled command is not carried out.
+        window.dispatchCommand(cmd::kLastMove);
+        QCOMPARE(editor.executed.size(), 1);
+
+        // The pane's buttons and keys go through the same chain.
+        emit window.treePane()->commandRequested(cmd::kNextMove);
+        QCOMPARE(editor.executed.last(), cmd::kNextMove);
+
+        window.removeCommandProvider(&editor);
+        window.refreshCommands();
+        QVERIFY(!next->isEnabled());
+    }
+
+    void titleShowsPlayersResultAndEvent() {
+        MainWindow window;
+        GameInfo& info = window.treePane()->tree().gameInfo();
+        info.blackPlayer = "Honinbo Shusaku";
+        info.whitePlayer = "Gennan Inseki";
+        info.result = "B+2";
+        info.event = "Castle game";
+        QCOMPARE(window.document().windowTitle(),
+                 QStringLiteral("VanteloKifuStudio 8.74  Honinbo Shusaku VS Gennan Inseki  "
+                                "Black wins by 2 points  Castle game"));
+        info.whitePlayer.clear();   // one name missing: no players part
+        info.result = "W+R";
+        QCOMPARE(window.document().windowTitle(),
+                 QStringLiteral("VanteloKifuStudio 8.74    White wins by resignation  Castle game"));
+        info = GameInfo();
+        QCOMPARE(window.document().windowTitle(), QStringLiteral("VanteloKifuStudio 8.74"));
+    }
+
+    void toolbarLayoutSurvivesARestart() {
+        {
+            MainWindow first;
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            QToolBar* library = first.findChild<QToolBar*>("libraryBar");
+            QToolBar* labels = first.findChild<QToolBar*>("labelingBar");
+            first.addToolBar(Qt::LeftToolBarArea, library);
+            first.dispatchCommand(cmd::kMarkerBar);   // hides the labelling bar
+            QVERIFY(labels->isHidden());
+            QVERIFY(first.close());
+        }
+        MainWindow second;
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QCOMPARE(second.toolBarArea(second.findChild<QToolBar*>("libraryBar")), Qt::LeftToolBarArea);
+        QVERIFY(second.findChild<QToolBar*>("labelingBar")->isHidden());
+        QVERIFY(!second.findChild<QToolBar*>("movementBar")->isHidden());
+        second.refreshCommands();
+        QVERIFY(!second.commandAction(cmd::kMarkerBar)->isChecked());
+        QVERIFY(second.commandAction(cmd::kMoveBar)->isChecked());
+    }
+
+    void recentFilesKeepFourNewestFirst() {
+        QTemporaryDir dir;
+        {
+            MainWindow window;
+            for (int i = 1; i <= 5; ++i) window.document().addRecentFile(dir.filePath(QString("g%1.sgf").arg(i)));
+            window.document().addRecentFile(dir.filePath("g3.sgf"));   // moves to the front
+            const QStringList expected = {dir.filePath("g3.sgf"), dir.filePath("g5.sgf"),
+                                          dir.filePath("g4.sgf"), dir.filePath("g2.sgf")};
+            QCOMPARE(window.document().recentFiles(), expected);
+            window.refreshCommands();
+            QVERIFY(window.commandAction(cmd::kRecentFile1 + 3)->isEnabled());
+            QVERIFY(window.commandAction(cmd::kRecentFile1)->text().endsWith("g3.sgf"));
+        }
+        MainWindow again;
+        QCOMPARE(again.document().recentFiles().size(), 4);
+        QCOMPARE(again.document().recentFiles().first(), dir.filePath("g3.sgf"));
+        auto settings = openSettings();
+        QCOMPARE(settings->value("Recent File List/File1").toString(), dir.filePath("g3.sgf"));
+    }
+
+    void fullScreenSurvivesARestart() {
+        {
+            MainWindow first;
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            first.dispatchCommand(cmd::kFullScreen);
+            QVERIFY(first.fullScreenMode());
+            QVERIFY(first.viewOptions().fullScreen);
+            QVERIFY(first.commandAction(cmd::kFullScreen)->isChecked());
+        }
+        MainWindow second;
+        QVERIFY(second.viewOptions().fullScreen);
+        second.showMaximized();
+        second.startUp({});
+        QVERIFY(second.fullScreenMode());
+        QTRY_VERIFY(second.windowState() & Qt::WindowFullScreen);
+        second.toggleFullScreen();
+        QVERIFY(!second.fullScreenMode());
+        auto settings = openSettings();
+        QCOMPARE(settings->value("Settings/Other/FullScreen").toBool(), false);
+    }
+
+    void fontsAndDefaultFont() {
+        MainWindow window;
+        QCOMPARE(window.fonts(), FontSettings::defaults());
+        FontSettings fonts = window.fonts();
+        fonts.edit.face = "DejaVu Serif";
+        fonts.edit.height = 31;
+        fonts.print.face = "Courier";
+        window.setFonts(fonts);
+        QCOMPARE(window.editView()->commentEdit()->font().pixelSize(), 31);
+
+        // The font dialog: the chosen font becomes the stone font.
+        window.runDialog = [](QDialog& dialog) {
+            auto& fontDialog = static_cast<QFontDialog&>(dialog);
+            QFont chosen("DejaVu Sans");
+            chosen.setPixelSize(14);
+            chosen.setBold(true);
+            fontDialog.setCurrentFont(chosen);
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kStoneFont);
+        QVERIFY(window.fonts().stone.face != QStringLiteral("Microsoft Sans Serif"));
+        QVERIFY(window.fonts().stone.height > 0);
+
+        window.dispatchCommand(cmd::kDefaultFont);
+        QCOMPARE(window.fonts().edit.face, QStringLiteral("System"));
+        QCOMPARE(window.fonts().stone.face, QStringLiteral("Microsoft Sans Serif"));
+        QCOMPARE(window.fonts().print.face, QStringLiteral("Impact"));
+        auto settings = openSettings();
+        QCOMPARE(loadFontSettings(*settings), FontSettings::defaults());
+        // The stored names stay even where the family is not installed.
+        QVERIFY(!drawableFamily("Impact").isEmpty());
+    }
+
+    void viewOptionsWrittenBackWhenMissing() {
+        {
+            MainWindow window;   // first run: the defaults are written at once
+        }
+        auto settings = openSettings();
+        QVERIFY(settings->contains("Settings/Other/PlaySound"));
+        QCOMPARE(settings->value("Settings/Other/AutoplayInterval").toInt(), 3);
+        QCOMPARE(settings->value("Settings/Other/ShowLastMoveNumbers").toInt(), 1000000);
+        QVERIFY(settings->value("Settings/Other/MoveSound").toString().endsWith("Wav/Go.wav"));
+        QVERIFY(settings->contains("Settings/Font/Edit/Face"));
+        QVERIFY(settings->value("Settings/Path").toString().endsWith('/'));
+
+        MainWindow window;
+        window.dispatchCommand(cmd::kPlaySound);
+        QVERIFY(!window.viewOptions().playSound);
+        settings->sync();
+        QCOMPARE(settings->value("Settings/Other/PlaySound").toBool(), false);
+    }
+
+    void phrasesAndHelp() {
+        MainWindow window;
+        QComboBox* phrases = window.editView()->phraseBox();
+        QCOMPARE(phrases->count(), 4);
+        emit phrases->activated(1);
+        QCOMPARE(window.editView()->commentEdit()->toPlainText(), phrases->itemText(1));
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath("Input.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Nice tesuji\n\n  Ko threat  \n");
+        file.close();
+        QCOMPARE(EditView::loadPhrases(file.fileName()), QStringList({"Nice tesuji", "Ko threat"}));
+        QCOMPARE(EditView::loadPhrases(dir.filePath("missing.txt")), EditView::builtInPhrases());
+
+        QUrl opened;
+        window.openUrl = [&opened](const QUrl& url) {
+            opened = url;
+            return true;
+        };
+        window.dispatchCommand(cmd::kHelp);
+        QVERIFY(opened.isLocalFile());
+        QVERIFY(opened.toLocalFile().endsWith("manual/index.html"));
     }
 };
 
