@@ -67,8 +67,7 @@ QTreeView* makeView(QWidget* parent, const char* name, VariationTreeModel* model
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->setModel(model);
-    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->header()->setStretchLastSection(false);
+    view->header()->setStretchLastSection(true);
     return view;
 }
 
