@@ -54,6 +54,8 @@ public:
     Autosave& autosave() { return *autosave_; }
 
     static QString applicationTitle();
+    // Files dropped on the window open one after the other; other URLs are ignored.
+    void openDroppedUrls(const QList<QUrl>& urls);
 
     // --- commands --------------------------------------------------------
     // Providers added later are asked first.
