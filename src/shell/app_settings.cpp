@@ -224,6 +224,8 @@ QStringList RecentFiles::added(QStringList files, const QString& path) {
     return files;
 }
 
+GoSetIni openGoSetIni() { return GoSetIni(goSetIniPath().toStdString()); }
+
 void writeProgramPath(QSettings& settings) {
     settings.setValue("Settings/Path", QCoreApplication::applicationDirPath() + "/");
 }

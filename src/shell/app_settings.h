@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "tools/go_set_ini.h"
+
 namespace vanto::shell {
 
 inline constexpr const char* kOrganisation = "Go";
@@ -90,6 +92,10 @@ public:
     // Moves or inserts the path at the front and keeps four.
     static QStringList added(QStringList files, const QString& path);
 };
+
+// GoSet.ini in the data folder (created empty when missing). Call save()
+// after writing entries.
+GoSetIni openGoSetIni();
 
 // Writes "Settings/Path" (the program folder, for other programs).
 void writeProgramPath(QSettings& settings);

@@ -221,7 +221,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     editView_->setEditFont(fonts_.edit.toQFont());
     treePane_->setStateFunction([this](int id) { return commandState(id); });
     connect(treePane_, &TreePane::commandRequested, this, &MainWindow::dispatchCommand);
+    timer_->commentWriteBack = [this] { writeBackComment(); };
+    showVariationMode = [] { return false; };
     connect(treePane_, &TreePane::itemSelected, this, [this](ItemHandle item) {
+        showComment(item);
         emit itemSelected(item);
         requestCommandRefresh();
     });
@@ -339,7 +342,9 @@ void MainWindow::connectDocument() {
 void MainWindow::onRecordReplaced() {
     treePane_->setDecoder([this](const std::string& bytes) { return doc_->decode(bytes); });
     treePane_->reloadTree();
-    // WIRE: the board rebuild shows the root's position and its comment.
+    commentItem_ = kNoItem;
+    showComment(treePane_->tree().selection());
+    // WIRE: the board rebuild shows the root's position.
     emit itemSelected(treePane_->tree().selection());
     requestCommandRefresh();
 }
@@ -351,6 +356,46 @@ void MainWindow::setBoardWidget(QWidget* board) {
     boardArea_->deleteLater();
     boardArea_ = board;
     mainSplitter_->setSizes(sizes);
+}
+
+// ---- comment pane and sounds ------------------------------------------------
+
+namespace {
+
+uint32_t commentId(const CVariationTree& tree, ItemHandle item) {
+    return item == tree.root() ? 0 : tree.idOf(item);
+}
+
+}  // namespace
+
+void MainWindow::showComment(unsigned item) {
+    writeBackComment();
+    CVariationTree& tree = treePane_->tree();
+    commentItem_ = tree.isValid(item) ? item : kNoItem;
+    // A diagram mark's data is a move number, not an id: it has no comment.
+    const bool hasComment = commentItem_ && tree.kind(commentItem_) != ItemKind::DiagramMark;
+    shownComment_ = hasComment ? doc_->decode(tree.commentOf(commentId(tree, commentItem_))) : QString();
+    editView_->commentEdit()->setPlainText(shownComment_);
+    shownComment_ = editView_->commentEdit()->toPlainText();
+}
+
+void MainWindow::writeBackComment() {
+    CVariationTree& tree = treePane_->tree();
+    if (!commentItem_ || !tree.isValid(commentItem_)) return;
+    const ItemKind kind = tree.kind(commentItem_);
+    if (kind == ItemKind::Variation || kind == ItemKind::Root || kind == ItemKind::DiagramMark) return;
+    if (kind == ItemKind::Game && showVariationMode && showVariationMode()) return;
+    const QString text = editView_->commentEdit()->toPlainText();
+    if (text == shownComment_) return;
+    tree.setComment(commentId(tree, commentItem_), doc_->encode(text));
+    shownComment_ = text;
+    doc_->setModifiedFlag(true);
+}
+
+void MainWindow::playMoveSound(unsigned item, bool captured) {
+    CVariationTree& tree = treePane_->tree();
+    if (!tree.isValid(item)) return;
+    sounds_->playMoveSound(tree.kind(item), captured, options_.playSound);
 }
 
 // ---- commands ---------------------------------------------------------------

@@ -70,6 +70,18 @@ public:
     QAction* commandAction(int id) const { return actions_.value(id); }
     QList<QToolBar*> toolBars() const { return toolBars_; }
 
+    // --- comment pane and sounds -----------------------------------------
+    // Shows the item's comment (the root shows the game comment). A changed
+    // text of the item shown before is written back first.
+    void showComment(unsigned item);
+    // Stores the pane's text as the comment of the item it shows, when it
+    // changed; not for variation items, the root, or a game item while the
+    // show-variation mode is on. The 100 ms timer calls this.
+    void writeBackComment();
+    std::function<bool()> showVariationMode;     // WIRE: the editor's flag
+    // After a rebuild: the move, capture or variation sound.
+    void playMoveSound(unsigned item, bool captured);
+
     // --- status bar ------------------------------------------------------
     void setAreaText(const QString& text);
     void setTerritoryText(const QString& text);
@@ -141,6 +153,8 @@ private:
     bool fullScreen_ = false;
     bool wasMaximized_ = false;
     bool refreshPending_ = false;
+    unsigned commentItem_ = 0;
+    QString shownComment_;
 
     QHash<int, QAction*> actions_;       // the first action of each command
     QList<QAction*> allActions_;         // every command action (ids may repeat)

@@ -17,6 +17,9 @@
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "shell/tree_pane.h"
+#include "shell/variation_tree_model.h"
+#include "shell/view_timer.h"
+#include <QTreeView>
 #include "shell_fakes.h"
 
 using namespace vanto;
@@ -281,6 +284,36 @@ private slots:
         QVERIFY(!window.viewOptions().playSound);
         settings->sync();
         QCOMPARE(settings->value("Settings/Other/PlaySound").toBool(), false);
+    }
+
+    void commentsAreShownAndWrittenBack() {
+        MainWindow window;
+        CVariationTree& tree = window.treePane()->tree();
+        const ItemHandle move = tree.addPoint(4, 4, kBlackMove, tree.firstGame());
+        const ItemHandle variation = tree.addVariation(tree.firstGame(), move);
+        tree.setComment(tree.idOf(move), "Joseki");
+        window.treePane()->reloadTree();
+        QPlainTextEdit* pane = window.editView()->commentEdit();
+
+        window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(move));
+        QCOMPARE(pane->toPlainText(), QStringLiteral("Joseki"));
+        window.viewTimer().tick();
+        QVERIFY(!window.document().isModified());   // nothing typed: nothing written
+
+        pane->setPlainText("Joseki, but slow");
+        window.viewTimer().start();
+        QTRY_COMPARE(tree.commentOf(tree.idOf(move)), std::string("Joseki, but slow"));
+        QVERIFY(window.document().isModified());
+
+        // Typed text is kept when another item is picked before the next tick.
+        window.viewTimer().stop();
+        pane->setPlainText("");
+        window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(variation));
+        QCOMPARE(tree.commentOf(tree.idOf(move)), std::string());
+        // A variation item keeps no comment.
+        pane->setPlainText("ignored");
+        window.writeBackComment();
+        QCOMPARE(tree.commentOf(0), std::string());
     }
 
     void phrasesAndHelp() {
