@@ -75,7 +75,7 @@ ViewOptions loadViewOptions(QSettings& settings) {
         for (const auto& field : kBoolFields) {
             if (field.key) options.*field.member = settings.value(field.key, options.*field.member).toBool();
         }
-        options.autoplayInterval = clamped(settings.value("AutoplayInterval", 3).toInt(), 1, 1000);
+        options.autoplayInterval = clamped(settings.value("AutoplayInterval", 3).toInt(), 1, 90000);
         options.lastMoveMarkerColor = QColor(settings.value("MarkerColor", "#ffff00").toString());
         options.lastMoveNumberColor = QColor(settings.value("NumberColor", "#ff0000").toString());
         for (const auto& field : kSoundFields) {

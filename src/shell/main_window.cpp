@@ -25,6 +25,7 @@
 #include <array>
 
 #include "shell/app_paths.h"
+#include "shell/autoplay_interval_dialog.h"
 #include "shell/autosave.h"
 #include "shell/command_icons.h"
 #include "shell/command_ids.h"
@@ -144,6 +145,7 @@ private:
         add(kPrintFont, [&w] { w.chooseFont(2); });
         add(kDefaultFont, [&w] { w.setFonts(FontSettings::defaults()); });
         add(kOtherSetting, [&w] { w.showOtherSetting(); });
+        add(kAutoplayInterval, [&w] { w.showAutoplayInterval(); });
         add(kFullScreen, [&w] { w.toggleFullScreen(); },
             [&w] { return CommandState{true, w.fullScreenMode()}; });
         add(kHelp, [&w] { w.showHelp(); });
@@ -481,6 +483,15 @@ void MainWindow::showOtherSetting() {
     if (runDialog(dialog) != QDialog::Accepted) return;
     // WIRE: the board shows the current node again and restarts letter labels.
     setViewOptions(dialog.options());
+}
+
+void MainWindow::showAutoplayInterval() {
+    AutoplayIntervalDialog dialog(options_.autoplayInterval, this);
+    if (runDialog(dialog) != QDialog::Accepted) return;
+    ViewOptions options = options_;
+    options.autoplayInterval = dialog.interval();
+    setViewOptions(options);
+    autoPlayClock_.reset();
 }
 
 void MainWindow::showGameInformation() {

@@ -16,6 +16,7 @@
 
 #include "shell/app_settings.h"
 #include "shell/command_state.h"
+#include "shell/view_timer.h"
 #include "tools/command_line.h"
 
 class QDialog;
@@ -31,7 +32,6 @@ class Prompt;
 class RecordIo;
 class TreePane;
 class SoundPlayer;
-class ViewTimer;
 class Autosave;
 
 class MainWindow : public QMainWindow {
@@ -93,6 +93,9 @@ public:
     const FontSettings& fonts() const { return fonts_; }
     void setFonts(const FontSettings& fonts);
 
+    // Automatic play's tick counter (the interval dialog restarts it).
+    AutoPlayClock& autoPlayClock() { return autoPlayClock_; }
+
     bool fullScreenMode() const { return fullScreen_; }
     void toggleFullScreen();
 
@@ -135,6 +138,7 @@ private:
     void restoreToolBarState();
     void showGameInformation();
     void showOtherSetting();
+    void showAutoplayInterval();
     void chooseFont(int which);
     void showHelp();
     void showAbout();
@@ -155,6 +159,7 @@ private:
     bool refreshPending_ = false;
     unsigned commentItem_ = 0;
     QString shownComment_;
+    AutoPlayClock autoPlayClock_;
 
     QHash<int, QAction*> actions_;       // the first action of each command
     QList<QAction*> allActions_;         // every command action (ids may repeat)

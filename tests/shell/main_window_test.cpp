@@ -20,6 +20,11 @@
 #include "shell/variation_tree_model.h"
 #include "shell/view_timer.h"
 #include <QTreeView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include "shell/autoplay_interval_dialog.h"
+#include "shell/game_info_dialog.h"
 #include "shell_fakes.h"
 
 using namespace vanto;
@@ -314,6 +319,53 @@ private slots:
         pane->setPlainText("ignored");
         window.writeBackComment();
         QCOMPARE(tree.commentOf(0), std::string());
+    }
+
+    void dialogsOfTheFrame() {
+        MainWindow window;
+        // Autoplay interval: 1 minute 30 seconds.
+        window.runDialog = [](QDialog& dialog) {
+            auto* interval = qobject_cast<AutoplayIntervalDialog*>(&dialog);
+            if (!interval) return int(QDialog::Rejected);
+            if (interval->minutes()->value() != 0 || interval->seconds()->value() != 3) {
+                return int(QDialog::Rejected);
+            }
+            interval->minutes()->setValue(1);
+            interval->seconds()->setValue(30);
+            return int(QDialog::Accepted);
+        };
+        for (int i = 0; i < 5; ++i) window.autoPlayClock().tick(3);
+        window.dispatchCommand(cmd::kAutoplayInterval);
+        QCOMPARE(window.viewOptions().autoplayInterval, 90);
+        QCOMPARE(window.autoPlayClock().ticks(), 0);
+        AutoplayIntervalDialog zero(0);
+        QCOMPARE(zero.seconds()->value(), 1);
+        zero.seconds()->setValue(0);
+        QCOMPARE(zero.interval(), 1);
+
+        // Information: a change marks the record modified and retitles the window.
+        window.runDialog = [](QDialog& dialog) {
+            auto* info = qobject_cast<GameInfoDialog*>(&dialog);
+            if (!info) return int(QDialog::Rejected);
+            info->field("PB")->setText("Cho Chikun");
+            info->field("PW")->setText("Kobayashi Koichi");
+            info->field("RE")->setText("W+0.5");
+            info->accept();
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kGameInformation);
+        QVERIFY(window.document().isModified());
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("VanteloKifuStudio 8.74  Cho Chikun VS Kobayashi Koichi  White wins by 0.5 points"));
+
+        // About names the product and its version.
+        QString aboutText;
+        window.runDialog = [&aboutText](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) aboutText = box->text();
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kAbout);
+        QVERIFY(aboutText.contains("VanteloKifuStudio 8.74"));
     }
 
     void phrasesAndHelp() {
