@@ -32,6 +32,7 @@
 #include "shell/command_table.h"
 #include "shell/edit_view.h"
 #include "shell/game_info_dialog.h"
+#include "shell/global_hot_key.h"
 #include "shell/other_setting_dialog.h"
 #include "shell/prompt.h"
 #include "shell/quilvane_doc.h"
@@ -230,6 +231,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         emit itemSelected(item);
         requestCommandRefresh();
     });
+    hotKey_ = std::make_unique<GlobalHotKey>(this);
+    hotKey_->registerShiftZ();
+    connect(hotKey_.get(), &GlobalHotKey::activated, this, &MainWindow::toggleShownByHotKey);
     resize(1200, 800);
     refreshCommands();
 }
@@ -545,6 +549,20 @@ void MainWindow::toggleFullScreen() {
     options.fullScreen = fullScreen_;
     setViewOptions(options);
 }
+
+void MainWindow::toggleShownByHotKey() {
+    if (isVisible() && !isMinimized()) {
+        // WIRE: the library's record manager window hides as well.
+        hide();
+        return;
+    }
+    if (fullScreen_) showFullScreen();
+    else showMaximized();
+    raise();
+    activateWindow();
+}
+
+bool MainWindow::hotKeyRegistered() const { return hotKey_->isRegistered(); }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

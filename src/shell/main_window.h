@@ -33,6 +33,7 @@ class RecordIo;
 class TreePane;
 class SoundPlayer;
 class Autosave;
+class GlobalHotKey;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -95,6 +96,11 @@ public:
 
     // Automatic play's tick counter (the interval dialog restarts it).
     AutoPlayClock& autoPlayClock() { return autoPlayClock_; }
+
+    // Shift+Z anywhere on the desktop (X11 only): hides a visible window,
+    // shows a hidden one maximised and in front.
+    void toggleShownByHotKey();
+    bool hotKeyRegistered() const;
 
     bool fullScreenMode() const { return fullScreen_; }
     void toggleFullScreen();
@@ -177,6 +183,7 @@ private:
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<ViewTimer> timer_;
     std::unique_ptr<Autosave> autosave_;
+    std::unique_ptr<GlobalHotKey> hotKey_;
 };
 
 }  // namespace vanto::shell

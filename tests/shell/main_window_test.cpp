@@ -368,6 +368,19 @@ private slots:
         QVERIFY(aboutText.contains("VanteloKifuStudio 8.74"));
     }
 
+    void showHideKeyPressedTwiceRestoresTheWindow() {
+        MainWindow window;
+        // A desktop-wide key exists only on X11 (the tests normally run offscreen).
+        QCOMPARE(window.hotKeyRegistered(), QGuiApplication::platformName() == "xcb");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.toggleShownByHotKey();
+        QVERIFY(!window.isVisible());
+        window.toggleShownByHotKey();
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+    }
+
     void phrasesAndHelp() {
         MainWindow window;
         QComboBox* phrases = window.editView()->phraseBox();
