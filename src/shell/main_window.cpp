@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -120,6 +121,12 @@ private:
                 [&w, i] { return CommandState{i < w.document().recentFiles().size(), false}; });
         }
         add(kExit, [&w] { w.close(); });
+        add(kCopySgfToClipboard, [&w] {
+            const QString text = w.document().copySgf();
+            if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+        });
+        add(kPasteSgf, [&w] { w.document().pasteSgf(QGuiApplication::clipboard()->text()); },
+            [] { return CommandState{!QGuiApplication::clipboard()->text().isEmpty(), false}; });
         add(kGameInformation, [&w] { w.showGameInformation(); });
         for (const auto& spec : toolbarSpecs()) {
             const QString name = QString::fromLatin1(spec.objectName);

@@ -169,6 +169,26 @@ bool CQuilvaneDoc::openRecovered(const QString& path) {
     return true;
 }
 
+QString CQuilvaneDoc::copySgf() const {
+    const auto text = io_->sgfText(tree_);
+    return text ? charset_.decode(*text) : QString();
+}
+
+bool CQuilvaneDoc::pasteSgf(const QString& text) {
+    if (text.isEmpty() || !saveModified()) return false;
+    // Clipboard text is Unicode: the pasted record is kept in UTF-8.
+    const auto result = io_->readSgfText(text.toStdString(), tree_);
+    if (!result.ok) return false;
+    if (setViewMode) setViewMode(1);
+    kind_ = kKindSgf;
+    charset_ = RecordCharset();
+    tree_.gameInfo().sourcePath.clear();
+    if (tree_.root()) tree_.select(tree_.root());
+    setModifiedFlag(false);
+    announce();
+    return true;
+}
+
 bool CQuilvaneDoc::writeTo(const QString& path) {
     const auto result = io_->write(tree_, path.toStdString(), kind_);
     if (!result.ok) return false;

@@ -52,6 +52,11 @@ public:
     // name (Save asks for one), not in the recent files.
     bool openRecovered(const QString& path);
     bool save();
+    // The record as SGF text for the clipboard; empty without a writer.
+    QString copySgf() const;
+    // Replaces the record with SGF text from the clipboard; the record has
+    // no file name afterwards, so the next Save asks for one.
+    bool pasteSgf(const QString& text);
     bool saveAs();
     // Asks to save a modified record; false when the user cancels (or the
     // save fails), which must stop whatever would discard the record.

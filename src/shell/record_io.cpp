@@ -2,6 +2,12 @@
 
 namespace vanto::shell {
 
+std::optional<std::string> RecordIo::sgfText(const CVariationTree&) { return std::nullopt; }
+
+RecordReadResult RecordIo::readSgfText(const std::string&, CVariationTree&) {
+    return {false, kKindSgf, "no SGF text reader is available in this build"};
+}
+
 RecordReadResult UnavailableRecordIo::read(const std::string&, CVariationTree&) {
     return {false, kKindSgf, "no record reader is available in this build"};
 }

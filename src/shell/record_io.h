@@ -4,6 +4,7 @@
 // UnavailableRecordIo answers every call with a failure and its reason.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vanto {
@@ -40,6 +41,11 @@ public:
     // Writes the tree to the path in the format of the record kind.
     virtual RecordWriteResult write(const CVariationTree& tree, const std::string& path,
                                     int kind) = 0;
+    // The whole tree as SGF text (the clipboard copy); nullopt without a writer.
+    virtual std::optional<std::string> sgfText(const CVariationTree& tree);
+    // Reads SGF text as a new record into the tree (the clipboard paste);
+    // the tree stays as it was on failure.
+    virtual RecordReadResult readSgfText(const std::string& text, CVariationTree& tree);
 };
 
 class UnavailableRecordIo : public RecordIo {

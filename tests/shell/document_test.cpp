@@ -217,6 +217,25 @@ private slots:
         QCOMPARE(f.doc.encode(QString::fromUtf8("聂卫平")), f.tree.gameInfo().blackPlayer);
     }
 
+    void clipboardCopyAndPaste() {
+        Fixture f;
+        QVERIFY(f.doc.openByPath(f.record("game.sgf")));
+        QCOMPARE(f.doc.copySgf(), QStringLiteral("(;PB[Go Seigen]PW[Kitani Minoru])"));
+        f.doc.setModifiedFlag(true);
+        f.prompt.yesNoCancel = {Answer::Cancel, Answer::No};
+        QVERIFY(!f.doc.pasteSgf(QString::fromUtf8("(;PB[李昌镐]PW[曹薰铉];B[pd])")));
+        QCOMPARE(f.doc.fileName(), f.dir.filePath("game.sgf"));   // cancelled: kept
+        QVERIFY(f.doc.pasteSgf(QString::fromUtf8("(;PB[李昌镐]PW[曹薰铉];B[pd])")));
+        QCOMPARE(f.doc.fileName(), QString());
+        QVERIFY(f.doc.windowTitle().contains(QString::fromUtf8("李昌镐 VS 曹薰铉")));
+        QVERIFY(!f.doc.pasteSgf("not a record"));
+        QVERIFY(!f.doc.pasteSgf(""));
+        // With no name, Save asks for one.
+        f.prompt.saveNames.push_back(f.dir.filePath("pasted.sgf"));
+        QVERIFY(f.doc.save());
+        QCOMPARE(f.prompt.saveFilters.size(), 1);
+    }
+
     void windowFollowsTheDocumentAndAcceptsDrops() {
         MainWindow window;
         test::FakePrompt prompt;

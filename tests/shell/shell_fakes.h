@@ -2,6 +2,7 @@
 // Stand-ins for the user and for the record readers in the shell tests.
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <deque>
@@ -94,6 +95,18 @@ public:
             }
         }
         return {true, readKind, {}};
+    }
+
+    std::optional<std::string> sgfText(const CVariationTree& tree) override {
+        return "(;PB[" + tree.gameInfo().blackPlayer + "]PW[" + tree.gameInfo().whitePlayer + "])";
+    }
+
+    shell::RecordReadResult readSgfText(const std::string& text, CVariationTree& tree) override {
+        QTemporaryFile file;
+        if (!file.open()) return {false, readKind, "no temporary file"};
+        file.write(QByteArray::fromStdString(text));
+        file.close();
+        return read(file.fileName().toStdString(), tree);
     }
 
     shell::RecordWriteResult write(const CVariationTree& tree, const std::string& path,
