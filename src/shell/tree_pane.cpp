@@ -108,6 +108,7 @@ QWidget* TreePane::makeCurrentGamePage() {
     outlineView_ = makeView(split, "outlineTree", outlineModel_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    split->setSizes({3000, 1000});
     layout->addWidget(split, 1);
     buttons_ = makeButtons(page);
     layout->addWidget(buttons_);
@@ -154,7 +155,10 @@ void TreePane::setDecoder(std::function<QString(const std::string&)> decode) {
 void TreePane::reloadTree() {
     model_->resetFromTree();
     outlineModel_->resetFromTree();
-    treeView_->expand(model_->index(0, 0));
+    // The root and its games open; a game's moves are listed only when shown.
+    const QModelIndex root = model_->index(0, 0);
+    treeView_->expand(root);
+    for (int row = 0; row < model_->rowCount(root); ++row) treeView_->expand(model_->index(row, 0, root));
     outlineView_->expandAll();
     showSelection();
 }
