@@ -106,8 +106,8 @@ const std::vector<Accelerator>& accelerators() {
     return kKeys;
 }
 
-const std::vector<ToolbarSpec>& toolbarSpecs() {
-    static const std::vector<ToolbarSpec> kBars = {
+const std::vector<ToolbarDef>& toolbarTable() {
+    static const std::vector<ToolbarDef> kBars = {
         {"standardBar", "Standard ToolBar",
          {kNew, kOpen, kEdit, kSave, kPrint, kGameInformation, kMarkingStone, kCoordinate,
           kFullScreen, kListen, kConnect, kWebPage, kAbout},

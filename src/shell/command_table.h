@@ -22,7 +22,7 @@ struct Accelerator {
     int id;
 };
 
-struct ToolbarSpec {
+struct ToolbarDef {
     const char* objectName;
     const char* title;
     std::vector<int> buttons;   // 0: separator
@@ -31,7 +31,7 @@ struct ToolbarSpec {
 
 const std::vector<MenuPopup>& mainMenu();
 const std::vector<Accelerator>& accelerators();
-const std::vector<ToolbarSpec>& toolbarSpecs();
+const std::vector<ToolbarDef>& toolbarTable();
 // Commands reachable only by key or toolbar, with their texts.
 const std::vector<MenuItem>& extraCommands();
 

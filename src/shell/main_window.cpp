@@ -128,9 +128,9 @@ private:
         add(kPasteSgf, [&w] { w.document().pasteSgf(QGuiApplication::clipboard()->text()); },
             [] { return CommandState{!QGuiApplication::clipboard()->text().isEmpty(), false}; });
         add(kGameInformation, [&w] { w.showGameInformation(); });
-        for (const auto& spec : toolbarSpecs()) {
-            const QString name = QString::fromLatin1(spec.objectName);
-            add(spec.visibilityCommand,
+        for (const auto& def : toolbarTable()) {
+            const QString name = QString::fromLatin1(def.objectName);
+            add(def.visibilityCommand,
                 [&w, name] {
                     if (auto* bar = w.findChild<QToolBar*>(name)) bar->setVisible(bar->isHidden());
                 },
@@ -310,14 +310,14 @@ void MainWindow::buildRecentMenu() {
 }
 
 void MainWindow::buildToolBars() {
-    for (const auto& spec : toolbarSpecs()) {
-        QToolBar* bar = addToolBar(tr(spec.title));
-        bar->setObjectName(spec.objectName);
+    for (const auto& def : toolbarTable()) {
+        QToolBar* bar = addToolBar(tr(def.title));
+        bar->setObjectName(def.objectName);
         bar->setMovable(true);
         bar->setFloatable(true);
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         bar->setIconSize(QSize(16, 16));
-        for (int id : spec.buttons) {
+        for (int id : def.buttons) {
             if (!id) {
                 bar->addSeparator();
                 continue;
