@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "shell/app_paths.h"
 #include "shell/app_settings.h"
 #include "shell/desktop_registration.h"
 #include "shell/main_window.h"
 #include "tools/command_line.h"
+#include "tools/library_seed.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
         vanto::shell::unregisterDesktopIntegration();
         return 0;
     }
+
+    // Seed libraries on the first run (their own code reports later problems).
+    vanto::prepareLibraryFiles(vanto::shell::resourceDir().toStdString(),
+                               vanto::shell::dataDir().toStdString());
 
     vanto::shell::MainWindow window;
     window.showMaximized();
