@@ -1,9 +1,9 @@
 #include "shell/record_io.h"
 
 // The record readers and the SGF writer plug in here as soon as they are part
-// of the build; until then every read and write reports that it is missing.
-#if __has_include("record/game_record.h") && __has_include("record/sgf_writer.h")
-#define VANTO_HAVE_GAME_RECORD 1
+// of the build (the build defines VANTO_HAVE_GAME_RECORD then); until then
+// every read and write reports that it is missing.
+#ifdef VANTO_HAVE_GAME_RECORD
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
 #endif
