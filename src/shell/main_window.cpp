@@ -466,7 +466,6 @@ void MainWindow::setViewOptions(const ViewOptions& options) {
     auto settings = openSettings();
     saveViewOptions(*settings, options_);
     if (soundsChanged) sounds_->loadAll(options_);
-    treePane_->tree().recountVariations = options_.recountVariations;
     emit viewOptionsChanged(options_);
     requestCommandRefresh();
 }
@@ -494,6 +493,7 @@ void MainWindow::showOtherSetting() {
     if (runDialog(dialog) != QDialog::Accepted) return;
     // WIRE: the board shows the current node again and restarts letter labels.
     setViewOptions(dialog.options());
+    treePane_->tree().recountVariations = options_.recountVariations;
 }
 
 void MainWindow::showAutoplayInterval() {

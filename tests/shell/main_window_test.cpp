@@ -25,6 +25,8 @@
 #include <QSpinBox>
 #include "shell/autoplay_interval_dialog.h"
 #include "shell/game_info_dialog.h"
+#include "shell/other_setting_dialog.h"
+#include <QCheckBox>
 #include "shell_fakes.h"
 
 using namespace vanto;
@@ -357,6 +359,24 @@ private slots:
         QVERIFY(window.document().isModified());
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("VanteloKifuStudio 8.74  Cho Chikun VS Kobayashi Koichi  White wins by 0.5 points"));
+
+        // Other Setting: OK stores the options and the tree's re-count flag.
+        window.runDialog = [](QDialog& dialog) {
+            auto* other = qobject_cast<OtherSettingDialog*>(&dialog);
+            if (!other) return int(QDialog::Rejected);
+            other->check(1100)->setChecked(true);
+            other->check(1048)->setChecked(true);
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kOtherSetting);
+        QVERIFY(window.viewOptions().recountVariations);
+        QVERIFY(window.viewOptions().displayNodeResult);
+        QVERIFY(window.treePane()->tree().recountVariations);
+        window.treePane()->tree().recountVariations = false;   // toggled elsewhere
+        window.dispatchCommand(cmd::kPlaySound);
+        QVERIFY(!window.treePane()->tree().recountVariations);
+        auto settings = openSettings();
+        QCOMPARE(settings->value("Settings/Other/DisplayNodeResult").toBool(), true);
 
         // About names the product and its version.
         QString aboutText;
