@@ -431,6 +431,9 @@ CommandState MainWindow::commandState(int id) const {
 }
 
 void MainWindow::dispatchCommand(int id) {
+    // Text typed since the last timer tick belongs to the record before any
+    // command (New, Open, Save ...) looks at it.
+    writeBackComment();
     if (!commandState(id).enabled) {
         refreshCommands();
         return;
@@ -605,6 +608,7 @@ void MainWindow::restoreToolBarState() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     saveToolBarState();
+    writeBackComment();
     if (!doc_->saveModified()) {
         event->ignore();
         return;
@@ -623,6 +627,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::openDroppedUrls(const QList<QUrl>& urls) {
+    writeBackComment();
     for (const QUrl& url : urls) {
         if (url.isLocalFile()) doc_->openByPath(url.toLocalFile());
     }

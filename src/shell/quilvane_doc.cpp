@@ -128,7 +128,8 @@ bool CQuilvaneDoc::openByPath(const QString& path) {
         if (setViewMode) setViewMode(2);
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    // The character set is judged from the first megabytes.
+    const QByteArray bytes = file.read(4 * 1024 * 1024);
     file.close();
 
     RecordReadResult result;

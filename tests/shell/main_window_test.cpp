@@ -317,6 +317,19 @@ private slots:
         pane->setPlainText("");
         window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(variation));
         QCOMPARE(tree.commentOf(tree.idOf(move)), std::string());
+        // A command right after typing sees the text (no tick needed).
+        window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(move));
+        pane->setPlainText("Typed just now");
+        test::FakePrompt prompt;
+        prompt.yesNoCancel = {Prompt::Answer::Cancel};
+        window.setPrompt(&prompt);
+        window.document().setModifiedFlag(false);
+        window.dispatchCommand(cmd::kNew);
+        QCOMPARE(tree.commentOf(tree.idOf(move)), std::string("Typed just now"));
+        QCOMPARE(prompt.asked.size(), 1);   // modified, so New asked first
+        window.setPrompt(nullptr);
+        window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(variation));
+
         // A variation item keeps no comment.
         pane->setPlainText("ignored");
         window.writeBackComment();
