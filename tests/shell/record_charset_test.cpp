@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QtTest>
 
 #include "shell/record_charset.h"
@@ -78,6 +79,20 @@ private slots:
         // Characters outside the set do not abort the encoding.
         const std::string encoded = gb.encode(QString::fromUtf8("黑\U0001F600棋"));
         QVERIFY(encoded.size() >= 4);
+    }
+
+    void everyCorpusRecordDecodes() {
+        const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
+        const QStringList files = corpus.entryList(QDir::Files);
+        if (files.isEmpty()) QSKIP("the shared corpus is not here");
+        for (const QString& name : files) {
+            QFile file(corpus.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const auto set = RecordCharset::forRecord(bytes);
+            const QString text = set.decode(view(bytes));
+            QVERIFY2(bytes.isEmpty() || !text.isEmpty(), qPrintable(name));
+        }
     }
 
     void declaredNameIsReadOnlyFromTheProperty() {

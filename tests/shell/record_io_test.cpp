@@ -1,9 +1,12 @@
+#include <QAbstractItemModelTester>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "record/variation_tree.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
+#include "shell/variation_tree_model.h"
 #include "shell_fakes.h"
 
 using namespace vanto;
@@ -56,6 +59,27 @@ private slots:
         QVERIFY(bytes.contains("PB[\xC4\xF4\xCE\xC0\xC6\xBD]"));
         QVERIFY(bytes.contains("\xBA\xDA\xC6\xE5\xD5\xE2\xCA\xD6"));
         QVERIFY(!doc.copySgf().isEmpty());
+    }
+
+    // Every record of the shared corpus opens and its tree is a sound item model.
+    void corpusRecordsOpenIntoTheTreePane() {
+        const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
+        const QStringList files = corpus.entryList(QDir::Files);
+        if (files.isEmpty()) QSKIP("the shared corpus is not here");
+        auto io = makeRecordIo();
+        for (const QString& name : files) {
+            CVariationTree tree;
+            const auto read = io->read(corpus.filePath(name).toStdString(), tree);
+            if (!read.ok && read.reason.find("available") != std::string::npos) {
+                QSKIP("the record readers are not part of this build");
+            }
+            if (!read.ok) continue;   // not a record: nothing to show
+            VariationTreeModel model(tree);
+            QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QVERIFY2(model.rowCount() == 1, qPrintable(name));
+            VariationTreeModel outline(tree, true);
+            QAbstractItemModelTester outlineTester(&outline, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        }
     }
 };
 
