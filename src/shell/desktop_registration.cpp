@@ -24,26 +24,26 @@ void refreshCache(const char* tool, const QString& folder) {
     process.waitForFinished(30000);
 }
 
-void refreshCaches() {
+}  // namespace
+
+void refreshDesktopCaches() {
     const QString home = xdgDataHome();
     refreshCache("update-mime-database", home + "/mime");
     refreshCache("update-desktop-database", home + "/applications");
 }
-
-}  // namespace
 
 QString registerDesktopIntegration() {
     const std::string reason = installDesktopIntegration(
         xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
         resourcePath("vanto.svg").toStdString());
     if (!reason.empty()) return QString::fromStdString(reason);
-    refreshCaches();
+    refreshDesktopCaches();
     return {};
 }
 
 void unregisterDesktopIntegration() {
     removeDesktopIntegration(xdgDataHome().toStdString());
-    refreshCaches();
+    refreshDesktopCaches();
 }
 
 }  // namespace vanto::shell

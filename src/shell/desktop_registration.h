@@ -10,5 +10,7 @@ namespace vanto::shell {
 // Returns "" or the reason of failure.
 QString registerDesktopIntegration();
 void unregisterDesktopIntegration();
+// Runs update-mime-database and update-desktop-database on the user's folders.
+void refreshDesktopCaches();
 
 }  // namespace vanto::shell

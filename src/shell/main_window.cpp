@@ -32,6 +32,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/edit_view.h"
+#include "shell/file_associations_dialog.h"
 #include "shell/game_info_dialog.h"
 #include "shell/global_hot_key.h"
 #include "shell/other_setting_dialog.h"
@@ -42,6 +43,7 @@
 #include "shell/tree_pane.h"
 #include "shell/variation_tree_model.h"
 #include "shell/view_timer.h"
+#include "tools/desktop_integration.h"
 
 namespace vanto::shell {
 
@@ -154,6 +156,7 @@ private:
         add(kDefaultFont, [&w] { w.setFonts(FontSettings::defaults()); });
         add(kOtherSetting, [&w] { w.showOtherSetting(); });
         add(kAutoplayInterval, [&w] { w.showAutoplayInterval(); });
+        add(kFileAssociations, [&w] { w.showFileAssociations(); });
         add(kFullScreen, [&w] { w.toggleFullScreen(); },
             [&w] { return CommandState{true, w.fullScreenMode()}; });
         add(kHelp, [&w] { w.showHelp(); });
@@ -506,6 +509,13 @@ void MainWindow::showAutoplayInterval() {
     options.autoplayInterval = dialog.interval();
     setViewOptions(options);
     autoPlayClock_.reset();
+}
+
+void MainWindow::showFileAssociations() {
+    FileAssociationsDialog dialog(associatedExtensions(xdgDataHome().toStdString()), this);
+    if (runDialog(dialog) != QDialog::Accepted) return;
+    const QString failure = applyFileAssociations(dialog.chosen());
+    if (!failure.isEmpty()) prompt_->inform(tr("File Associations"), failure);
 }
 
 void MainWindow::showGameInformation() {

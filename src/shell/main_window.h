@@ -145,6 +145,7 @@ private:
     void showGameInformation();
     void showOtherSetting();
     void showAutoplayInterval();
+    void showFileAssociations();
     void chooseFont(int which);
     void showHelp();
     void showAbout();

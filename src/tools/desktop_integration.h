@@ -15,6 +15,8 @@ struct RecordExtension {
     const char* mimeType;      // "application/x-go-sgf"
     const char* description;   // "Smart Game Format File"
     int globWeight;            // 50 normal; lower where the extension is shared with common files
+    int dialogRow;             // row in "Modify File Associations"
+    const char* format;        // "SGF", the row's label
 };
 
 // The thirteen record extensions in registration order.
@@ -25,8 +27,10 @@ const std::vector<RecordExtension>& recordExtensions();
 // the backslashes doubled for the entry's string escaping.
 std::string quoteExecArgument(std::string_view path);
 
-std::string desktopEntryText(const std::string& executable, const std::string& iconPath);
-std::string mimePackageText();
+// The texts for a set of extensions (all thirteen when `extensions` is null).
+std::string desktopEntryText(const std::string& executable, const std::string& iconPath,
+                             const std::vector<std::string>* extensions = nullptr);
+std::string mimePackageText(const std::vector<std::string>* extensions = nullptr);
 
 struct DesktopPaths {
     std::filesystem::path desktopFile;   // <data home>/applications/vanto.desktop
@@ -38,7 +42,17 @@ DesktopPaths desktopPaths(const std::filesystem::path& dataHome);
 std::string installDesktopIntegration(const std::filesystem::path& dataHome,
                                       const std::string& executable,
                                       const std::string& iconPath);
+// Only the given extensions: the desktop entry names their types and the
+// mime package holds only them (no package at all for none).
+std::string installDesktopIntegration(const std::filesystem::path& dataHome,
+                                      const std::string& executable,
+                                      const std::string& iconPath,
+                                      const std::vector<std::string>& extensions);
 // Removes both files; missing files are no failure.
 void removeDesktopIntegration(const std::filesystem::path& dataHome);
+
+// The extensions this program is the handler of for the user: those of its
+// mime package, provided its desktop entry is installed.
+std::vector<std::string> associatedExtensions(const std::filesystem::path& dataHome);
 
 }  // namespace vanto

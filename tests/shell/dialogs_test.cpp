@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #include "record/game_info.h"
+#include "shell/file_associations_dialog.h"
 #include "shell/game_info_dialog.h"
+#include <QTableWidget>
 #include "shell/other_setting_dialog.h"
 #include "shell/record_charset.h"
 #include "shell_fakes.h"
@@ -167,6 +169,27 @@ private slots:
         QCOMPARE(dialog.options().captureSound, QStringLiteral("/sounds/stone.wav"));
         dialog.findChild<QToolButton*>("ctl_1107")->click();   // cancelled: unchanged
         QCOMPARE(dialog.options().captureSound, QStringLiteral("/sounds/stone.wav"));
+    }
+
+    void fileAssociationRowsSelectAllAndTurnOver() {
+        FileAssociationsDialog dialog({"sgf", "gib"});
+        QTableWidget* list = dialog.list();
+        QCOMPARE(list->rowCount(), 13);
+        const QStringList formats = {"SGF", "VLO", "MGT", "IGO", "BDX", "MAN", "GOS",
+                                     "NGF", "UGF", "GO",  "GIB", "BF",  "GOM"};
+        for (int row = 0; row < 13; ++row) QCOMPARE(list->item(row, 0)->text(), formats[row]);
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("Smart Game Format File"));
+        QCOMPARE(list->item(8, 1)->text(), QStringLiteral("Japan Record File"));
+        QCOMPARE(dialog.chosen(), (std::vector<std::string>{"sgf", "gib"}));
+        dialog.turnOver();   // associated ones unticked, every other ticked
+        const auto turned = dialog.chosen();
+        QCOMPARE(turned.size(), size_t(11));
+        QVERIFY(std::find(turned.begin(), turned.end(), "sgf") == turned.end());
+        QVERIFY(std::find(turned.begin(), turned.end(), "gib") == turned.end());
+        dialog.selectAll();
+        QCOMPARE(dialog.chosen().size(), size_t(13));
+        QCOMPARE(dialog.chosen().front(), std::string("sgf"));   // registration order
+        QCOMPARE(dialog.chosen()[10], std::string("vlo"));
     }
 };
 

@@ -25,6 +25,10 @@
 #include <QSpinBox>
 #include "shell/autoplay_interval_dialog.h"
 #include "shell/game_info_dialog.h"
+#include "shell/file_associations_dialog.h"
+#include "shell/app_paths.h"
+#include "tools/desktop_integration.h"
+#include <QTableWidget>
 #include "shell/other_setting_dialog.h"
 #include <QCheckBox>
 #include "shell_fakes.h"
@@ -390,6 +394,20 @@ private slots:
         QVERIFY(!window.treePane()->tree().recountVariations);
         auto settings = openSettings();
         QCOMPARE(settings->value("Settings/Other/DisplayNodeResult").toBool(), true);
+
+        // File associations: the ticked extensions become the user's.
+        window.runDialog = [](QDialog& dialog) {
+            auto* files = qobject_cast<FileAssociationsDialog*>(&dialog);
+            if (!files) return int(QDialog::Rejected);
+            files->selectAll();
+            files->turnOver();
+            files->list()->item(0, 0)->setCheckState(Qt::Checked);    // SGF
+            files->list()->item(1, 0)->setCheckState(Qt::Checked);    // VLO
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kFileAssociations);
+        QCOMPARE(associatedExtensions(xdgDataHome().toStdString()),
+                 (std::vector<std::string>{"sgf", "vlo"}));
 
         // About names the product and its version.
         QString aboutText;

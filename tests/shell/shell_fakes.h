@@ -147,6 +147,8 @@ inline QString isolateSettings(const QString& name) {
     QDir().mkpath(root + "/data");
     qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
     qputenv("VANTO_DATA_DIR", (root + "/data").toUtf8());
+    QDir().mkpath(root + "/share");
+    qputenv("XDG_DATA_HOME", (root + "/share").toUtf8());
     return root;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/test_paths.h"
 
 namespace vanto {
@@ -38,6 +40,27 @@ TEST(DesktopIntegration, InstallsAndRemovesBothFiles) {
     EXPECT_FALSE(std::filesystem::exists(paths.desktopFile));
     EXPECT_FALSE(std::filesystem::exists(paths.mimeFile));
     removeDesktopIntegration(home);  // twice: nothing to remove, no failure
+}
+
+TEST(DesktopIntegration, ChosenExtensionsOnly) {
+    const auto home = test::scratchDir("desktop_integration_some");
+    EXPECT_TRUE(associatedExtensions(home).empty());
+    const std::vector<std::string> some = {"sgf", "vlo", "gib"};
+    ASSERT_EQ(installDesktopIntegration(home, "/opt/Vanto", "", some), "");
+    EXPECT_EQ(associatedExtensions(home), (std::vector<std::string>{"sgf", "gib", "vlo"}));
+    const std::string entry = test::readFile(desktopPaths(home).desktopFile);
+    EXPECT_EQ(entry.find("x-vanto-bdx"), std::string::npos);
+    EXPECT_NE(entry.find("x-vanto-vlo"), std::string::npos);
+    // None chosen: the entry stays for the menu, the types go.
+    ASSERT_EQ(installDesktopIntegration(home, "/opt/Vanto", "", {}), "");
+    EXPECT_TRUE(associatedExtensions(home).empty());
+    EXPECT_TRUE(std::filesystem::exists(desktopPaths(home).desktopFile));
+    EXPECT_FALSE(std::filesystem::exists(desktopPaths(home).mimeFile));
+    // Every dialog row is used once.
+    std::vector<int> rows;
+    for (const auto& ext : recordExtensions()) rows.push_back(ext.dialogRow);
+    std::sort(rows.begin(), rows.end());
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(rows[static_cast<size_t>(i)], i);
 }
 
 }  // namespace
