@@ -454,6 +454,7 @@ void MainWindow::refreshCommands() {
         action->setEnabled(state.enabled);
         if (action->isCheckable()) action->setChecked(state.checked);
     }
+    treePane_->refreshButtons();
 }
 
 void MainWindow::requestCommandRefresh() {

@@ -208,6 +208,14 @@ void TreePane::onCurrentChanged(QTreeView* view, const QModelIndex& current) {
     emit itemSelected(item);
 }
 
+void TreePane::refreshButtons() {
+    for (const auto& button : kButtons) {
+        auto* tool = buttons_->findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(button.id));
+        const CommandState state = stateFor_ ? stateFor_(button.id) : CommandState{};
+        tool->setEnabled(state.enabled);
+    }
+}
+
 QMenu* TreePane::buildContextMenu(bool outline) {
     auto* menu = new QMenu(this);
     menu->setObjectName(outline ? "outlineContextMenu" : "treeContextMenu");

@@ -49,6 +49,9 @@ public:
     // colour: 0 white, 1 black.
     void setMoveInfo(int moveCount, int colourToPlay);
 
+    // Enables the command buttons through the state function.
+    void refreshButtons();
+
     // The context menus as they would open now (for the tests).
     QMenu* buildContextMenu(bool outline);
 

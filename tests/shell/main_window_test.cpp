@@ -29,6 +29,7 @@
 #include "shell/app_paths.h"
 #include "tools/desktop_integration.h"
 #include <QTableWidget>
+#include <QToolButton>
 #include "shell/other_setting_dialog.h"
 #include <QCheckBox>
 #include "shell_fakes.h"
@@ -152,6 +153,12 @@ private slots:
         // A disabled command is not carried out.
         window.dispatchCommand(cmd::kLastMove);
         QCOMPARE(editor.executed.size(), 1);
+
+        // The pane's buttons follow the same states.
+        auto* nextButton = window.treePane()->findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(cmd::kNextMove));
+        auto* lastButton = window.treePane()->findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(cmd::kLastMove));
+        QVERIFY(nextButton->isEnabled());
+        QVERIFY(!lastButton->isEnabled());
 
         // The pane's buttons and keys go through the same chain.
         emit window.treePane()->commandRequested(cmd::kNextMove);
