@@ -352,6 +352,9 @@ void MainWindow::connectDocument() {
     });
     connect(doc_.get(), &CQuilvaneDoc::recentFilesChanged, this, [this] { buildRecentMenu(); });
     connect(doc_.get(), &CQuilvaneDoc::recordReplaced, this, &MainWindow::onRecordReplaced);
+    connect(doc_.get(), &CQuilvaneDoc::openFailed, this, [this](const QString& path, const QString& reason) {
+        statusBar()->showMessage(tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), reason), 10000);
+    });
     connect(doc_.get(), &CQuilvaneDoc::modifiedChanged, this, [this] { requestCommandRefresh(); });
 }
 

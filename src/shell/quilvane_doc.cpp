@@ -126,6 +126,7 @@ bool CQuilvaneDoc::openByPath(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (setViewMode) setViewMode(2);
+        emit openFailed(path, file.errorString());
         return false;
     }
     // The character set is judged from the first megabytes.
@@ -139,6 +140,7 @@ bool CQuilvaneDoc::openByPath(const QString& path) {
     }
     if (!result.ok) {
         if (setViewMode) setViewMode(2);
+        emit openFailed(path, QString::fromStdString(result.reason));
         return false;
     }
     if (setViewMode) setViewMode(1);

@@ -87,6 +87,8 @@ signals:
     void fileNameChanged(const QString& path);
     void recentFilesChanged(const QStringList& files);
     void titleChanged(const QString& title);
+    // A file could not be opened (the shown record stays).
+    void openFailed(const QString& path, const QString& reason);
 
 private:
     void resetTree();

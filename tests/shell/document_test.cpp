@@ -67,9 +67,12 @@ private slots:
         const size_t items = f.tree.itemCount();
         int mode = 0;
         f.doc.setViewMode = [&mode](int m) { mode = m; };
+        QSignalSpy failures(&f.doc, &CQuilvaneDoc::openFailed);
         QVERIFY(!f.doc.openByPath(f.record("bad.sgf", "garbage")));
         QVERIFY(!f.doc.openByPath(f.dir.filePath("missing.sgf")));
         QCOMPARE(mode, 2);
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures.first().at(1).toString(), QStringLiteral("not a record"));
         QCOMPARE(f.tree.itemCount(), items);
         QCOMPARE(f.doc.fileName(), f.dir.filePath("good.sgf"));
         QCOMPARE(f.doc.recentFiles().size(), 1);
