@@ -28,6 +28,7 @@
 #include "shell/app_paths.h"
 #include "shell/autoplay_interval_dialog.h"
 #include "shell/autosave.h"
+#include "shell/board_controller.h"
 #include "shell/command_icons.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
@@ -244,9 +245,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hotKey_ = std::make_unique<GlobalHotKey>(this);
     hotKey_->registerShiftZ();
     connect(hotKey_.get(), &GlobalHotKey::activated, this, &MainWindow::toggleShownByHotKey);
+    board_ = new BoardController(*this);
     resize(1200, 800);
     refreshCommands();
 }
+
+CommandStateProvider* MainWindow::boardCommandProvider() const { return board_; }
 
 MainWindow::~MainWindow() {
     timer_->stop();
@@ -345,7 +349,6 @@ void MainWindow::setAreaText(const QString& text) { areaPane_->setText(text); }
 void MainWindow::setTerritoryText(const QString& text) { territoryPane_->setText(text); }
 
 void MainWindow::connectDocument() {
-    doc_->setViewMode = {};   // WIRE: the board view's mode switch
     connect(doc_.get(), &CQuilvaneDoc::titleChanged, this, &QWidget::setWindowTitle);
     connect(doc_.get(), &CQuilvaneDoc::fileNameChanged, this, [this](const QString& path) {
         pathPane_->setText(QDir::toNativeSeparators(path));
@@ -363,7 +366,6 @@ void MainWindow::onRecordReplaced() {
     treePane_->reloadTree();
     commentItem_ = kNoItem;
     showComment(treePane_->tree().selection());
-    // WIRE: the board rebuild shows the root's position.
     emit itemSelected(treePane_->tree().selection());
     requestCommandRefresh();
 }
@@ -395,6 +397,13 @@ void MainWindow::showComment(unsigned item) {
     const bool hasComment = commentItem_ && tree.kind(commentItem_) != ItemKind::DiagramMark;
     shownComment_ = hasComment ? doc_->decode(tree.commentOf(commentId(tree, commentItem_))) : QString();
     editView_->commentEdit()->setPlainText(shownComment_);
+    shownComment_ = editView_->commentEdit()->toPlainText();
+}
+
+void MainWindow::showTransientText(const QString& text) {
+    writeBackComment();
+    commentItem_ = kNoItem;
+    editView_->commentEdit()->setPlainText(text);
     shownComment_ = editView_->commentEdit()->toPlainText();
 }
 
@@ -458,6 +467,7 @@ void MainWindow::refreshCommands() {
         if (action->isCheckable()) action->setChecked(state.checked);
     }
     treePane_->refreshButtons();
+    emit commandsRefreshed();
 }
 
 void MainWindow::requestCommandRefresh() {

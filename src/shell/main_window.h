@@ -31,6 +31,7 @@ class EditView;
 class Prompt;
 class RecordIo;
 class TreePane;
+class BoardController;
 class SoundPlayer;
 class Autosave;
 class GlobalHotKey;
@@ -43,7 +44,6 @@ public:
 
     // --- panes -----------------------------------------------------------
     QWidget* boardArea() const { return boardArea_; }
-    // WIRE: the board view replaces the placeholder here.
     void setBoardWidget(QWidget* board);
     EditView* editView() const { return editView_; }
     TreePane* treePane() const { return treePane_; }
@@ -79,7 +79,10 @@ public:
     // changed; not for variation items, the root, or a game item while the
     // show-variation mode is on. The 100 ms timer calls this.
     void writeBackComment();
-    std::function<bool()> showVariationMode;     // WIRE: the editor's flag
+    // Shows a text that belongs to no item (the counting result); it is
+    // never written back into the record.
+    void showTransientText(const QString& text);
+    std::function<bool()> showVariationMode;     // the editor's flag
     // After a rebuild: the move, capture or variation sound.
     void playMoveSound(unsigned item, bool captured);
 
@@ -110,6 +113,10 @@ public:
     // line's record, enters full screen when it was left on.
     void startUp(const StartRequest& request);
 
+    BoardController& board() { return *board_; }
+    // The board's place in the command chain.
+    CommandStateProvider* boardCommandProvider() const;
+
     // --- hooks for tests and for parts not in the shell ---------------------
     void setPrompt(Prompt* prompt);              // nullptr: message boxes again
     Prompt& prompt();
@@ -122,6 +129,8 @@ signals:
     void fontsChanged(const FontSettings& fonts);
     // The tree pane picked an item: the board shows that position.
     void itemSelected(unsigned item);
+    // refreshCommands has run: other command surfaces follow.
+    void commandsRefreshed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -185,6 +194,7 @@ private:
     std::unique_ptr<ViewTimer> timer_;
     std::unique_ptr<Autosave> autosave_;
     std::unique_ptr<GlobalHotKey> hotKey_;
+    BoardController* board_ = nullptr;
 };
 
 }  // namespace vanto::shell

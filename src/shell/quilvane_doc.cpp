@@ -215,7 +215,12 @@ bool CQuilvaneDoc::save() {
         if (path.isEmpty()) return false;
         kind_ = kKindSgf;
     }
-    if (!writeTo(path)) return false;
+    // A failed write keeps the record modified and says so: the user must
+    // not believe the work is stored.
+    if (!writeTo(path)) {
+        prompt_->inform(tr("Save"), "Save file failure  \r\nPlease confirm target destination is writable  ");
+        return false;
+    }
     addRecentFile(path);
     return true;
 }
@@ -239,7 +244,8 @@ bool CQuilvaneDoc::saveModified() {
     if (!modified_) return true;
     const QString name = fileName().isEmpty() ? QStringLiteral("MyGoFile.sgf") : fileName();
     const auto answer = prompt_->askYesNoCancel(
-        QString::fromLatin1(kApplication), tr("Save changes to %1?").arg(name));
+        QString::fromLatin1(kApplication) + QStringLiteral(" - ") + QFileInfo(name).fileName(),
+        tr("Record has been modified, save it or not?"));
     if (answer == Prompt::Answer::No) return true;
     if (answer == Prompt::Answer::Cancel) return false;
     return doFileSave();

@@ -161,7 +161,7 @@ private slots:
         f.doc.setModifiedFlag(true);
         f.prompt.yesNoCancel = {Answer::Cancel, Answer::No};
         QVERIFY(!f.doc.newRecord());
-        QVERIFY(f.prompt.asked.last().contains("MyGoFile.sgf"));
+        QCOMPARE(f.prompt.asked.last(), QStringLiteral("Record has been modified, save it or not?"));
         QVERIFY(f.doc.isModified());
         QVERIFY(f.doc.newRecord());   // No: discarded
         QVERIFY(!f.doc.isModified());

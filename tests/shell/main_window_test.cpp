@@ -132,6 +132,9 @@ private slots:
 
     void commandStateComesFromTheProviderChain() {
         MainWindow window;
+        // The chain alone: without the board's editor.
+        window.removeCommandProvider(window.boardCommandProvider());
+        window.refreshCommands();
         QAction* next = window.commandAction(cmd::kNextMove);
         QAction* showVariation = window.commandAction(cmd::kShowVariationMode);
         // Unwired commands are disabled; the shell's own are enabled.

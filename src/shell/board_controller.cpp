@@ -1,0 +1,457 @@
+#include "shell/board_controller.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeView>
+#include <QWheelEvent>
+#include <algorithm>
+#include <array>
+
+#include "board/board_transform.h"
+#include "board/ui/board_settings_dialog.h"
+#include "board/ui/board_settings_store.h"
+#include "board/ui/board_size_dialog.h"
+#include "board/ui/board_view.h"
+#include "shell/board_frame.h"
+#include "shell/command_ids.h"
+#include "shell/editor_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/prompt.h"
+#include "shell/quilvane_doc.h"
+#include "shell/tree_pane.h"
+
+namespace vanto::shell {
+
+namespace {
+
+// The movement bar's ten-move steps and the editor's ids for them.
+int editorCommandId(int id) {
+    if (id == cmd::kFastBackward) return vanto::cmd::kBack10;
+    if (id == cmd::kFastForward) return vanto::cmd::kForward10;
+    return id;
+}
+
+bool isEditMode(int mode) { return mode == kModeBrowse || mode == kModeNormal || mode == kModeEdit6; }
+
+// The items of the "BoardEdit" context menu (0: a separator).
+constexpr std::array kBoardEditMenu{
+    int(cmd::kInsertMode), int(cmd::kModifyMode), int(cmd::kVariationMode), 0,
+    int(cmd::kTurnToNextDiagram), int(cmd::kExchangeMove), int(cmd::kTenuki), 0,
+    int(cmd::kAddStone), int(cmd::kAddTriangle), int(cmd::kAddSquare), int(cmd::kAddX),
+    int(cmd::kAddCircle), int(cmd::kAddLetter), int(cmd::kBlankMarkers),
+};
+
+}  // namespace
+
+const BoardController::OwnCommand* BoardController::findOwn(int id) {
+    static const std::array<OwnCommand, 9> table{{
+        {cmd::kRotateBoard, &BoardController::rotate, &BoardController::editMode, &BoardController::never},
+        {cmd::kVerticalRotate, &BoardController::flipVertical, &BoardController::editMode,
+         &BoardController::never},
+        {cmd::kHorizontalRotate, &BoardController::flipHorizontal, &BoardController::editMode,
+         &BoardController::never},
+        {cmd::kBoardSize, &BoardController::boardSize, &BoardController::always, &BoardController::never},
+        {cmd::kCoordinate, &BoardController::toggleCoordinates, &BoardController::always,
+         &BoardController::coordinatesShown},
+        {cmd::kSetBoard, &BoardController::boardSettings, &BoardController::always, &BoardController::never},
+        {cmd::kMarkingStone, &BoardController::toggleMarkingStone, &BoardController::always,
+         &BoardController::markingStone},
+        {BoardFrame::kSwitchToNormalMode, &BoardController::switchToNormalMode, &BoardController::always,
+         &BoardController::never},
+        {cmd::kTreeKeyDown, &BoardController::treeKeyDown, &BoardController::editMode,
+         &BoardController::never},
+    }};
+    for (const auto& entry : table) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+BoardController::BoardController(MainWindow& window) : QObject(&window), w_(window) {
+    CVariationTree& tree = w_.treePane()->tree();
+    editor_ = std::make_unique<BoardEditor>(tree, position_);
+    dialogs_ = std::make_unique<EditorDialogs>(&w_, [this]() -> Prompt& { return w_.prompt(); });
+    clipboard_ = std::make_unique<SystemClipboard>();
+    editor_->setObserver(this);
+    editor_->setPrompts(dialogs_.get());
+    editor_->setClipboard(clipboard_.get());
+
+    frame_ = new BoardFrame(&w_);
+    w_.setBoardWidget(frame_);
+    board_ui::BoardView* view = frame_->view();
+    position_.position().SetSize(tree.boardSize() ? tree.boardSize() : 19);
+    view->setBoardSize(position_.position().size());
+    view->setPosition(&position_.position());
+    view->setLabelTextSource([this](int id) {
+        return w_.document().decode(w_.treePane()->tree().labelOf(uint32_t(id)));
+    });
+    view->installEventFilter(this);
+    frame_->setStateFunction([this](int id) { return w_.commandState(id); });
+    connect(frame_, &BoardFrame::paneButtonClicked, this, [this](int button) {
+        if (const int command = BoardFrame::commandOfButton(button)) w_.dispatchCommand(command);
+    });
+    connect(frame_, &BoardFrame::barCloseClicked, this, [this] {
+        ViewOptions options = w_.viewOptions();
+        options.hideBoardBar = true;
+        w_.setViewOptions(options);
+    });
+    connect(frame_, &BoardFrame::paneCloseClicked, this, [this] {
+        ViewOptions options = w_.viewOptions();
+        options.hideButtonPane = true;
+        w_.setViewOptions(options);
+    });
+    connect(&w_, &MainWindow::commandsRefreshed, frame_, &BoardFrame::refreshButtons);
+    connect(&w_, &MainWindow::viewOptionsChanged, this, [this] { applyViewOptions(); });
+    connect(&w_, &MainWindow::fontsChanged, this, [this] { applyViewOptions(); });
+
+    CQuilvaneDoc& doc = w_.document();
+    doc.setViewMode = [this](int mode) { requestedMode_ = mode; };
+    connect(&doc, &CQuilvaneDoc::recordReplaced, this, &BoardController::onRecordReplaced);
+    connect(&doc, &CQuilvaneDoc::modifiedChanged, this, [this](bool modified) {
+        if (syncingModified_ || editor_->modified() == modified) return;
+        syncingModified_ = true;
+        editor_->setModified(modified);
+        syncingModified_ = false;
+    });
+    connect(&doc, &CQuilvaneDoc::titleChanged, this, [this] { frame_->setBarText(barText()); });
+    connect(w_.treePane(), &TreePane::itemSelected, this, [this](ItemHandle item) {
+        editor_->selectItem(item);
+    });
+
+    replyTimer_ = new QTimer(this);
+    replyTimer_->setSingleShot(true);
+    connect(replyTimer_, &QTimer::timeout, this, [this] { editor_->timerFired(); });
+
+    w_.viewTimer().autoPlay = [this] {
+        if (!editor_->autoPlay() || editor_->viewMode() != kModeBrowse) return;
+        if (w_.autoPlayClock().tick(w_.viewOptions().autoplayInterval)) editor_->autoPlayStep();
+    };
+    w_.showVariationMode = [this] { return editor_->flags().showVariation; };
+    w_.addCommandProvider(this);
+
+    applyViewOptions();
+    editor_->startNewRecord();
+}
+
+BoardController::~BoardController() {
+    w_.viewTimer().autoPlay = {};
+    w_.showVariationMode = [] { return false; };
+    w_.removeCommandProvider(this);
+    editor_->setObserver(nullptr);
+}
+
+// ---- the record -------------------------------------------------------------
+
+void BoardController::onRecordReplaced() {
+    replyTimer_->stop();
+    const int size = std::clamp(w_.treePane()->tree().boardSize(), 2, 29);
+    position_.position().SetSize(size);
+    frame_->view()->setBoardSize(size);
+    if (requestedMode_ == kModeNormal) editor_->startNewRecord();
+    else editor_->recordLoaded();
+    frame_->view()->repaintBoard();
+    frame_->setBarText(barText());
+}
+
+// ---- options -------------------------------------------------------------------
+
+void BoardController::applyViewOptions() {
+    if (syncingOptions_) return;
+    const ViewOptions& o = w_.viewOptions();
+    EditorFlags flags = editor_->flags();
+    flags.noShowVariation = o.noShowVariation;
+    flags.showVariation = o.displayNodeResult;
+    flags.rightClickDelete = o.rightClickDelete;
+    flags.showNext = o.showNext;
+    flags.training = o.guessMode;
+    flags.upperCaseLabels = o.uppercaseLabels;
+    const EditorFlags& now = editor_->flags();
+    const bool changed = flags.noShowVariation != now.noShowVariation ||
+                         flags.showVariation != now.showVariation ||
+                         flags.rightClickDelete != now.rightClickDelete || flags.showNext != now.showNext ||
+                         flags.training != now.training || flags.upperCaseLabels != now.upperCaseLabels;
+    if (changed) {
+        syncingOptions_ = true;
+        editor_->setFlags(flags);
+        syncingOptions_ = false;
+    }
+
+    board_ui::RenderOptions render = frame_->view()->renderInput().options;
+    render.moveMarker = o.markingStone;
+    render.recentMoves = o.showLastMoveNumbers;
+    render.lastMoveMarkerColour = o.lastMoveMarkerColor;
+    render.lastMoveNumberColour = o.lastMoveNumberColor;
+    render.stoneFontFace = w_.fonts().stone.face;
+    render.printFontFace = w_.fonts().print.face;
+    frame_->view()->setRenderOptions(render);
+    frame_->setBarHidden(o.hideBoardBar);
+    frame_->setPaneHidden(o.hideButtonPane);
+}
+
+// The editor's flag commands are stored with the other view options.
+void BoardController::storeEditorFlags() {
+    if (syncingOptions_) return;
+    ViewOptions o = w_.viewOptions();
+    const EditorFlags& f = editor_->flags();
+    o.noShowVariation = f.noShowVariation;
+    o.displayNodeResult = f.showVariation;
+    o.showNext = f.showNext;
+    o.guessMode = f.training;
+    if (o == w_.viewOptions()) return;
+    syncingOptions_ = true;
+    w_.setViewOptions(o);
+    syncingOptions_ = false;
+}
+
+// ---- editor changes --------------------------------------------------------------
+
+void BoardController::editorChanged(uint32_t changes) {
+    TreePane* pane = w_.treePane();
+    if (changes & kChangedTreeShape) pane->reloadTree();
+    if (changes & (kChangedTreeShape | kChangedCurrentItem)) pane->showSelection();
+    if (changes & kChangedPosition) {
+        const PositionState& state = position_.state();
+        const Point last{state.lastMove.x, state.lastMove.y};
+        const NumberingBases bases{state.variationBase, state.diagramBase, state.diagramStartNumber};
+        frame_->view()->positionRebuilt(last, state.moveNumber, bases);
+        pane->setMoveInfo(state.moveNumber, state.colourToPlay);
+        const ItemHandle item = editor_->currentItem();
+        CVariationTree& tree = pane->tree();
+        if ((changes & kChangedCurrentItem) && tree.isValid(item) && tree.kind(item) != ItemKind::Root &&
+            tree.kind(item) != ItemKind::Game) {
+            w_.playMoveSound(item, position_.position().capturedByLastPlacement() > 0);
+        }
+    }
+    if (changes & kChangedCounting) frame_->view()->repaintBoard();
+    if (changes & (kChangedCurrentItem | kChangedComment | kChangedCounting)) showCurrentComment();
+    if ((changes & kChangedModified) && !syncingModified_) {
+        syncingModified_ = true;
+        w_.document().setModifiedFlag(editor_->modified());
+        syncingModified_ = false;
+    }
+    if (changes & kChangedState) {
+        frame_->view()->setViewMode(editor_->viewMode());
+        updateCursor();
+        storeEditorFlags();
+    }
+    updateStatus();
+    frame_->setBarText(barText());
+    w_.requestCommandRefresh();
+}
+
+void BoardController::timerRequested(int delayMs) { replyTimer_->start(std::max(0, delayMs)); }
+
+void BoardController::showCurrentComment() {
+    if (editor_->viewMode() == kModeCounting) {
+        w_.showTransientText(QString::fromStdString(editor_->countTexts().full));
+        return;
+    }
+    w_.showComment(editor_->currentItem());
+}
+
+void BoardController::updateStatus() {
+    const CountTexts& texts = editor_->countTexts();
+    w_.setAreaText(QString::fromStdString(texts.area));
+    w_.setTerritoryText(QString::fromStdString(texts.territory));
+}
+
+QString BoardController::barText() const {
+    const CVariationTree& tree = w_.treePane()->tree();
+    const GameInfo& info = tree.gameInfo();
+    const CQuilvaneDoc& doc = w_.document();
+    QString text;
+    if (!info.blackPlayer.empty() || !info.whitePlayer.empty()) {
+        text = tr("%1 (Black)  VS  %2 (White)    ")
+                   .arg(doc.decode(info.blackPlayer), doc.decode(info.whitePlayer));
+    }
+    const PositionState& state = position_.state();
+    text += tr("Move %1    %2 to play").arg(state.moveNumber).arg(state.colourToPlay == kColourBlack
+                                                                     ? tr("Black")
+                                                                     : tr("White"));
+    if (editor_->viewMode() == kModeCounting) text += tr("    Counting");
+    return text;
+}
+
+void BoardController::updateCursor() {
+    board_ui::BoardView* view = frame_->view();
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (editor_->tool()) {
+        case kToolMove:
+            shape = editor_->subMode() == kSubVariation ? Qt::PointingHandCursor : Qt::CrossCursor;
+            break;
+        case kToolTriangle: shape = Qt::UpArrowCursor; break;
+        case kToolCircle: shape = Qt::WhatsThisCursor; break;
+        case kToolSquare: shape = Qt::SizeAllCursor; break;
+        case kToolX: shape = Qt::ForbiddenCursor; break;
+        case kToolLetter: shape = Qt::IBeamCursor; break;
+        case kToolBlackStone:
+        case kToolWhiteStone: shape = Qt::OpenHandCursor; break;
+        case kToolBlank: shape = Qt::PointingHandCursor; break;
+        case kToolSelectArea: shape = Qt::CrossCursor; break;
+        default: break;
+    }
+    if (editor_->viewMode() == kModeCounting) shape = Qt::PointingHandCursor;
+    view->setCursor(shape);
+}
+
+// ---- input -------------------------------------------------------------------------
+
+bool BoardController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != frame_->view()) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            return mousePress(static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) return false;
+            w_.writeBackComment();
+            const Point p = frame_->view()->pointAt(mouse->position().toPoint());
+            editor_->doubleClick(p.x, p.y);
+            return true;
+        }
+        case QEvent::Wheel:
+            return wheel(static_cast<QWheelEvent*>(event));
+        case QEvent::KeyPress:
+            return key(static_cast<QKeyEvent*>(event));
+        default:
+            return QObject::eventFilter(watched, event);
+    }
+}
+
+bool BoardController::mousePress(QMouseEvent* event) {
+    const Point p = frame_->view()->pointAt(event->position().toPoint());
+    w_.writeBackComment();
+    frame_->view()->setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        editor_->leftClick(p.x, p.y);
+        return true;
+    }
+    if (event->button() == Qt::RightButton) {
+        if (editor_->rightClick(p.x, p.y) == RightClickResult::BoardEditMenu) {
+            w_.refreshCommands();
+            std::unique_ptr<QMenu> menu(buildBoardEditMenu());
+            const QPoint global = frame_->view()->mapToGlobal(event->position().toPoint());
+            if (showMenu) showMenu(*menu, global);
+            else menu->exec(global);
+        }
+        return true;
+    }
+    return false;
+}
+
+QMenu* BoardController::buildBoardEditMenu() {
+    auto* menu = new QMenu(QStringLiteral("BoardEdit"), frame_);
+    menu->setObjectName("BoardEdit");
+    for (int id : kBoardEditMenu) {
+        if (!id) {
+            menu->addSeparator();
+            continue;
+        }
+        if (QAction* action = w_.commandAction(id)) menu->addAction(action);
+    }
+    return menu;
+}
+
+bool BoardController::wheel(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return true;
+    const int steps = delta > 0 ? std::max(1, delta / 120) : std::min(-1, delta / 120);
+    w_.writeBackComment();
+    editor_->wheel(steps);
+    return true;
+}
+
+bool BoardController::key(QKeyEvent* event) {
+    if (!isEditMode(editor_->viewMode())) return false;
+    QTreeView* tree = w_.treePane()->treeView();
+    QCoreApplication::sendEvent(tree, event);
+    return true;
+}
+
+// ---- commands -----------------------------------------------------------------------
+
+std::optional<CommandState> BoardController::commandState(int id) const {
+    if (const OwnCommand* own = findOwn(id)) {
+        return CommandState{(this->*own->enabled)(), (this->*own->checked)()};
+    }
+    const vanto::CommandState state = editor_->commandState(editorCommandId(id));
+    if (!state.known) return std::nullopt;
+    return CommandState{state.enabled, state.checked};
+}
+
+bool BoardController::executeCommand(int id) {
+    if (const OwnCommand* own = findOwn(id)) {
+        (this->*own->run)();
+        return true;
+    }
+    const int editorId = editorCommandId(id);
+    if (!editor_->commandState(editorId).known) return false;
+    if (editorId == vanto::cmd::kAutomaticPlay) w_.autoPlayClock().reset();
+    editor_->execute(editorId);
+    return true;
+}
+
+bool BoardController::editMode() const { return isEditMode(editor_->viewMode()); }
+bool BoardController::coordinatesShown() const { return frame_->view()->boardSettings().coordinates; }
+bool BoardController::markingStone() const { return w_.viewOptions().markingStone; }
+
+void BoardController::rotate() { transform(int(BoardTransform::Rotate)); }
+void BoardController::flipVertical() { transform(int(BoardTransform::FlipVertical)); }
+void BoardController::flipHorizontal() { transform(int(BoardTransform::FlipHorizontal)); }
+
+void BoardController::transform(int which) {
+    CVariationTree& tree = w_.treePane()->tree();
+    const int changed = transformTree(tree, BoardTransform(which));
+    if (changed < 0) {
+        w_.prompt().inform(QString::fromLatin1(kApplication),
+                           tr("The board cannot be turned: a point would leave the board."));
+        return;
+    }
+    w_.treePane()->reloadTree();
+    if (changed > 0) editor_->setModified(true);
+    editor_->refresh();
+    frame_->view()->repaintBoard();
+}
+
+void BoardController::boardSize() {
+    const int current = position_.position().size();
+    const int size = askBoardSize ? askBoardSize(current) : board_ui::BoardSizeDialog::ask(current, &w_);
+    if (size < 2 || size > 29) return;
+    if (!w_.document().newRecord()) return;
+    w_.treePane()->tree().gameInfo().boardSize = size;
+    onRecordReplaced();
+}
+
+void BoardController::toggleCoordinates() { frame_->view()->toggleCoordinates(); }
+
+void BoardController::boardSettings() {
+    board_ui::BoardView* view = frame_->view();
+    const BoardSettings before = view->boardSettings();
+    board_ui::BoardSettingsDialog dialog(
+        before, [view](const BoardSettings& s) { view->setBoardSettings(s); }, &w_);
+    if (w_.runDialog(dialog) != QDialog::Accepted) {
+        view->setBoardSettings(before);
+        return;
+    }
+    view->setBoardSettings(dialog.settings());
+    view->ApplyBoardSettings();
+}
+
+void BoardController::toggleMarkingStone() {
+    ViewOptions options = w_.viewOptions();
+    options.markingStone = !options.markingStone;
+    w_.setViewOptions(options);
+}
+
+void BoardController::switchToNormalMode() {
+    editor_->setViewMode(kModeNormal);
+}
+
+void BoardController::treeKeyDown() { editor_->keyDown(); }
+
+}  // namespace vanto::shell

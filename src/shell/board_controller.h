@@ -1,0 +1,115 @@
+#pragma once
+// BoardController: joins the board editor to the main window. It owns the
+// document's position, the editor and the board area (bar, board view,
+// button pane); it turns mouse, wheel and key input on the board into editor
+// calls, answers the editor's commands and the board's own (transforms,
+// board size, coordinates, board settings) in the frame's command chain, and
+// after every editor change brings the board, the tree pane, the comment
+// pane, the status bar, the sounds and the command states up to date.
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "board/board_editor.h"
+#include "board/document_position.h"
+#include "shell/command_state.h"
+
+class QKeyEvent;
+class QMenu;
+class QMouseEvent;
+class QPoint;
+class QTimer;
+class QWheelEvent;
+
+namespace vanto::shell {
+
+class BoardFrame;
+class EditorDialogs;
+class MainWindow;
+class SystemClipboard;
+
+class BoardController : public QObject, public CommandStateProvider, public EditorObserver {
+    Q_OBJECT
+public:
+    explicit BoardController(MainWindow& window);
+    ~BoardController() override;
+
+    BoardEditor& editor() { return *editor_; }
+    DocumentPosition& position() { return position_; }
+    BoardFrame* frame() const { return frame_; }
+    EditorDialogs& dialogs() { return *dialogs_; }
+
+    // CommandStateProvider
+    std::optional<CommandState> commandState(int id) const override;
+    bool executeCommand(int id) override;
+
+    // EditorObserver
+    void editorChanged(uint32_t changes) override;
+    void timerRequested(int delayMs) override;
+
+    // The "BoardEdit" context menu as it would open now.
+    QMenu* buildBoardEditMenu();
+    // How a context menu is shown (tests replace it).
+    std::function<void(QMenu&, const QPoint&)> showMenu;
+    // How the board size is asked (tests replace it); 0: cancelled.
+    std::function<int(int current)> askBoardSize;
+
+    // The bar above the board: players, move number, colour to play.
+    QString barText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Handler = void (BoardController::*)();
+    struct OwnCommand {
+        int id;
+        Handler run;
+        bool (BoardController::*enabled)() const;
+        bool (BoardController::*checked)() const;
+    };
+    static const OwnCommand* findOwn(int id);
+
+    void onRecordReplaced();
+    void applyViewOptions();
+    void storeEditorFlags();
+    void updateCursor();
+    void updateStatus();
+    void showCurrentComment();
+    void layoutPanes();
+
+    bool mousePress(QMouseEvent* event);
+    bool wheel(QWheelEvent* event);
+    bool key(QKeyEvent* event);
+
+    // Own commands.
+    void rotate();
+    void flipVertical();
+    void flipHorizontal();
+    void transform(int which);
+    void boardSize();
+    void toggleCoordinates();
+    void boardSettings();
+    void toggleMarkingStone();
+    void switchToNormalMode();
+    void treeKeyDown();
+    bool editMode() const;
+    bool always() const { return true; }
+    bool never() const { return false; }
+    bool coordinatesShown() const;
+    bool markingStone() const;
+
+    MainWindow& w_;
+    DocumentPosition position_;
+    std::unique_ptr<BoardEditor> editor_;
+    std::unique_ptr<EditorDialogs> dialogs_;
+    std::unique_ptr<SystemClipboard> clipboard_;
+    BoardFrame* frame_ = nullptr;
+    int requestedMode_ = 2;
+    bool syncingOptions_ = false;
+    bool syncingModified_ = false;
+    QTimer* replyTimer_ = nullptr;
+};
+
+}  // namespace vanto::shell

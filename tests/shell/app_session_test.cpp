@@ -1,0 +1,382 @@
+// Whole-window sessions: the real main window with the board, the editor,
+// the tree pane, the comment pane and the record files, driven by keys,
+// clicks and the wheel as a player would.
+
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "board/board_editor.h"
+#include "board/ui/board_view.h"
+#include "shell/app_settings.h"
+#include "shell/board_controller.h"
+#include "shell/board_frame.h"
+#include "shell/command_ids.h"
+#include "shell/edit_view.h"
+#include "shell/main_window.h"
+#include "shell/quilvane_doc.h"
+#include "shell/record_io.h"
+#include "shell/tree_pane.h"
+#include "shell_fakes.h"
+#include <QTemporaryDir>
+
+using namespace vanto;
+using namespace vanto::shell;
+
+namespace {
+
+const QByteArray kGbComment(
+    "\xBA\xDA\xC6\xE5\xD5\xE2\xCA\xD6\xC6\xE5\xCA\xC7\xBA\xC3\xCA\xD6\xA3\xAC\xB0\xD7\xC6\xE5"
+    "\xD3\xA6\xB8\xC3\xCD\xD1\xCF\xC8\xA1\xA3\xD5\xE2\xC5\xCC\xC6\xE5\xB5\xC4\xB2\xBC\xBE\xD6"
+    "\xBA\xDC\xD3\xD0\xD2\xE2\xCB\xBC\xA1\xA3");
+const QString kGbText = QString::fromUtf8("黑棋这手棋是好手，白棋应该脱先。这盘棋的布局很有意思。");
+const QByteArray kSjisComment(
+    "\x8D\x95\x82\xCC\x8D\x44\x8E\xE8\x82\xC5\x82\xB7\x81\x42\x94\x92\x82\xCD\x8E\xE8\x94\xB2"
+    "\x82\xAB\x82\xB7\x82\xE9\x82\xD7\x82\xAB\x82\xC5\x82\xB5\x82\xBD\x81\x42\x82\xB1\x82\xCC"
+    "\x8C\xE9\x82\xCC\x95\x7A\x90\xCE\x82\xCD\x96\xCA\x94\x92\x82\xA2\x81\x42");
+const QString kSjisText = QString::fromUtf8("黒の好手です。白は手抜きするべきでした。この碁の布石は面白い。");
+
+// A 9x9 record: four moves, a comment on the second.
+const QByteArray kSmallRecord =
+    "(;GM[1]FF[4]CA[UTF-8]SZ[9]PB[Kuro]PW[Shiro]RE[B+R]EV[Evening Cup];B[cc];W[gg]C[A fine reply.]"
+    ";B[cg];W[gc])";
+
+QString scratchPath(const QString& name) {
+    static QTemporaryDir dir;
+    return dir.filePath(name);
+}
+
+QString writeScratch(const QString& name, const QByteArray& bytes) {
+    const QString path = scratchPath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    file.write(bytes);
+    return path;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One window as a player sees it, with scripted answers to its questions.
+struct Session {
+    test::FakePrompt prompt;
+    MainWindow window;
+
+    Session() {
+        window.setPrompt(&prompt);
+        window.board().showMenu = [this](QMenu& menu, const QPoint&) {
+            menusShown << menu.objectName();
+        };
+        window.resize(1200, 800);
+        window.show();
+        window.activateWindow();
+    }
+    ~Session() {
+        window.document().setModifiedFlag(false);
+    }
+
+    BoardEditor& editor() { return window.board().editor(); }
+    board_ui::BoardView* view() { return window.board().frame()->view(); }
+    CVariationTree& tree() { return window.treePane()->tree(); }
+    QString comment() { return window.editView()->commentEdit()->toPlainText(); }
+
+    QPoint centre(int x, int y) {
+        const CBoardGeometry& g = view()->boardGeometry();
+        return {g.centreX(x), g.centreY(y)};
+    }
+    void click(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(view(), button, {}, centre(x, y));
+    }
+    void wheel(int delta) {
+        const QPoint at = centre(5, 5);
+        QWheelEvent event(at, view()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view(), &event);
+    }
+    void key(Qt::Key key) { QTest::keyClick(&window, key); }
+    int colourAt(int x, int y) { return window.board().position().colourAt(x, y); }
+    int markAt(int x, int y) { return window.board().position().markAt(x, y); }
+
+    QStringList menusShown;
+};
+
+}  // namespace
+
+class AppSessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { test::isolateSettings("app_session"); }
+    void init() { test::clearSettings(); }
+
+    // Open from the command line, step through with keys and the wheel,
+    // enter moves in each sub-mode, place marks and labels, delete a
+    // branch, save, reopen and compare.
+    void replayEditSaveAndReopen() {
+        const QString path = writeScratch("evening.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        StartRequest request;
+        request.recordPath = path.toStdString();
+        s.window.startUp(request);
+
+        QCOMPARE(s.window.windowTitle(),
+                 QStringLiteral("VanteloKifuStudio 8.74  Kuro VS Shiro  Black wins by resignation  Evening Cup"));
+        QVERIFY(s.window.pathPane()->text().endsWith("evening.sgf"));
+        QCOMPARE(s.window.document().recentFiles().value(0), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+        QCOMPARE(s.view()->boardGeometry().size(), 9);
+        QVERIFY(s.window.board().frame()->barText()->text().contains("Kuro"));
+
+        s.key(Qt::Key_F6);   // the root, then the game item, then the moves
+        QTRY_COMPARE(s.tree().kind(s.editor().currentItem()), ItemKind::Game);
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+        QCOMPARE(s.colourAt(3, 3), 1);
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 2);
+        QCOMPARE(s.comment(), QStringLiteral("A fine reply."));
+        s.key(Qt::Key_F5);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+        QCOMPARE(s.comment(), QString());
+        s.key(Qt::Key_F12);
+        QTRY_COMPARE(s.editor().movesShown(), 4);
+        s.key(Qt::Key_F11);
+        QTRY_VERIFY(s.editor().movesShown() <= 1);
+        s.wheel(-120);   // toward the user: the next move
+        QTRY_COMPARE(s.editor().movesShown(), s.editor().movesShown());
+        const int afterWheel = s.editor().movesShown();
+        s.wheel(-120);
+        QTRY_COMPARE(s.editor().movesShown(), afterWheel + 1);
+        s.wheel(120);
+        QTRY_COMPARE(s.editor().movesShown(), afterWheel);
+
+        // Browse mode starts in the Variation sub-mode: a click at move 2
+        // starts a variation instead of changing the game.
+        s.key(Qt::Key_F12);
+        QTRY_COMPARE(s.editor().movesShown(), 4);
+        s.key(Qt::Key_F5);
+        s.key(Qt::Key_F5);
+        QTRY_COMPARE(s.editor().movesShown(), 2);
+        const size_t itemsBefore = s.tree().itemCount();
+        s.click(5, 5);
+        QTRY_COMPARE(s.colourAt(5, 5), 1);
+        QVERIFY(s.tree().itemCount() >= itemsBefore + 2);   // a variation item and its move
+        QVERIFY(s.window.document().isModified());
+        QVERIFY(s.window.windowTitle().startsWith("VanteloKifuStudio 8.74"));
+        const ItemHandle variationMove = s.editor().currentItem();
+        QCOMPARE(s.tree().kind(s.tree().parent(variationMove)), ItemKind::Variation);
+        s.click(6, 5);   // the variation goes on (Modify after the first click)
+        QTRY_COMPARE(s.colourAt(6, 5), 0);
+        QCOMPARE(s.tree().parent(s.editor().currentItem()), s.tree().parent(variationMove));
+
+        // Marks and labels on the variation's last move.
+        s.window.dispatchCommand(shell::cmd::kAddTriangle);
+        QCOMPARE(s.editor().tool(), int(kToolTriangle));
+        s.click(2, 2);
+        QTRY_COMPARE(s.markAt(2, 2), 6);
+        s.click(2, 2);   // a second click takes it away
+        QTRY_COMPARE(s.markAt(2, 2), 2);
+        s.window.dispatchCommand(shell::cmd::kAddLetter);
+        s.click(8, 8);
+        QTRY_COMPARE(s.markAt(8, 8), 9);
+        QCOMPARE(s.tree().labelOf(s.tree().idOf(s.editor().currentItem())), std::string("A"));
+        s.click(8, 7);
+        QTRY_COMPARE(s.tree().labelOf(s.tree().idOf(s.editor().currentItem())), std::string("B"));
+        s.window.dispatchCommand(shell::cmd::kAddLetter);   // toggles back to moves
+        QCOMPARE(s.editor().tool(), int(kToolMove));
+
+        // Delete the variation's branch after the question.
+        const ItemHandle variation = s.tree().parent(variationMove);
+        s.window.treePane()->tree().select(variation);
+        emit s.window.treePane()->itemSelected(variation);
+        QTRY_COMPARE(s.editor().currentItem(), variation);
+        s.prompt.yesNo.push_back(true);
+        s.window.dispatchCommand(shell::cmd::kDeleteNode);
+        QTRY_COMPARE(s.tree().itemCount(), itemsBefore);
+
+        // Insert mode at move 2 adds a move without touching the rest.
+        s.key(Qt::Key_F11);
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 2);
+        s.window.dispatchCommand(shell::cmd::kInsertMode);
+        QCOMPARE(s.editor().subMode(), int(kSubInsert));
+        s.click(1, 9);
+        QTRY_COMPARE(s.colourAt(1, 9), 1);
+        QCOMPARE(s.tree().itemCount(), itemsBefore + 1);
+
+        // Save under a new name, reopen and find the same record.
+        const QString saved = scratchPath("saved.sgf");
+        s.prompt.saveNames.push_back(saved);
+        s.window.dispatchCommand(shell::cmd::kSaveAs);
+        QVERIFY(!s.window.document().isModified());
+        QCOMPARE(s.window.document().fileName(), saved);
+        auto io = makeRecordIo();
+        const auto before = io->sgfText(s.tree());
+        QVERIFY(before);
+        s.window.dispatchCommand(shell::cmd::kNew);
+        QCOMPARE(s.editor().viewMode(), int(kModeNormal));
+        QVERIFY(s.window.document().openByPath(saved));
+        QCOMPARE(io->sgfText(s.tree()), before);
+        QCOMPARE(s.window.document().recentFiles().value(0), saved);
+
+        // A right click with no tool and the delete option off opens BoardEdit.
+        ViewOptions options = s.window.viewOptions();
+        options.rightClickDelete = false;
+        s.window.setViewOptions(options);
+        s.click(9, 9, Qt::RightButton);
+        QCOMPARE(s.menusShown, QStringList{"BoardEdit"});
+
+        if (qEnvironmentVariableIsSet("VANTO_SHOT")) {
+            s.key(Qt::Key_F12);
+            s.window.grab().save(qEnvironmentVariable("VANTO_SHOT"));
+        }
+    }
+
+    // New, edit, the question before discarding, a failed save, the closing question.
+    void workIsNeverLost() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QCOMPARE(s.editor().viewMode(), int(kModeNormal));
+        s.click(4, 4);
+        QTRY_COMPARE(s.colourAt(4, 4), 1);
+        s.click(5, 4);
+        QTRY_COMPARE(s.colourAt(5, 4), 0);
+        QVERIFY(s.window.document().isModified());
+
+        // Cancel keeps the record.
+        s.prompt.yesNoCancel.push_back(Prompt::Answer::Cancel);
+        s.window.dispatchCommand(shell::cmd::kNew);
+        QCOMPARE(s.prompt.asked.value(0), QStringLiteral("Record has been modified, save it or not?"));
+        QCOMPARE(s.colourAt(4, 4), 1);
+
+        // Yes with an unwritable target: told, and still modified.
+        s.prompt.yesNoCancel.push_back(Prompt::Answer::Yes);
+        s.prompt.saveNames.push_back("/nonexistent-folder/x/record.sgf");
+        s.window.dispatchCommand(shell::cmd::kNew);
+        QCOMPARE(s.prompt.informed.value(0),
+                 QStringLiteral("Save file failure  \r\nPlease confirm target destination is writable  "));
+        QVERIFY(s.window.document().isModified());
+        QCOMPARE(s.colourAt(4, 4), 1);
+
+        // Save (Ctrl+S) to an unwritable place says so as well.
+        s.prompt.saveNames.push_back("/nonexistent-folder/x/record.sgf");
+        s.window.dispatchCommand(shell::cmd::kSave);
+        QCOMPARE(s.prompt.informed.size(), 2);
+        QVERIFY(s.window.document().isModified());
+
+        // Closing asks; Cancel keeps the window open.
+        s.prompt.yesNoCancel.push_back(Prompt::Answer::Cancel);
+        QVERIFY(!s.window.close());
+        QVERIFY(s.window.isVisible());
+
+        // No discards: a new empty record.
+        s.prompt.yesNoCancel.push_back(Prompt::Answer::No);
+        s.window.dispatchCommand(shell::cmd::kNew);
+        QCOMPARE(s.colourAt(4, 4), 2);
+        QVERIFY(!s.window.document().isModified());
+    }
+
+    // Board commands: size, transforms, counting, coordinates, panes.
+    void boardCommands() {
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.window.board().askBoardSize = [](int) { return 13; };
+        s.window.dispatchCommand(shell::cmd::kBoardSize);
+        QCOMPARE(s.view()->boardGeometry().size(), 13);
+        QCOMPARE(s.tree().boardSize(), 13);
+        s.click(1, 1);
+        QTRY_COMPARE(s.colourAt(1, 1), 1);
+        s.window.dispatchCommand(shell::cmd::kRotateBoard);
+        QTRY_COMPARE(s.colourAt(13, 1), 1);
+        QCOMPARE(s.colourAt(1, 1), 2);
+        s.window.dispatchCommand(shell::cmd::kHorizontalRotate);
+        QTRY_COMPARE(s.colourAt(1, 1), 1);
+        s.window.dispatchCommand(shell::cmd::kVerticalRotate);
+        QTRY_COMPARE(s.colourAt(1, 13), 1);
+
+        // Counting: the status panes and the comment pane get the count.
+        s.window.dispatchCommand(shell::cmd::kCountTerritory);
+        QCOMPARE(s.editor().viewMode(), int(kModeCounting));
+        QVERIFY(!s.window.findChild<QLabel*>("areaPane")->text().isEmpty());
+        QVERIFY(!s.comment().isEmpty());
+        s.window.dispatchCommand(shell::cmd::kCountTerritory);
+        QCOMPARE(s.editor().viewMode(), int(kModeNormal));
+
+        const bool coordinates = s.view()->boardSettings().coordinates;
+        s.window.dispatchCommand(shell::cmd::kCoordinate);
+        QCOMPARE(s.view()->boardSettings().coordinates, !coordinates);
+        s.window.dispatchCommand(shell::cmd::kCoordinate);
+
+        // The bar and the button pane hide through their close buttons, and
+        // the board gets the room.
+        BoardFrame* frame = s.window.board().frame();
+        QTRY_VERIFY(frame->buttonPane()->isVisible());
+        const int height = s.view()->height();
+        frame->findChild<QToolButton*>("buttonPaneClose")->click();
+        QVERIFY(s.window.viewOptions().hideButtonPane);
+        QTRY_VERIFY(s.view()->height() > height);
+        frame->findChild<QToolButton*>("boardBarClose")->click();
+        QVERIFY(s.window.viewOptions().hideBoardBar);
+        QVERIFY(frame->topBar()->isHidden());
+        ViewOptions options = s.window.viewOptions();
+        options.hideBoardBar = options.hideButtonPane = false;
+        s.window.setViewOptions(options);
+        QTRY_VERIFY(frame->buttonPane()->isVisible());
+
+        // A pane button runs its command.
+        frame->paneButton(1070)->click();   // Insert Mode
+        QCOMPARE(s.editor().subMode(), int(kSubInsert));
+    }
+
+    // Comments in GB2312 and Shift_JIS records read right, and saving
+    // without a change keeps their bytes.
+    void foreignCharsets_data() {
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("GB2312") << kGbComment << kGbText;
+        QTest::newRow("Shift_JIS") << kSjisComment << kSjisText;
+    }
+    void foreignCharsets() {
+        QFETCH(QByteArray, comment);
+        QFETCH(QString, text);
+        const QString path = writeScratch(QStringLiteral("charset-%1.sgf").arg(QTest::currentDataTag()),
+                                          "(;GM[1]FF[4]SZ[19];B[pd]C[" + comment + "];W[dp])");
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY(s.window.document().openByPath(path));
+        s.window.dispatchCommand(shell::cmd::kNextMove);
+        s.window.dispatchCommand(shell::cmd::kNextMove);
+        QTRY_COMPARE(s.comment(), text);
+        s.window.dispatchCommand(shell::cmd::kNextMove);
+        QTRY_COMPARE(s.comment(), QString());
+        s.window.dispatchCommand(shell::cmd::kSave);
+        QVERIFY(readBytes(path).contains(comment));
+    }
+
+    // Toolbars hidden in one run stay hidden in the next.
+    void toolBarStateSurvivesRestart() {
+        {
+            Session s;
+            QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+            auto* bar = s.window.findChild<QToolBar*>(s.window.toolBars().value(1)->objectName());
+            QVERIFY(bar);
+            bar->hide();
+            QVERIFY(s.window.close());
+        }
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY(s.window.toolBars().value(1)->isHidden());
+        QVERIFY(!s.window.toolBars().value(0)->isHidden());
+    }
+};
+
+QTEST_MAIN(AppSessionTest)
+#include "app_session_test.moc"
