@@ -138,9 +138,11 @@ QWidget* TreePane::makeButtons(QWidget* parent) {
         tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tool->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tool->setMinimumWidth(8);
+        tool->setToolTip(tr(button.label));
         const int id = button.id;
         connect(tool, &QToolButton::clicked, this, [this, id] { emit commandRequested(id); });
-        grid->addWidget(tool, index / 4, index % 4);
+        // Three to a row: the labels fit the narrow right column.
+        grid->addWidget(tool, index / 3, index % 3);
         ++index;
     }
     return panel;
