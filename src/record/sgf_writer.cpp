@@ -56,7 +56,8 @@ bool startsNode(const CVariationTree& tree, ItemHandle item) {
 // variations are kept on an explicit stack.
 class BranchWriter {
 public:
-    BranchWriter(const CVariationTree& tree, std::string& out) : tree_(tree), out_(out) {}
+    BranchWriter(const CVariationTree& tree, std::string& out, bool gameComment = true)
+        : tree_(tree), out_(out), gameComment_(gameComment) {}
 
     void write(ItemHandle item) {
         if (!tree_.hasChildren(item)) return;
@@ -109,11 +110,14 @@ private:
         const std::string text = tree_.text(item);
         if (game || !isDefaultText(text) || !startsNode(tree_, f.child)) out_ += ';';
         f.empty = out_.size();
-        if (game) {
+        if (game && gameComment_) {
             const std::string comment = tree_.commentOf(tree_.idOf(item));
             if (!comment.empty()) appendValue(out_, "C", comment);
         }
         if (!isDefaultText(text)) appendValue(out_, "N", text);
+        // A variation is its moves: one with nothing else inside is left
+        // out even when it has a name (it would read back without items).
+        if (!game) f.empty = out_.size();
         stack_.push_back(std::move(f));
     }
 
@@ -125,21 +129,23 @@ private:
         if (!stack_.empty()) afterVariation(stack_.back());
     }
 
-    void afterVariation(Frame& f) {
-        out_ += f.pending;
-        f.pending.clear();
-        f.previousType = kNoPreviousType;
-    }
+    // A diagram mark waits for the next point of its sequence: MN is read
+    // as a mark before the point just read, never after a variation.
+    void afterVariation(Frame& f) { f.previousType = kNoPreviousType; }
 
     const CVariationTree& tree_;
     std::string& out_;
+    bool gameComment_;
     std::vector<Frame> stack_;
 };
 
-// What follows the header: VF[] for the move-number mode, the game comment.
+// What follows the header: VF[] for the move-number mode, then the game
+// comment joined with the first game's own (they share the header's node
+// and read back as one comment).
 std::string gameCommentPrefix(const CVariationTree& tree) {
     std::string out = tree.recountVariations ? "VF[]" : "";
-    const std::string comment = tree.commentOf(0);
+    std::string comment = tree.commentOf(0);
+    if (const ItemHandle game = tree.firstGame(); game != kNoItem) comment += tree.commentOf(tree.idOf(game));
     if (!comment.empty()) appendValue(out, "C", comment);
     return out;
 }
@@ -148,7 +154,7 @@ std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first
     std::string g = first ? "" : "(;";
     const std::string text = tree.text(game);
     if (!isDefaultText(text)) appendValue(g, "N", text);
-    const std::string comment = tree.commentOf(tree.idOf(game));
+    const std::string comment = first ? std::string() : tree.commentOf(tree.idOf(game));
     if (!comment.empty()) appendValue(g, "C", comment);
     std::string collected;                 // variations met since the last point
     std::vector<std::string> tails;        // closed groups, written after the main line
@@ -312,8 +318,6 @@ std::string sgfMainLineFirstText(const CVariationTree& tree) {
                             break;
                         }
                         out += sgfBranchText(tree, c);
-                        out += pending;
-                        pending.clear();
                         previousType = kNoPreviousType;
                         break;
                     case ItemKind::DiagramMark:
@@ -343,7 +347,8 @@ std::string sgfLayoutText(const CVariationTree& tree) {
     std::string out = sgfHeader(tree.gameInfo()) + gameCommentPrefix(tree);
     bool first = true;
     for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game)) {
-        std::string branch = sgfBranchText(tree, game);
+        std::string branch;
+        BranchWriter(tree, branch, !first).write(game);
         if (first) {
             // The header opened the first game's node already.
             out += branch.empty() ? ")" : std::string_view(branch).substr(2);
