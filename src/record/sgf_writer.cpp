@@ -178,10 +178,11 @@ std::string gameCommentPrefix(const CVariationTree& tree) {
 
 std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first) {
     std::string g = first ? "" : "(;";
-    const std::string text = tree.text(game);
-    if (!isDefaultText(text)) appendValue(g, "N", text);
+    // Comment, then name: the same order as the branch text.
     const std::string comment = first ? std::string() : tree.commentOf(tree.idOf(game));
     if (!comment.empty()) appendValue(g, "C", comment);
+    const std::string text = tree.text(game);
+    if (!isDefaultText(text)) appendValue(g, "N", text);
     std::string collected;                 // variations met since the last point
     std::vector<std::string> tails;        // closed groups, written after the main line
     std::string pending;

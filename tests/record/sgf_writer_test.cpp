@@ -172,7 +172,8 @@ TEST(SgfWriter, WhatWasWrittenSavesToTheSameBytes) {
     // Variations with nothing but names, a diagram mark with no point before
     // it: not kept, but the first save is final.
     const char* texts[] = {"(;(B[](RF[](", "(;(N[C](N[(](", "(;B[aa](MN[2]N[x];W[bb]))",
-                           "(;((B[])(B[])))(HO[1](", "(;((;W[aa])B[]))", "(SZ[29](AB[AA]()AB[aA]"};
+                           "(;((B[])(B[])))(HO[1](", "(;((;W[aa])B[]))", "(SZ[29](AB[AA]()AB[aA]",
+                           "((()(;)))(N[x]C[z]"};
     for (const char* t : texts) {
         const std::string first = sgfSaveText(*read(t));
         const std::string second = sgfSaveText(*read(first));
