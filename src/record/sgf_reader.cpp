@@ -475,13 +475,17 @@ size_t readSgfText(std::string_view text, CVariationTree& tree, GameInfo& info, 
 }
 
 bool passesLayoutTest(const CVariationTree& tree) {
+    // Variation items without items are never written: they do not count.
+    auto isVariation = [&](ItemHandle c) { return tree.kind(c) == ItemKind::Variation; };
     const ItemHandle game = tree.firstGame();
     if (game == kNoItem) return false;
     bool seenVariation = false, allVariations = true;
     int count = 0;
     ItemHandle firstVariation = kNoItem;
-    for (ItemHandle c = tree.firstChild(game); c != kNoItem; c = tree.nextSibling(c), ++count) {
-        if (tree.kind(c) == ItemKind::Variation) {
+    for (ItemHandle c = tree.firstChild(game); c != kNoItem; c = tree.nextSibling(c)) {
+        if (isVariation(c) && !tree.hasChildren(c)) continue;
+        ++count;
+        if (isVariation(c)) {
             if (!seenVariation) firstVariation = c;
             seenVariation = true;
         } else {
@@ -493,7 +497,7 @@ bool passesLayoutTest(const CVariationTree& tree) {
     if (allVariations && count >= 4) return false;
     int inner = 0;
     for (ItemHandle c = tree.firstChild(firstVariation); c != kNoItem; c = tree.nextSibling(c))
-        inner += tree.kind(c) == ItemKind::Variation ? 1 : 0;
+        inner += isVariation(c) && tree.hasChildren(c) ? 1 : 0;
     return inner >= 2;
 }
 

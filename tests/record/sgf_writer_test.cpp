@@ -173,7 +173,7 @@ TEST(SgfWriter, WhatWasWrittenSavesToTheSameBytes) {
     // it: not kept, but the first save is final.
     const char* texts[] = {"(;(B[](RF[](", "(;(N[C](N[(](", "(;B[aa](MN[2]N[x];W[bb]))",
                            "(;((B[])(B[])))(HO[1](", "(;((;W[aa])B[]))", "(SZ[29](AB[AA]()AB[aA]",
-                           "((()(;)))(N[x]C[z]"};
+                           "((()(;)))(N[x]C[z]", "(;(()()))((B[])B["};
     for (const char* t : texts) {
         const std::string first = sgfSaveText(*read(t));
         const std::string second = sgfSaveText(*read(first));
