@@ -2,7 +2,9 @@
 // CGameRecord, the text reader into a fresh tree and into an item, the
 // legacy reader and the information scan; then every writer over the trees
 // they built. Nothing may crash, hang or trip a sanitizer, and a record
-// the program wrote saves again to the same bytes.
+// the program wrote saves again to the same bytes. With SGF_FUZZ_STRICT=1
+// the first save must already be final (read back and saved again, it
+// gives the same bytes); without it the second save must be.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
