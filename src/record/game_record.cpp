@@ -64,11 +64,13 @@ ReadOutcome readSgfRecord(CGameRecord& record) {
     CVariationTree& tree = record.tree();
     tree.keepBranchLayout = false;
     ReadOutcome outcome{true, {}, kFormatSgf, 0};
-    outcome.items = readSgfFile(record.buffer(), tree, record.gameInfo());
-    if (outcome.items == 0) {
-        // Only the earliest files spell their properties out. The legacy
-        // reader replaces the tree only when it finds points, so a record
-        // of comments or names alone keeps what the file reader built.
+    const SgfReadStats stats = readSgfFile(record.buffer(), tree, record.gameInfo());
+    outcome.items = stats.items;
+    if (stats.items == 0 && stats.properties == 0) {
+        // Only the earliest files spell their properties out (a file with
+        // any property of today's form is not one of them, and its comments
+        // are never scanned for old names). The legacy reader replaces the
+        // tree only when it finds points.
         CVariationTree trial;
         trial.gameInfo().boardSize = tree.boardSize();
         if (readSgfLegacy(record.buffer(), trial) > 0) {
