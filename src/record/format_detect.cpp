@@ -6,9 +6,10 @@
 #include "record/formats/ngf_format.h"
 
 namespace vanto {
-namespace {
 
 using namespace std::string_view_literals;
+
+namespace {
 
 bool startsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
@@ -17,14 +18,6 @@ bool startsWith(std::string_view bytes, std::string_view prefix) {
 // Length > 12 and the given start.
 bool longAndStarts(std::string_view bytes, std::string_view prefix) {
     return bytes.size() > 12 && startsWith(bytes, prefix);
-}
-
-bool looksLikeSgf(std::string_view bytes) {
-    std::string_view head = bytes.substr(0, std::min<size_t>(bytes.size() - 1, 199));
-    for (std::string_view mark : {"(;"sv, "SZ["sv, "FF["sv, "EV["sv, "PW["sv, ";B["sv, ";W["sv}) {
-        if (head.find(mark) != std::string_view::npos) return true;
-    }
-    return false;
 }
 
 bool looksLikeNgfFile(std::string_view bytes) {
@@ -95,6 +88,14 @@ constexpr std::array kNames = {
 };
 
 }  // namespace
+
+bool looksLikeSgf(std::string_view bytes) {
+    std::string_view head = bytes.substr(0, std::min<size_t>(bytes.size() - 1, 199));
+    for (std::string_view mark : {"(;"sv, "SZ["sv, "FF["sv, "EV["sv, "PW["sv, ";B["sv, ";W["sv}) {
+        if (head.find(mark) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 int detectFormat(std::string_view bytes) {
     if (bytes.size() <= 2) return kFormatUnrecognised;

@@ -28,7 +28,12 @@ enum FormatCode : int {
 // The 17 bytes that start the library's index files.
 inline constexpr std::string_view kIndexFileSignature = "VanteloKifuStudio";
 
+// The format code of the bytes: kFormatUnrecognised for nothing known.
 int detectFormat(std::string_view bytes);
+
+// SGF: the first 199 bytes (all but the last byte of shorter files) contain
+// "(;", "SZ[", "FF[", "EV[", "PW[", ";B[" or ";W[".
+bool looksLikeSgf(std::string_view bytes);
 
 // A short name of a format code ("SGF", "VLO", "NGF", ...); "unrecognised"
 // for unknown codes.
