@@ -143,3 +143,23 @@ TEST(VloBody, BodyTextOfAWholeFile) {
 
 }  // namespace
 }  // namespace vanto::formats
+
+namespace vanto::formats {
+namespace {
+
+TEST(VloInfoScan, HeaderAndCommentsFlag) {
+    GameInfo info;
+    info.blackPlayer = "Lee";
+    std::string withComment = vloHeaderText(info) + scrambleVloBody("(;B[aa]C[note])");
+    GameInfo scanned;
+    scanVloInfo(withComment, scanned);
+    EXPECT_EQ(scanned.blackPlayer, "Lee");
+    EXPECT_TRUE(scanned.hasComments);
+
+    GameInfo atStart;
+    scanVloInfo(vloHeaderText(info) + scrambleVloBody("C[x](;B[aa])"), atStart);
+    EXPECT_FALSE(atStart.hasComments);
+}
+
+}  // namespace
+}  // namespace vanto::formats

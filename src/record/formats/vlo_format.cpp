@@ -196,4 +196,10 @@ std::string vloBodyText(std::string_view fileBytes) {
     return unscrambleVloBody(fileBytes.substr(body));
 }
 
+void scanVloInfo(std::string_view fileBytes, GameInfo& info) {
+    size_t body = readVloHeader(fileBytes, info);
+    std::string text = unscrambleVloBody(fileBytes.substr(body));
+    if (text.find("C[", 1) != std::string::npos) info.hasComments = true;
+}
+
 }  // namespace vanto::formats

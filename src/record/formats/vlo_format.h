@@ -42,4 +42,8 @@ std::string unscrambleVloBody(std::string_view body);
 // The SGF text held in the body of a whole own-format file.
 std::string vloBodyText(std::string_view fileBytes);
 
+// The library's information scan: the header, and the has-comments flag
+// when the body's text holds "C[" after its first character.
+void scanVloInfo(std::string_view fileBytes, GameInfo& info);
+
 }  // namespace vanto::formats
