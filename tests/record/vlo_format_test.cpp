@@ -163,3 +163,17 @@ TEST(VloInfoScan, HeaderAndCommentsFlag) {
 
 }  // namespace
 }  // namespace vanto::formats
+
+namespace vanto::formats {
+namespace {
+
+TEST(VloFlatFile, HeaderThenOpenedBody) {
+    GameInfo info;
+    info.blackPlayer = "Lee";
+    std::string file = vloFlatFileText(info, ";B[dd];W[pp])");
+    EXPECT_EQ(file.substr(0, vloHeaderText(info).size()), vloHeaderText(info));
+    EXPECT_EQ(vloBodyText(file), "(;B[dd];W[pp])");
+}
+
+}  // namespace
+}  // namespace vanto::formats

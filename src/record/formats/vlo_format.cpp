@@ -196,6 +196,10 @@ std::string vloBodyText(std::string_view fileBytes) {
     return unscrambleVloBody(fileBytes.substr(body));
 }
 
+std::string vloFlatFileText(const GameInfo& info, std::string_view sgfBody) {
+    return vloHeaderText(info) + scrambleVloBody("(" + std::string(sgfBody));
+}
+
 void scanVloInfo(std::string_view fileBytes, GameInfo& info) {
     size_t body = readVloHeader(fileBytes, info);
     std::string text = unscrambleVloBody(fileBytes.substr(body));

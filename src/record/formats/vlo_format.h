@@ -42,6 +42,10 @@ std::string unscrambleVloBody(std::string_view body);
 // The SGF text held in the body of a whole own-format file.
 std::string vloBodyText(std::string_view fileBytes);
 
+// The whole file of a flat move list's SGF body (diagram editing): the
+// header, then "(" + body compacted and scrambled.
+std::string vloFlatFileText(const GameInfo& info, std::string_view sgfBody);
+
 // The library's information scan: the header, and the has-comments flag
 // when the body's text holds "C[" after its first character.
 void scanVloInfo(std::string_view fileBytes, GameInfo& info);
