@@ -167,10 +167,10 @@ TEST(VloInfoScan, HeaderAndCommentsFlag) {
 namespace vanto::formats {
 namespace {
 
-TEST(VloFlatFile, HeaderThenOpenedBody) {
+TEST(VloFlatFile, HeaderThenBody) {
     GameInfo info;
     info.blackPlayer = "Lee";
-    std::string file = vloFlatFileText(info, ";B[dd];W[pp])");
+    std::string file = vloFlatFileText(info, "(;B[dd];W[pp])");
     EXPECT_EQ(file.substr(0, vloHeaderText(info).size()), vloHeaderText(info));
     EXPECT_EQ(vloBodyText(file), "(;B[dd];W[pp])");
 }

@@ -197,7 +197,7 @@ std::string vloBodyText(std::string_view fileBytes) {
 }
 
 std::string vloFlatFileText(const GameInfo& info, std::string_view sgfBody) {
-    return vloHeaderText(info) + scrambleVloBody("(" + std::string(sgfBody));
+    return vloHeaderText(info) + scrambleVloBody(sgfBody);
 }
 
 void scanVloInfo(std::string_view fileBytes, GameInfo& info) {

@@ -42,8 +42,9 @@ std::string unscrambleVloBody(std::string_view body);
 // The SGF text held in the body of a whole own-format file.
 std::string vloBodyText(std::string_view fileBytes);
 
-// The whole file of a flat move list's SGF body (diagram editing): the
-// header, then "(" + body compacted and scrambled.
+// The whole file of a flat move list's SGF body (diagram editing), as the
+// flat writer hands it over, "(" included: the header, then the body
+// compacted and scrambled.
 std::string vloFlatFileText(const GameInfo& info, std::string_view sgfBody);
 
 // The library's information scan: the header, and the has-comments flag
