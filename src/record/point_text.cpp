@@ -17,7 +17,9 @@ Point decodePointText(std::string_view text, int boardSize) {
     if (text.substr(0, 4) == "pass") return kPassPoint;
     if (text.empty()) return kNoPoint;
     const auto letter = static_cast<unsigned char>(text[0]);
-    if (letter < 'A' || letter > 'Z') return kNoPoint;
+    // Columns past Z (26 to 29 on the largest boards) continue with the
+    // characters that follow Z.
+    if (letter < 'A' || letter > 'A' + kMaxBoardSize) return kNoPoint;
     const int x = letter < 'I' ? letter - 64 : letter - 65;
     int number = 0;
     size_t i = 1;

@@ -16,6 +16,7 @@ TEST(PointText, TextAndDecodeAgree) {
     const Case cases[] = {
         {{4, 4}, 19, "D16"}, {{1, 1}, 19, "A19"}, {{19, 19}, 19, "T1"},
         {{5, 5}, 9, "E5"},   {{25, 1}, 25, "Z25"}, {{50, 50}, 19, "pass"},
+        {{29, 29}, 29, "^1"},  {{26, 1}, 29, "[29"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pointText(c.p, c.size), c.text);

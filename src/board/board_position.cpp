@@ -1,0 +1,262 @@
+#include "board/board_position.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace vanto {
+
+namespace {
+
+bool isMarkType(int type) { return (type >= 5 && type <= 9) || type == 12 || type == 13; }
+bool isStoneType(int type) { return type >= 0 && type <= 4 && type != 2; }
+
+// The colour a stone-changing item leaves on its point (AE leaves it empty).
+int colourOfType(int type) {
+    switch (type) {
+        case 3: return kColourBlack;
+        case 4: return kColourWhite;
+        default: return type;  // 0 white, 1 black, 2 empty
+    }
+}
+
+constexpr int kStepX[4] = {1, -1, 0, 0};
+constexpr int kStepY[4] = {0, 0, -1, 1};
+
+}  // namespace
+
+BoardPosition::BoardPosition() { Reset(); }
+
+int BoardPosition::ColourAt(int x, int y) const {
+    if (x < 0 || y < 0 || x > size_ + 1 || y > size_ + 1) return kColourEmpty;
+    return grid_[x][y].colour;
+}
+
+int BoardPosition::MarkAt(int x, int y) const {
+    return onBoard(x, y) ? grid_[x][y].mark : kNoMark;
+}
+
+int BoardPosition::NumberAt(int x, int y) const {
+    if (x < 0 || y < 0 || x > size_ || y > size_) return -1;
+    return grid_[x][y].number;
+}
+
+int BoardPosition::ItemIdAt(int x, int y) const { return inGrid(x, y) ? grid_[x][y].itemId : 0; }
+
+int BoardPosition::RegionOwnerAt(int x, int y) const {
+    return inGrid(x, y) ? grid_[x][y].regionOwner : kColourEmpty;
+}
+
+PreviousPoint BoardPosition::PreviousPointAt(int x, int y) const {
+    if (!inGrid(x, y)) return {};
+    const BoardPoint& p = slot1_[x][y];
+    return {p.colour, p.number, p.itemId};
+}
+
+int BoardPosition::PreviousMarkAt(int x, int y) const {
+    return onBoard(x, y) ? slot1_[x][y].mark : kNoMark;
+}
+
+void BoardPosition::Reset() {
+    for (int i = 0; i <= size_ + 1; ++i) {
+        grid_[0][i].colour = kColourBlack;
+        grid_[size_ + 1][i].colour = kColourBlack;
+        grid_[i][0].colour = kColourBlack;
+        grid_[i][size_ + 1].colour = kColourBlack;
+    }
+    for (int x = 1; x <= size_; ++x) {
+        for (int y = 1; y <= size_; ++y) {
+            BoardPoint& p = grid_[x][y];
+            p.colour = kColourEmpty;
+            p.mark = kNoMark;
+            p.number = 0;
+        }
+    }
+    marksClear_ = true;
+    blackCaptures_ = 0;
+    whiteCaptures_ = 0;
+}
+
+void BoardPosition::SetSize(int lines) {
+    size_ = std::clamp(lines, kMinBoardLines, kMaxBoardLines);
+    scratchClear_ = false;  // points that come back into the board may hold old flags
+    Reset();
+}
+
+void BoardPosition::CopyFrom(const BoardPosition& other) {
+    size_ = other.size_;
+    blackCaptures_ = other.blackCaptures_;
+    whiteCaptures_ = other.whiteCaptures_;
+    for (int x = 0; x <= size_ + 1; ++x) {
+        for (int y = 0; y <= size_ + 1; ++y) grid_[x][y] = other.grid_[x][y];
+    }
+    marksClear_ = other.marksClear_;
+    scratchClear_ = other.scratchClear_;
+}
+
+void BoardPosition::clearScratch() {
+    if (scratchClear_) return;
+    for (int x = 1; x <= size_; ++x) {
+        for (int y = 1; y <= size_; ++y) {
+            grid_[x][y].visited = false;
+            grid_[x][y].regionOwner = kColourEmpty;
+        }
+    }
+    scratchClear_ = true;
+}
+
+// The liberty search visits only the stones of its group: unmarking them
+// leaves the scratch fields clear again.
+void BoardPosition::unvisitGroup() {
+    for (int i = 0; i < groupCount_; ++i) grid_[groupList_[i].x][groupList_[i].y].visited = false;
+}
+
+bool BoardPosition::hasEmptyNeighbour(int x, int y) const {
+    for (int d = 0; d < 4; ++d) {
+        const int nx = x + kStepX[d], ny = y + kStepY[d];
+        if (onBoard(nx, ny) && grid_[nx][ny].colour == kColourEmpty) return true;
+    }
+    return false;
+}
+
+BoardPosition::LibertyResult BoardPosition::GroupHasLiberty(int x, int y) {
+    groupCount_ = 0;
+    if (!onBoard(x, y)) return {true, 0};
+    clearScratch();
+    if (hasEmptyNeighbour(x, y)) return {true, 0};
+    const int colour = grid_[x][y].colour;
+    int top = 0;
+    bool liberty = false;
+    grid_[x][y].visited = true;
+    groupList_[groupCount_++] = {x, y};
+    floodStack_[top++] = {x, y};
+    while (top > 0 && !liberty) {
+        const GridPoint p = floodStack_[--top];
+        for (int d = 0; d < 4; ++d) {
+            const int nx = p.x + kStepX[d], ny = p.y + kStepY[d];
+            if (!onBoard(nx, ny)) continue;
+            BoardPoint& n = grid_[nx][ny];
+            if (n.colour == kColourEmpty) {
+                liberty = true;
+                break;
+            }
+            if (n.colour != colour || n.visited) continue;
+            n.visited = true;
+            assert(groupCount_ < static_cast<int>(groupList_.size()) && top < kMaxBoardPoints);
+            groupList_[groupCount_++] = {nx, ny};
+            floodStack_[top++] = {nx, ny};
+        }
+    }
+    unvisitGroup();
+    return {liberty, groupCount_};
+}
+
+void BoardPosition::RemoveGroupList(int count) {
+    count = std::min(count, groupCount_);
+    for (int i = 0; i < count; ++i) {
+        BoardPoint& p = grid_[groupList_[i].x][groupList_[i].y];
+        p.colour = kColourEmpty;
+        p.number = 0;
+    }
+    if (count > 0) {
+        koX_ = groupList_[0].x;
+        koY_ = groupList_[0].y;
+    }
+}
+
+bool BoardPosition::Place(int x, int y, int number, int itemId, int type, bool noCapture) {
+    lastCaptured_ = 0;
+    koX_ = 0;
+    koY_ = 0;
+    koCount_ = 0;
+    if (!onBoard(x, y)) return false;
+    if (isMoveType(type) && !marksClear_) {
+        for (int i = 1; i <= size_; ++i) {
+            for (int j = 1; j <= size_; ++j) grid_[i][j].mark = kNoMark;
+        }
+        marksClear_ = true;
+    }
+    BoardPoint& point = grid_[x][y];
+    if (isMarkType(type)) {
+        marksClear_ = false;
+        point.mark = type;
+        point.itemId = itemId;
+        return false;
+    }
+    if (type < 0 || type > 4) return false;  // no such item: leave the point alone
+    const int colour = colourOfType(type);
+    point.colour = colour;
+    point.number = number;
+    point.itemId = itemId;
+    if (noCapture || colour == kColourEmpty) return false;
+
+    const int opponent = colour == kColourWhite ? kColourBlack : kColourWhite;
+    bool captured = false;
+    for (int d = 0; d < 4; ++d) {
+        const int nx = x + kStepX[d], ny = y + kStepY[d];
+        if (!onBoard(nx, ny) || grid_[nx][ny].colour != opponent) continue;
+        const LibertyResult group = GroupHasLiberty(nx, ny);
+        if (group.hasLiberty) continue;
+        lastCaptured_ += group.count;
+        RemoveGroupList(group.count);
+        koX_ = nx;
+        koY_ = ny;
+        captured = true;
+    }
+    (colour == kColourBlack ? blackCaptures_ : whiteCaptures_) += lastCaptured_;
+    koCount_ = lastCaptured_;
+    return captured;
+}
+
+bool BoardPosition::IsIllegal(int x, int y, int number, int itemId, int type, bool skipTest) {
+    if (skipTest || !onBoard(x, y) || !isStoneType(type)) return false;
+    const bool koCandidate = koCount_ == 1 && x == koX_ && y == koY_;
+    SaveSlot2();
+    const bool captured = Place(x, y, number, itemId, type, false);
+    // Retaking the ko captures exactly one stone again. A placement that
+    // captures nothing is illegal only when it has no liberty: the side that
+    // just took the ko may fill the point itself.
+    const bool illegal = captured ? koCandidate && koCount_ == 1 : !GroupHasLiberty(x, y).hasLiberty;
+    RestoreSlot2();
+    return illegal;
+}
+
+void BoardPosition::SaveSlot1() {
+    slot1_ = grid_;
+    slot1MarksClear_ = marksClear_;
+    slot1ScratchClear_ = scratchClear_;
+}
+
+void BoardPosition::RestoreSlot1() {
+    grid_ = slot1_;
+    marksClear_ = slot1MarksClear_;
+    scratchClear_ = slot1ScratchClear_;
+}
+
+BoardPosition::Counters BoardPosition::counters() const {
+    return {blackCaptures_, whiteCaptures_, lastCaptured_, koX_, koY_, koCount_};
+}
+
+void BoardPosition::setCounters(const Counters& c) {
+    blackCaptures_ = c.blackCaptures;
+    whiteCaptures_ = c.whiteCaptures;
+    lastCaptured_ = c.lastCaptured;
+    koX_ = c.koX;
+    koY_ = c.koY;
+    koCount_ = c.koCount;
+}
+
+void BoardPosition::SaveSlot2() {
+    slot2_ = grid_;
+    slot2Counters_ = counters();
+    slot2MarksClear_ = marksClear_;
+    slot2ScratchClear_ = scratchClear_;
+}
+
+void BoardPosition::RestoreSlot2() {
+    grid_ = slot2_;
+    setCounters(slot2Counters_);
+    marksClear_ = slot2MarksClear_;
+    scratchClear_ = slot2ScratchClear_;
+}
+
+}  // namespace vanto

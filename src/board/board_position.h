@@ -1,0 +1,184 @@
+#pragma once
+// The position on the board: the stone, mark and move number of every point,
+// the captures of each side and the ko state of the last placement. Items of
+// the game record are placed on it with the rules of Go: opponent groups left
+// without liberties are removed and counted; IsIllegal tells suicide and the
+// immediate retake of a ko.
+//
+// The grid is 31 x 31 with a border of colour 1 around the board, so boards
+// from 2 to 29 lines fit. All scratch lists are fixed arrays: Place and the
+// floods never allocate and never recurse.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "record/variation_tree.h"
+
+namespace vanto {
+
+// Colours of a point.
+inline constexpr int kColourWhite = 0;
+inline constexpr int kColourBlack = 1;
+inline constexpr int kColourEmpty = 2;
+// The mark value of a point without a mark.
+inline constexpr int kNoMark = 2;
+
+inline constexpr int kMinBoardLines = 2;
+inline constexpr int kMaxBoardLines = 29;
+inline constexpr int kGridSize = kMaxBoardLines + 2;                 // 31: board plus border
+inline constexpr int kMaxBoardPoints = kMaxBoardLines * kMaxBoardLines;  // 841
+
+// The state of one point.
+struct BoardPoint {
+    int colour = kColourEmpty;
+    int mark = kNoMark;          // kNoMark or the mark's item type (5-9, 12, 13)
+    int number = 0;              // move number shown; 0 none; -1 set by setup or AE
+    int itemId = 0;              // id of the item that last set the point or its mark
+    int regionOwner = kColourEmpty;  // counting scratch: 1 black, 0 white, 2 none
+    bool visited = false;        // flood scratch
+};
+
+// What a point looked like in save slot 1.
+struct PreviousPoint {
+    int colour = kColourEmpty;
+    int number = 0;
+    int itemId = 0;
+};
+
+// The words of the counting texts; a translation replaces them.
+struct ScoreWords {
+    std::string point = "Point";
+    std::string black = "Black:";
+    std::string white = "White:";
+    std::string territoryTake = "Territory+Take:";
+    std::string blackRank = "Black Rank:";
+    std::string whiteRank = "White Rank:";
+    std::string areaHeading = "China Rule (Point, Komi) :";
+    std::string territoryHeading = "Japan Rule (Territory, Take, Komi) :";
+};
+
+// The result of CountScore. Counts are doubled so a neutral point can be split.
+struct ScoreResult {
+    std::string areaText;
+    std::string territoryText;
+    std::string fullText;
+    int blackDoubled = 0;     // Bd
+    int whiteDoubled = 0;     // Wd
+    int blackTerritory = 0;   // Tb
+    int whiteTerritory = 0;   // Tw
+    double blackArea = 0;
+    double whiteArea = 0;
+    double blackScore = 0;    // territory + captures - komi / 2
+    double whiteScore = 0;    // territory + captures + komi / 2
+};
+
+// Komi from the KM text: the leading decimal number, 0 when there is none.
+double parseKomi(std::string_view text);
+
+class BoardPosition {
+public:
+    struct GridPoint {
+        int x = 0;
+        int y = 0;
+    };
+    struct LibertyResult {
+        bool hasLiberty = false;
+        int count = 0;  // stones in the group list
+    };
+
+    BoardPosition();
+
+    // Queries.
+    int size() const { return size_; }
+    int blackCaptures() const { return blackCaptures_; }
+    int whiteCaptures() const { return whiteCaptures_; }
+    int ColourAt(int x, int y) const;     // 2 outside 0..size+1
+    int MarkAt(int x, int y) const;       // 2 outside 1..size
+    int NumberAt(int x, int y) const;     // -1 outside 0..size
+    int ItemIdAt(int x, int y) const;     // 0 outside the grid
+    int RegionOwnerAt(int x, int y) const;  // 2 outside the grid
+    PreviousPoint PreviousPointAt(int x, int y) const;
+    int PreviousMarkAt(int x, int y) const;
+    // The ko state left by the last Place.
+    int capturedByLastPlacement() const { return lastCaptured_; }
+    GridPoint koPoint() const { return {koX_, koY_}; }
+    int koCount() const { return koCount_; }
+
+    // Changes.
+    void Reset();
+    void SetSize(int lines);  // clamped to 2..29
+    void CopyFrom(const BoardPosition& other);
+    bool Place(int x, int y, int number, int itemId, int type, bool noCapture);
+    bool IsIllegal(int x, int y, int number, int itemId, int type, bool skipTest);
+    bool Place(const ElementRecord& r, bool noCapture) { return Place(r.x, r.y, r.number, r.id, r.type, noCapture); }
+    bool IsIllegal(const ElementRecord& r, bool skipTest) {
+        return IsIllegal(r.x, r.y, r.number, r.id, r.type, skipTest);
+    }
+    void SaveSlot1();
+    void RestoreSlot1();
+    void SaveSlot2();
+    void RestoreSlot2();
+    LibertyResult GroupHasLiberty(int x, int y);
+    void RemoveGroupList(int count);
+    const GridPoint& groupPoint(int index) const { return groupList_[index]; }
+
+    // Counting (board_count.cpp).
+    ScoreResult CountScore(double komi, bool splitNeutral, const ScoreWords& words = {});
+    void RemoveDeadGroup(int x, int y);
+    int regionCount() const { return regionCount_; }
+
+private:
+    using Grid = std::array<std::array<BoardPoint, kGridSize>, kGridSize>;
+    struct Counters {
+        int blackCaptures = 0;
+        int whiteCaptures = 0;
+        int lastCaptured = 0;
+        int koX = 0;
+        int koY = 0;
+        int koCount = 0;
+    };
+
+    bool onBoard(int x, int y) const { return x >= 1 && y >= 1 && x <= size_ && y <= size_; }
+    bool inGrid(int x, int y) const { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
+    void clearScratch();
+    void unvisitGroup();
+    bool hasEmptyNeighbour(int x, int y) const;
+    void floodRegion(int x, int y, bool* touchesWhite, bool* touchesBlack);
+    Counters counters() const;
+    void setCounters(const Counters& c);
+
+    int size_ = 19;
+    Grid grid_{};
+    int blackCaptures_ = 0;
+    int whiteCaptures_ = 0;
+    int lastCaptured_ = 0;
+    int koX_ = 0;
+    int koY_ = 0;
+    int koCount_ = 0;
+
+    // Scratch lists. The group list keeps the last group found; the flood stack
+    // holds each point once at most.
+    std::array<GridPoint, 900> groupList_{};
+    int groupCount_ = 0;
+    std::array<GridPoint, kMaxBoardPoints> regionList_{};
+    int regionCount_ = 0;
+    std::array<GridPoint, kMaxBoardPoints> floodStack_{};
+
+    // Shortcuts that keep Place cheap: while set, no board point has a mark
+    // (resp. a visited flag or a region owner), so the clearing loops can be
+    // skipped.
+    bool marksClear_ = true;
+    bool scratchClear_ = true;
+
+    Grid slot1_{};
+    Grid slot2_{};
+    Counters slot2Counters_{};
+    bool slot1MarksClear_ = true;
+    bool slot1ScratchClear_ = true;
+    bool slot2MarksClear_ = true;
+    bool slot2ScratchClear_ = true;
+};
+
+}  // namespace vanto

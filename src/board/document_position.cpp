@@ -1,0 +1,20 @@
+#include "board/document_position.h"
+
+namespace vanto {
+
+ItemHandle DocumentPosition::rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options) {
+    if (position_.size() != tree.boardSize()) position_.SetSize(tree.boardSize());
+    rebuildPosition(tree, target, options, position_, state_);
+    return state_.target;
+}
+
+bool DocumentPosition::isIllegal(int x, int y, int type) {
+    return position_.IsIllegal(x, y, 0, 0, type, false);
+}
+
+CountTexts DocumentPosition::countScore(double komi, bool splitNeutral) {
+    const ScoreResult r = position_.CountScore(komi, splitNeutral, words_);
+    return {r.areaText, r.territoryText, r.fullText};
+}
+
+}  // namespace vanto

@@ -1,0 +1,79 @@
+#pragma once
+// The position at an item of the game tree. Every change of the current item
+// ends here: walk from the item back to the root, reset the position and
+// replay the path with move numbering, captures and ko. The same rebuild
+// yields the move numbers, the last move, the current move number, the
+// colour to play, the diagram and variation bases and the candidates for the
+// next move (Show Next and training).
+//
+// The board view owns the flags (RebuildOptions) and the state that lives
+// from one rebuild to the next (PositionState); it calls rebuildPosition and
+// then repaints.
+
+#include <vector>
+
+#include "board/board_position.h"
+#include "record/variation_tree.h"
+
+namespace vanto {
+
+// The side the user plays in training.
+enum TrainingSide : int {
+    kTrainNone = -1,
+    kTrainFirst = 0,
+    kTrainBlack = 1,
+    kTrainWhite = 2,
+    kTrainBoth = 3,
+};
+
+struct RebuildOptions {
+    bool showVariation = false;     // "Show Variation Mode": step into the target's last child
+    bool showNext = false;          // "Show Next Mode": the next moves appear on the board
+    bool training = false;          // training mode (teaching records)
+    int trainingSide = kTrainNone;
+    bool displayDeadStone = false;  // captured stones stay, no captures counted
+    bool normalReplayMode = true;   // the view is in its replay mode (view mode 1)
+};
+
+// One candidate for the next move.
+struct NextCandidate {
+    ItemHandle item = kNoItem;
+    ElementRecord record;
+};
+
+// What the rebuild leaves for the view; the fields before the marked line
+// also carry over from one rebuild to the next.
+struct PositionState {
+    int firstColour = kColourBlack;   // colour of the earliest move on the path
+    int colourToPlay = kColourBlack;
+    ElementRecord lastMove{0, 0, 0, 0, kColourWhite};  // the last move on the path
+    int moveNumber = 0;               // the current move number N
+    // --- set by every rebuild ---
+    int previousMoveNumber = 0;       // N before this rebuild
+    ItemHandle target = kNoItem;      // the item asked for, after the training start
+    ItemHandle shownItem = kNoItem;   // the item the path ends at (Show Variation)
+    int diagramBase = 0;              // the renderer subtracts these from move numbers
+    int diagramStartNumber = 0;       // the start number of the diagram mark met
+    int variationBase = 0;
+    std::vector<ElementRecord> path;  // every record of the path, root side first
+    std::vector<NextCandidate> nextCandidates;
+};
+
+// Rebuilds `position` at `target` and fills `state`. A target of kNoItem
+// leaves an empty board. The position's size is the caller's (SetSize).
+void rebuildPosition(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
+                     BoardPosition& position, PositionState& state);
+
+// The colour of the first move after `item` in tree order (first child, else
+// next sibling, else the next sibling of the nearest ancestor); black when
+// there is none.
+int FirstMoveColour(const CVariationTree& tree, ItemHandle item);
+
+// The colour to play at `current` given the state of the last rebuild there.
+int ColourToPlay(const CVariationTree& tree, ItemHandle current, const PositionState& state);
+
+// "Exchange Move": swaps the colour to play; before the first move it swaps
+// the first colour instead.
+void exchangeMove(PositionState& state);
+
+}  // namespace vanto

@@ -1,0 +1,112 @@
+// vanto-cli position FILE [--move N | --item PATH]: the board at an item as JSON.
+
+#include <iostream>
+
+#include "cli/cli_command.h"
+#include "cli/json_writer.h"
+#include "cli/record_position.h"
+
+namespace vanto::cli {
+namespace {
+
+const char* colourName(int colour) { return colour == kColourBlack ? "black" : "white"; }
+
+const char* markName(int mark) {
+    switch (mark) {
+        case kMarkX: return "x";
+        case kMarkTriangle: return "triangle";
+        case kMarkSquare: return "square";
+        case kMarkCircle: return "circle";
+        case kLabel: return "label";
+        default: return "mark";
+    }
+}
+
+void writeStones(JsonWriter& json, const BoardPosition& position) {
+    json.key("stones").beginArray();
+    for (int y = 1; y <= position.size(); ++y) {
+        for (int x = 1; x <= position.size(); ++x) {
+            const int colour = position.ColourAt(x, y);
+            if (colour == kColourEmpty) continue;
+            json.beginObject().field("x", x).field("y", y).field("colour", colourName(colour));
+            json.field("number", position.NumberAt(x, y)).endObject();
+        }
+    }
+    json.endArray();
+}
+
+void writeMarks(JsonWriter& json, const CVariationTree& tree, const BoardPosition& position) {
+    json.key("marks").beginArray();
+    for (int y = 1; y <= position.size(); ++y) {
+        for (int x = 1; x <= position.size(); ++x) {
+            const int mark = position.MarkAt(x, y);
+            if (mark == kNoMark) continue;
+            const std::string label =
+                mark == kLabel ? tree.labelOf(static_cast<uint32_t>(position.ItemIdAt(x, y))) : std::string();
+            json.beginObject().field("x", x).field("y", y).field("type", markName(mark));
+            json.field("label", label).endObject();
+        }
+    }
+    json.endArray();
+}
+
+void writeLastMove(JsonWriter& json, const PositionState& state) {
+    json.key("lastMove");
+    if (state.moveNumber == 0) {
+        json.null();
+        return;
+    }
+    const ElementRecord& m = state.lastMove;
+    const bool pass = m.x == kPass && m.y == kPass;
+    json.beginObject().field("pass", pass);
+    if (!pass) json.field("x", m.x).field("y", m.y);
+    json.field("colour", colourName(m.type)).field("number", m.number).endObject();
+}
+
+int runPosition(CliArgs& args);
+
+const CliCommand kPosition{"position", "position FILE [--move N | --item PATH]",
+                           "the board at a move or an item: stones, marks, captures, score (JSON)", runPosition};
+const CliRegistrar registrar(kPosition);
+
+int runPosition(CliArgs& args) {
+    TargetChoice choice{args.takeValue("--move"), args.takeValue("--item")};
+    const std::vector<std::string> files = args.positionals();
+    if (!args.error().empty()) return usageError(kPosition, args.error());
+    if (files.size() != 1) return usageError(kPosition, "give one record file");
+
+    CVariationTree tree;
+    std::string why;
+    if (!loadRecord(files[0], tree, &why)) {
+        printError(why);
+        return kBadInput;
+    }
+    ItemHandle target = kNoItem;
+    if (const int code = chooseTarget(tree, choice, &target, &why); code != kDone) {
+        if (code == kUsage) return usageError(kPosition, why);
+        printError(why);
+        return code;
+    }
+    BoardPosition position;
+    PositionState state;
+    positionAt(tree, target, position, state);
+    const ScoreResult score = position.CountScore(parseKomi(tree.gameInfo().komi), false);
+
+    JsonWriter json;
+    json.beginObject();
+    json.field("item", pathOfItem(tree, state.shownItem));
+    json.field("size", position.size());
+    writeStones(json, position);
+    writeMarks(json, tree, position);
+    json.field("blackCaptures", position.blackCaptures()).field("whiteCaptures", position.whiteCaptures());
+    json.field("moveNumber", state.moveNumber);
+    json.field("colourToPlay", colourName(state.colourToPlay));
+    writeLastMove(json, state);
+    json.field("areaText", score.areaText).field("territoryText", score.territoryText);
+    json.endObject();
+    std::cout << json.str();
+    return kDone;
+}
+
+}  // namespace
+}  // namespace vanto::cli

@@ -1,0 +1,53 @@
+#pragma once
+// What the position, score and transform commands share: reading a record
+// into a tree, finding the item asked for and rebuilding the position there.
+
+#include <optional>
+#include <string>
+
+#include "board/board_position.h"
+#include "board/position_builder.h"
+#include "record/variation_tree.h"
+
+namespace vanto::cli {
+
+// Reads the record file into the tree; false (with the reason) when it
+// cannot be read.
+bool loadRecord(const std::string& path, CVariationTree& tree, std::string* why);
+
+// "Jump to # Move": walks the first game's own sequence counting moves and
+// gives the item where the count reaches n, or the last item when the game
+// has fewer moves. n = 0 gives the game item itself.
+ItemHandle itemAtMove(const CVariationTree& tree, int n);
+
+// The last item of the first game's own sequence (the game item when it has
+// none, the root when there is no game).
+ItemHandle lastItemOfFirstGame(const CVariationTree& tree);
+
+// The item named by child indices from the root, as in "0/5/2"; "" is the
+// root. nullopt (with the reason) when the text is malformed or the item
+// does not exist.
+std::optional<ItemHandle> itemAtPath(const CVariationTree& tree, const std::string& path, std::string* why);
+
+// The child indices from the root to the item, as itemAtPath reads them.
+std::string pathOfItem(const CVariationTree& tree, ItemHandle item);
+
+// A non-negative decimal number; nullopt for anything else.
+std::optional<int> parseCount(const std::string& text);
+
+// "x,y" with both from 1; nullopt when malformed.
+std::optional<Point> parsePointArgument(const std::string& text);
+
+// The target chosen by --move N or --item PATH (not both); the last item of
+// the first game without either. Returns the exit code to give up with, or
+// 0 with *target set.
+struct TargetChoice {
+    std::optional<std::string> move;
+    std::optional<std::string> item;
+};
+int chooseTarget(const CVariationTree& tree, const TargetChoice& choice, ItemHandle* target, std::string* why);
+
+// Rebuilds the position at the target with the record's board size.
+void positionAt(const CVariationTree& tree, ItemHandle target, BoardPosition& position, PositionState& state);
+
+}  // namespace vanto::cli

@@ -1,0 +1,58 @@
+#include "record/game_record.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "record/format_detect.h"
+#include "record/sgf_legacy_reader.h"
+#include "record/sgf_reader.h"
+
+namespace vanto {
+
+CGameRecord::CGameRecord(CVariationTree& tree) : tree_(tree) { info_.copyFrom(tree.gameInfo()); }
+
+ReadOutcome CGameRecord::readForDisplay(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {false, "cannot open " + path, 0, 0};
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {false, "cannot read " + path, 0, 0};
+    return readBuffer(std::move(bytes), path);
+}
+
+ReadOutcome CGameRecord::readBuffer(std::string bytes, std::string_view sourceName) {
+    buffer_ = std::move(bytes);
+    if (buffer_.size() < 3) return {false, "the file is too short to be a record", kFormatUnrecognised, 0};
+    format_ = detectFormat(buffer_);
+    const FormatReaderEntry* reader = formatReaderFor(format_);
+    if (!reader) return {false, "the file is of no known record format", format_, 0};
+    info_.reset();
+    info_.sourcePath = std::string(sourceName);
+    ReadOutcome outcome = reader->read(*this);
+    outcome.format = format_;
+    return outcome;
+}
+
+size_t CGameRecord::readText(std::string_view text, ItemHandle target) {
+    return readSgfText(text, tree_, info_, target);
+}
+
+ReadOutcome readSgfRecord(CGameRecord& record) {
+    CVariationTree& tree = record.tree();
+    tree.keepBranchLayout = false;
+    ReadOutcome outcome{true, {}, kFormatSgf, 0};
+    outcome.items = readSgfFile(record.buffer(), tree, record.gameInfo());
+    if (outcome.items == 0) {
+        // Only the earliest files spell their properties out. The legacy
+        // reader replaces the tree only when it finds points, so a record
+        // of comments or names alone keeps what the file reader built.
+        CVariationTree trial;
+        trial.gameInfo().boardSize = tree.boardSize();
+        if (readSgfLegacy(record.buffer(), trial) > 0) {
+            outcome.items = readSgfLegacy(record.buffer(), tree);
+            tree.keepBranchLayout = false;
+        }
+    }
+    return outcome;
+}
+
+}  // namespace vanto

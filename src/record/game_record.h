@@ -1,0 +1,80 @@
+#pragma once
+// CGameRecord: the one-shot reader of record files. Created for one read and
+// bound to the tree it fills; it owns the file's bytes and its own game
+// information, which is copied into the tree when a read succeeds.
+//
+//   CGameRecord record(tree);
+//   ReadOutcome r = record.readForDisplay(path);
+//   if (!r.ok) show(r.reason);
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "record/game_info.h"
+#include "record/variation_tree.h"
+
+namespace vanto {
+
+struct ReadOutcome {
+    bool ok = false;
+    std::string reason;     // why not, when !ok
+    int format = 0;         // the detected format code
+    size_t items = 0;       // point items read
+};
+
+class CGameRecord {
+public:
+    // The reader's game information starts as a copy of the tree's, so a
+    // read into a branch keeps the record's information.
+    explicit CGameRecord(CVariationTree& tree);
+    CGameRecord(const CGameRecord&) = delete;
+    CGameRecord& operator=(const CGameRecord&) = delete;
+
+    // Loads the file, detects its format and runs its reader. Fails, with
+    // the tree untouched, for a file that cannot be opened, is shorter than
+    // three bytes or is of no known format.
+    ReadOutcome readForDisplay(const std::string& path);
+    // The same over bytes already in memory (a library row); sourceName
+    // becomes the source path.
+    ReadOutcome readBuffer(std::string bytes, std::string_view sourceName = {});
+
+    // The SGF text reader: without a target the tree is cleared and built
+    // from the text; with one, the items go under that game or variation
+    // item. The tree's game information becomes this reader's. Returns the
+    // number of point items read.
+    size_t readText(std::string_view text, ItemHandle target = kNoItem);
+
+    GameInfo& gameInfo() { return info_; }
+    const GameInfo& gameInfo() const { return info_; }
+    CVariationTree& tree() { return tree_; }
+    std::string_view buffer() const { return buffer_; }
+    int formatCode() const { return format_; }
+
+private:
+    ReadOutcome readLoaded();
+
+    CVariationTree& tree_;
+    GameInfo info_;
+    std::string buffer_;
+    int format_ = 0;
+};
+
+// The reader of one format: fills record.tree() from record.buffer() and
+// reports the number of point items. Readers that can fail must leave the
+// tree untouched when they do.
+using FormatReaderFn = ReadOutcome (*)(CGameRecord& record);
+
+struct FormatReaderEntry {
+    int code;
+    FormatReaderFn read;
+};
+
+// Code -> reader, see format_readers.cpp.
+const FormatReaderEntry* formatReaderFor(int code);
+
+// The SGF reader as run for display: the file reader, and the legacy reader
+// of long property names when the file reader found no point item.
+ReadOutcome readSgfRecord(CGameRecord& record);
+
+}  // namespace vanto

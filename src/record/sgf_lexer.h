@@ -1,0 +1,60 @@
+#pragma once
+// The tokenizer under the SGF readers. It never fails: characters that fit
+// nothing are passed over. A property identifier is a whole run of letters
+// directly (blanks allowed) before '['; its upper-case letters form the
+// identifier, so the long mixed-case names of old SGF versions ("SiZe",
+// "PlayerBlack") read as their short forms and a "TB" is never a "B".
+// Values run to the first ']' that is not escaped by a backslash, or to the
+// end of the text.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vanto {
+
+struct SgfValue {
+    std::string_view raw;      // between the brackets, escapes kept
+    bool escaped = false;      // raw holds a backslash
+    std::string text() const;  // escapes removed
+    // Raw bytes without CR, LF, space and tab (for points and numbers).
+    std::string_view compact(std::string& scratch) const;
+};
+
+class SgfLexer {
+public:
+    enum class Token { End, Open, Close, Semicolon, Property };
+
+    explicit SgfLexer(std::string_view text) : text_(text) {}
+
+    // The next token. After Property the cursor stands on the value's '['
+    // and identifier() holds the identifier ("" when it had no upper-case
+    // letter or more than four).
+    Token next();
+    std::string_view identifier() const { return {ident_, identLength_}; }
+
+    // The value at the cursor (which must be on '['); the cursor moves past
+    // its closing bracket.
+    SgfValue takeValue();
+    // Skips blanks; true when a further value follows.
+    bool atValue();
+    // True (and the identifier consumed) when blanks, then the one-letter
+    // identifier c, then blanks and '[' follow.
+    bool takeShortIdentifier(char c);
+
+    size_t position() const { return pos_; }
+    std::string_view text() const { return text_; }
+
+private:
+    void skipBlanks();
+
+    std::string_view text_;
+    size_t pos_ = 0;
+    char ident_[4] = {};
+    size_t identLength_ = 0;
+    bool identOverflow_ = false;
+};
+
+inline bool isSgfBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+}  // namespace vanto

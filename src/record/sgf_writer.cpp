@@ -1,0 +1,459 @@
+#include "record/sgf_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "record/sgf_coords.h"
+
+namespace vanto {
+
+namespace {
+
+constexpr std::array<const char*, 10> kTypeIds{"W", "B", "AE", "AB", "AW", "MA", "TR", "SQ", "CR", "LB"};
+
+// Texts the readers give by themselves: not written as names. Later games
+// of a collection are numbered ("Game Record1").
+bool isDefaultText(std::string_view text) {
+    if (text == "Variation" || text == "Game Information") return true;
+    if (!text.starts_with("Game Record")) return false;
+    for (char c : text.substr(11)) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+void appendValue(std::string& out, const char* id, std::string_view value) {
+    out += id;
+    out += '[';
+    out += escapeSgfValue(value);
+    out += ']';
+}
+
+void appendPoint(std::string& out, int x, int y) {
+    out += sgfLetter(x);
+    out += sgfLetter(y);
+}
+
+bool onBoard(int x, int y, int size) { return x >= 1 && y >= 1 && x <= size && y <= size; }
+
+// A move item that writes a node of its own (";B[..]").
+bool startsNode(const CVariationTree& tree, ItemHandle item) {
+    if (item == kNoItem || tree.kind(item) != ItemKind::Point || !isMoveType(tree.typeOf(item))) return false;
+    const ElementRecord e = tree.decode(item);
+    return e.x != 0 && e.y != 0;
+}
+
+// Writes a game or variation item as it stands, without recursion: nested
+// variations are kept on an explicit stack.
+class BranchWriter {
+public:
+    BranchWriter(const CVariationTree& tree, std::string& out) : tree_(tree), out_(out) {}
+
+    void write(ItemHandle item) {
+        if (!tree_.hasChildren(item)) return;
+        open(item);
+        while (!stack_.empty()) {
+            Frame& f = stack_.back();
+            if (f.child == kNoItem) {
+                close();
+                continue;
+            }
+            const ItemHandle c = f.child;
+            f.child = tree_.nextSibling(c);
+            switch (tree_.kind(c)) {
+                case ItemKind::Variation:
+                    if (tree_.hasChildren(c)) open(c);
+                    else afterVariation(f);
+                    break;
+                case ItemKind::DiagramMark:
+                    f.pending = sgfDiagramMarkText(tree_, c);
+                    f.previousType = kNoPreviousType;
+                    break;
+                case ItemKind::Point:
+                    out_ += sgfNodeText(tree_, c, f.previousType);
+                    if (!f.pending.empty()) {
+                        out_ += f.pending;
+                        f.pending.clear();
+                        f.previousType = kNoPreviousType;
+                    }
+                    break;
+                default: break;
+            }
+        }
+    }
+
+private:
+    struct Frame {
+        ItemHandle child = kNoItem;
+        size_t start = 0;  // where its "(" stands
+        size_t empty = 0;  // the output size when nothing was written inside
+        int previousType = kNoPreviousType;
+        std::string pending;
+    };
+
+    void open(ItemHandle item) {
+        Frame f;
+        f.child = tree_.firstChild(item);
+        f.start = out_.size();
+        out_ += '(';
+        const bool game = tree_.kind(item) == ItemKind::Game;
+        const std::string text = tree_.text(item);
+        if (game || !isDefaultText(text) || !startsNode(tree_, f.child)) out_ += ';';
+        f.empty = out_.size();
+        if (game) {
+            const std::string comment = tree_.commentOf(tree_.idOf(item));
+            if (!comment.empty()) appendValue(out_, "C", comment);
+        }
+        if (!isDefaultText(text)) appendValue(out_, "N", text);
+        stack_.push_back(std::move(f));
+    }
+
+    void close() {
+        const Frame& f = stack_.back();
+        if (out_.size() == f.empty) out_.resize(f.start);   // nothing inside: no "()"
+        else out_ += ')';
+        stack_.pop_back();
+        if (!stack_.empty()) afterVariation(stack_.back());
+    }
+
+    void afterVariation(Frame& f) {
+        out_ += f.pending;
+        f.pending.clear();
+        f.previousType = kNoPreviousType;
+    }
+
+    const CVariationTree& tree_;
+    std::string& out_;
+    std::vector<Frame> stack_;
+};
+
+// What follows the header: VF[] for the move-number mode, the game comment.
+std::string gameCommentPrefix(const CVariationTree& tree) {
+    std::string out = tree.recountVariations ? "VF[]" : "";
+    const std::string comment = tree.commentOf(0);
+    if (!comment.empty()) appendValue(out, "C", comment);
+    return out;
+}
+
+std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first) {
+    std::string g = first ? "" : "(;";
+    const std::string text = tree.text(game);
+    if (!isDefaultText(text)) appendValue(g, "N", text);
+    const std::string comment = tree.commentOf(tree.idOf(game));
+    if (!comment.empty()) appendValue(g, "C", comment);
+    std::string collected;                 // variations met since the last point
+    std::vector<std::string> tails;        // closed groups, written after the main line
+    std::string pending;
+    int previousType = kNoPreviousType;
+    bool opened = false;
+    for (ItemHandle c = tree.firstChild(game); c != kNoItem; c = tree.nextSibling(c)) {
+        switch (tree.kind(c)) {
+            case ItemKind::Variation: {
+                const std::string branch = sgfBranchText(tree, c);
+                if (branch.empty()) break;
+                collected += branch;
+                if (!opened) g += '(';
+                opened = true;
+                previousType = kNoPreviousType;
+                break;
+            }
+            case ItemKind::DiagramMark:
+                pending = sgfDiagramMarkText(tree, c);
+                previousType = kNoPreviousType;
+                break;
+            case ItemKind::Point: {
+                const std::string node = sgfNodeText(tree, c, previousType);
+                if (node.empty() && pending.empty()) break;
+                if (opened && (node.empty() || node[0] != ';')) g += ';';
+                g += node;
+                if (!pending.empty()) {
+                    g += pending;
+                    pending.clear();
+                    previousType = kNoPreviousType;
+                }
+                if (!collected.empty()) tails.push_back(std::move(collected));
+                collected.clear();
+                opened = false;
+                break;
+            }
+            default: break;
+        }
+    }
+    if (!collected.empty()) tails.push_back(std::move(collected));
+    // A "(" opened for variations that no point followed is not written.
+    if (opened) g.pop_back();
+    else g += ')';
+    for (auto it = tails.rbegin(); it != tails.rend(); ++it) {
+        g += *it;
+        g += ')';
+    }
+    return g;
+}
+
+FlatFormatWriter& flatWriterSlot(FlatTarget target) {
+    static FlatFormatWriter writers[2] = {nullptr, nullptr};
+    return writers[target == FlatTarget::Sgf ? 0 : 1];
+}
+
+}  // namespace
+
+std::string escapeSgfValue(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\' || c == ']') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string sgfHeader(const GameInfo& info) {
+    std::string out = "(;SZ[" + std::to_string(info.boardSize) + "]FF[4]";
+    for (const auto& field : gameInfoHeaderFields()) {
+        const std::string& value = info.*field.member;
+        if (!value.empty()) appendValue(out, field.sgfId, value);
+    }
+    return out;
+}
+
+std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, int& previousType) {
+    std::string out;
+    const ElementRecord e = tree.decode(item);
+    if (e.x == 0 || e.y == 0) return out;
+    const int type = e.type;
+    const int size = tree.boardSize();
+    const bool pass = e.x == kPass && e.y == kPass;
+    if (isMoveType(type)) {
+        if (pass || onBoard(e.x, e.y, size)) {
+            out += ';';
+            out += kTypeIds[static_cast<size_t>(type)];
+            out += '[';
+            if (!pass) appendPoint(out, e.x, e.y);
+            out += ']';
+        }
+    } else if (type >= kErase && type <= kLabel && onBoard(e.x, e.y, size)) {
+        if (type != previousType) out += kTypeIds[static_cast<size_t>(type)];
+        out += '[';
+        appendPoint(out, e.x, e.y);
+        if (type == kLabel) {
+            out += ':';
+            out += escapeSgfValue(tree.labelOf(static_cast<uint32_t>(e.id)));
+        }
+        out += ']';
+    }
+    if (e.id != 0) {
+        const std::string comment = tree.commentOf(static_cast<uint32_t>(e.id));
+        if (!comment.empty()) appendValue(out, "C", comment);
+    }
+    previousType = type;
+    const std::string text = tree.text(item);
+    const size_t colon = text.find(':');
+    if (colon != std::string::npos) {
+        appendValue(out, "N", std::string_view(text).substr(colon + 1));
+        // A name ends a value list: the next point repeats its identifier.
+        previousType = kNoPreviousType;
+    }
+    return out;
+}
+
+std::string sgfDiagramMarkText(const CVariationTree& tree, ItemHandle mark) {
+    std::string out = "MN[" + std::to_string(tree.data(mark)) + "]";
+    appendValue(out, "N", tree.text(mark));
+    return out;
+}
+
+std::string sgfBranchText(const CVariationTree& tree, ItemHandle item) {
+    std::string out;
+    BranchWriter(tree, out).write(item);
+    return out;
+}
+
+std::string sgfFullText(const CVariationTree& tree) {
+    std::string out = sgfHeader(tree.gameInfo()) + gameCommentPrefix(tree);
+    bool first = true;
+    for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game)) {
+        out += fullGameText(tree, game, first);
+        first = false;
+    }
+    if (first) out += ')';
+    return out;
+}
+
+std::string sgfMainLineFirstText(const CVariationTree& tree) {
+    std::string out = sgfHeader(tree.gameInfo());
+    if (tree.recountVariations) out += "VF[]";
+    bool first = true;
+    for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game)) {
+        if (!first) out += "(;";
+        std::string comment = first ? tree.commentOf(0) : std::string();
+        comment += tree.commentOf(tree.idOf(game));
+        if (!comment.empty()) appendValue(out, "C", comment);
+        first = false;
+        for (ItemHandle item = game; item != kNoItem;) {
+            const std::string text = tree.text(item);
+            if (!isDefaultText(text)) appendValue(out, "N", text);
+            ItemHandle held = kNoItem;
+            std::string pending;
+            int previousType = kNoPreviousType;
+            for (ItemHandle c = tree.firstChild(item); c != kNoItem; c = tree.nextSibling(c)) {
+                switch (tree.kind(c)) {
+                    case ItemKind::Variation:
+                        if (held == kNoItem) {
+                            held = c;
+                            break;
+                        }
+                        out += sgfBranchText(tree, c);
+                        out += pending;
+                        pending.clear();
+                        previousType = kNoPreviousType;
+                        break;
+                    case ItemKind::DiagramMark:
+                        pending = sgfDiagramMarkText(tree, c);
+                        previousType = kNoPreviousType;
+                        break;
+                    case ItemKind::Point:
+                        out += sgfNodeText(tree, c, previousType);
+                        if (!pending.empty()) {
+                            out += pending;
+                            pending.clear();
+                            previousType = kNoPreviousType;
+                        }
+                        break;
+                    default: break;
+                }
+            }
+            item = held;
+        }
+        out += ')';
+    }
+    if (first) out += ')';
+    return out;
+}
+
+std::string sgfLayoutText(const CVariationTree& tree) {
+    std::string out = sgfHeader(tree.gameInfo()) + gameCommentPrefix(tree);
+    bool first = true;
+    for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game)) {
+        std::string branch = sgfBranchText(tree, game);
+        if (first) {
+            // The header opened the first game's node already.
+            out += branch.empty() ? ")" : std::string_view(branch).substr(2);
+            first = false;
+        } else {
+            out += branch.empty() ? "(;)" : branch;
+        }
+    }
+    if (first) out += ')';
+    return out;
+}
+
+std::string sgfSaveText(const CVariationTree& tree) {
+    return tree.keepBranchLayout ? sgfLayoutText(tree) : sgfFullText(tree);
+}
+
+bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string* why) {
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason + ": " + std::strerror(errno);
+        return false;
+    };
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return fail("cannot create a file beside " + path);
+    struct stat st {};
+    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (::fchmod(fd, mode) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("cannot write " + path);
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int saved = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            errno = saved;
+            return fail("cannot write " + path);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("cannot write " + path);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("cannot replace " + path);
+    }
+    return true;
+}
+
+bool saveSgfFile(const CVariationTree& tree, const std::string& path, std::string* why) {
+    return writeFileReplacing(path, sgfSaveText(tree), why);
+}
+
+std::string clipboardBranchText(const CVariationTree& tree, ItemHandle item) {
+    if (item == kNoItem || item == tree.root() || !tree.hasChildren(item)) return {};
+    return sgfBranchText(tree, item);
+}
+
+std::string clipboardSgfText(const CVariationTree& tree) { return sgfFullText(tree); }
+
+std::string sgfFlatBody(std::span<const ElementRecord> entries, const IdTextMap& comments, int boardSize) {
+    std::string out;
+    int previousType = kNoPreviousType;
+    for (const ElementRecord& e : entries) {
+        const bool pass = e.x == kPass && e.y == kPass;
+        const bool written = (isMoveType(e.type) && pass) ||
+                             (e.type >= kWhiteMove && e.type <= kMarkCircle && onBoard(e.x, e.y, boardSize));
+        if (written && isMoveType(e.type)) {
+            out += ';';
+            out += kTypeIds[static_cast<size_t>(e.type)];
+            out += '[';
+            if (!pass) appendPoint(out, e.x, e.y);
+            out += ']';
+        } else if (written) {
+            if (e.type != previousType) {
+                out += ';';
+                out += kTypeIds[static_cast<size_t>(e.type)];
+            }
+            out += '[';
+            appendPoint(out, e.x, e.y);
+            out += ']';
+        }
+        if (written && e.id > 0) {
+            const std::string comment = comments.get(static_cast<uint32_t>(e.id));
+            if (!comment.empty()) appendValue(out, "C", comment);
+        }
+        previousType = e.type;
+    }
+    out += ')';
+    return out;
+}
+
+std::string sgfFlatText(const GameInfo& info, std::span<const ElementRecord> entries,
+                        const IdTextMap& comments, FlatTarget target) {
+    const std::string body = sgfFlatBody(entries, comments, info.boardSize);
+    if (target == FlatTarget::Sgf) return sgfHeader(info) + body;
+    const FlatFormatWriter writer = flatWriterSlot(target);
+    return writer ? writer(info, "(" + body) : std::string();
+}
+
+void setFlatFormatWriter(FlatTarget target, FlatFormatWriter writer) { flatWriterSlot(target) = writer; }
+
+}  // namespace vanto

@@ -1,0 +1,76 @@
+#pragma once
+// The SGF writers: turn the game tree into one line of SGF text (line
+// breaks only inside comments). Every value is escaped: '\' and ']' get a
+// backslash, so any name, comment or label reads back as it was.
+//
+//   header                 GameInfo -> "(;SZ[19]FF[4]PB[..]..."
+//   node text              one point item (moves start a node with ';')
+//   branch text            a game or variation item as it stands
+//   full text              the whole tree, each game's main line continued
+//                          in its own sequence and its variations after it
+//   main-line-first text   the first variation of each branch held back and
+//                          appended, so it reads back as the main line
+//   save                   the layout-preserving text when the tree asks
+//                          for it, else the full text; written safely
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "record/game_info.h"
+#include "record/id_text_map.h"
+#include "record/variation_tree.h"
+
+namespace vanto {
+
+inline constexpr int kNoPreviousType = -1;
+
+// '\' -> "\\", ']' -> "\]".
+std::string escapeSgfValue(std::string_view text);
+// "(;SZ[n]FF[4]" and every non-empty field in header order.
+std::string sgfHeader(const GameInfo& info);
+// The text of one point item; previousType (in/out) decides whether a setup,
+// mark or label identifier must be repeated.
+std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, int& previousType);
+// The diagram-mark text "MN[n]N[name]".
+std::string sgfDiagramMarkText(const CVariationTree& tree, ItemHandle mark);
+// "(" ... ")" of a game or variation item as it stands; "" for an item
+// without children or without anything to write.
+std::string sgfBranchText(const CVariationTree& tree, ItemHandle item);
+// The whole tree with each game's main line restructured.
+std::string sgfFullText(const CVariationTree& tree);
+// The whole tree with first variations moved behind their siblings.
+std::string sgfMainLineFirstText(const CVariationTree& tree);
+// The whole tree as it stands (used when keepBranchLayout is set).
+std::string sgfLayoutText(const CVariationTree& tree);
+// What Save writes: sgfLayoutText when keepBranchLayout, else sgfFullText.
+std::string sgfSaveText(const CVariationTree& tree);
+
+// Writes the save text to path through a temporary file beside it, renamed
+// over the target only when everything was written. False (and the old
+// file intact) on any failure; why gets the reason.
+bool saveSgfFile(const CVariationTree& tree, const std::string& path, std::string* why = nullptr);
+bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string* why = nullptr);
+
+// "Copy Branch": the branch text of item; "" for the root or an item without
+// children. "Copy SGF to Clipboard": the full text.
+std::string clipboardBranchText(const CVariationTree& tree, ItemHandle item);
+std::string clipboardSgfText(const CVariationTree& tree);
+
+// The flat writer for move lists kept outside the tree (diagram editing):
+// moves as ";B[xy]" with the entry's comment (keyed by the entry's id),
+// setup and marks as ";AB[xy]" with the identifier repeated only when the
+// type changes. The SGF target writes the SGF header before the body.
+enum class FlatTarget { Sgf, Vlo };
+// The body: entries then ")".
+std::string sgfFlatBody(std::span<const ElementRecord> entries, const IdTextMap& comments, int boardSize);
+// The whole text for the target; "" for a target without a writer.
+std::string sgfFlatText(const GameInfo& info, std::span<const ElementRecord> entries,
+                        const IdTextMap& comments, FlatTarget target);
+// The program's own format supplies its writer here: it gets the game
+// information and the SGF body and returns the file's bytes.
+using FlatFormatWriter = std::string (*)(const GameInfo& info, std::string_view sgfBody);
+void setFlatFormatWriter(FlatTarget target, FlatFormatWriter writer);
+
+}  // namespace vanto

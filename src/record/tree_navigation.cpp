@@ -1,0 +1,255 @@
+#include "record/tree_navigation.h"
+
+namespace vanto::nav {
+
+bool hasPoint(const CVariationTree& tree, ItemHandle item) {
+    if (item == kNoItem || !tree.isPointItem(item)) return false;
+    const ElementRecord r = tree.decode(item);
+    return r.x != 0 && r.y != 0;
+}
+
+bool isMove(const CVariationTree& tree, ItemHandle item) {
+    return hasPoint(tree, item) && isMoveType(tree.decode(item).type);
+}
+
+bool isNonMovePoint(const CVariationTree& tree, ItemHandle item) {
+    return hasPoint(tree, item) && !isMoveType(tree.decode(item).type);
+}
+
+bool isGame(const CVariationTree& tree, ItemHandle item) {
+    return item != kNoItem && tree.kind(item) == ItemKind::Game;
+}
+
+bool isVariation(const CVariationTree& tree, ItemHandle item) {
+    return item != kNoItem && tree.kind(item) == ItemKind::Variation;
+}
+
+bool isWithin(const CVariationTree& tree, ItemHandle item, ItemHandle ancestor) {
+    for (ItemHandle i = item; i != kNoItem; i = tree.parent(i)) {
+        if (i == ancestor) return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool isRootOrNone(const CVariationTree& tree, ItemHandle item) {
+    return item == kNoItem || item == tree.root();
+}
+
+// The item the walk steps to after item.
+ItemHandle walkStep(const CVariationTree& tree, ItemHandle item, const WalkOptions& options) {
+    return options.showVariation ? tree.nextSibling(item) : tree.nextInWalk(item);
+}
+
+// Passes over variation items (and their contents) when the next-move steps
+// skip variations.
+ItemHandle skipVariations(const CVariationTree& tree, ItemHandle item, const WalkOptions& options) {
+    if (!options.noShowVariation) return item;
+    while (item != kNoItem && isVariation(tree, item)) {
+        ItemHandle next = tree.nextSibling(item);
+        if (next == kNoItem) {
+            // Nothing follows in this sequence: climb like the tree walk.
+            ItemHandle up = tree.parent(item);
+            while (next == kNoItem && up != kNoItem && up != tree.root()) {
+                next = tree.nextSibling(up);
+                up = tree.parent(up);
+            }
+        }
+        item = next;
+    }
+    return item;
+}
+
+// Walks forward from b to the last item of the next node.
+ItemHandle walkNode(const CVariationTree& tree, ItemHandle b, const WalkOptions& options,
+                    bool siblingsOnly) {
+    ItemHandle last = b;
+    bool movePassed = false;
+    for (ItemHandle item = b; item != kNoItem;) {
+        if (!hasPoint(tree, item)) {
+            if (item == b) last = b;  // a game or variation item is shown as it is
+            break;
+        }
+        if (isMove(tree, item)) {
+            if (movePassed || options.movesShown == 0) break;
+            movePassed = true;
+        }
+        last = item;
+        item = siblingsOnly ? tree.nextSibling(item) : walkStep(tree, item, options);
+        if (!siblingsOnly) item = skipVariations(tree, item, options);
+    }
+    return last;
+}
+
+// The start of the variation and comment searches.
+ItemHandle searchStart(const CVariationTree& tree, ItemHandle selection) {
+    if (isRootOrNone(tree, selection)) {
+        const ItemHandle game = tree.firstGame();
+        return game == kNoItem ? kNoItem : tree.firstChild(game);
+    }
+    if (isGame(tree, selection)) return tree.firstChild(selection);
+    return selection;
+}
+
+bool hasOwnComment(const CVariationTree& tree, ItemHandle item) {
+    // Variation items carry no id of their own; id 0 is the game comment.
+    const uint32_t id = tree.idOf(item);
+    return id != 0 && !tree.commentOf(id).empty();
+}
+
+template <typename Pred>
+ItemHandle searchSiblings(const CVariationTree& tree, ItemHandle start, bool forward, Pred pred) {
+    if (start == kNoItem) return kNoItem;
+    for (ItemHandle i = forward ? tree.nextSibling(start) : tree.prevSibling(start); i != kNoItem;
+         i = forward ? tree.nextSibling(i) : tree.prevSibling(i)) {
+        if (pred(i)) return i;
+    }
+    return kNoItem;
+}
+
+}  // namespace
+
+ItemHandle previousPosition(const CVariationTree& tree, ItemHandle selection) {
+    if (isRootOrNone(tree, selection)) return kNoItem;
+    const ItemHandle b = tree.prevSibling(selection);
+    if (b == kNoItem) return tree.parent(selection);
+    if (!(hasPoint(tree, selection) && hasPoint(tree, b) && !isMove(tree, selection))) return b;
+    ItemHandle cur = b;
+    while (isNonMovePoint(tree, cur)) {
+        cur = tree.prevSibling(cur);
+        if (cur == kNoItem) return tree.parent(selection);
+    }
+    const ItemHandle before = tree.prevSibling(cur);
+    return before != kNoItem ? before : tree.parent(cur);
+}
+
+ItemHandle nextPosition(const CVariationTree& tree, ItemHandle selection, const WalkOptions& options) {
+    if (selection == kNoItem) return kNoItem;
+    ItemHandle b = kNoItem;
+    // Game items step into their own sequence, never across to the next game.
+    const bool structural = selection == tree.root() || isGame(tree, selection);
+    if (options.showVariation && !structural && tree.nextSibling(selection) != kNoItem) {
+        b = tree.nextSibling(selection);
+    } else {
+        b = tree.nextInWalk(selection);
+    }
+    b = skipVariations(tree, b, options);
+    if (b == kNoItem) return kNoItem;
+    return walkNode(tree, b, options, false);
+}
+
+ItemHandle downPosition(const CVariationTree& tree, ItemHandle selection, const WalkOptions& options) {
+    if (isRootOrNone(tree, selection)) return kNoItem;
+    ItemHandle b = tree.nextSibling(selection);
+    const bool branch = isGame(tree, selection) || isVariation(tree, selection);
+    if (branch && tree.hasChildren(selection) && b == kNoItem) b = tree.firstChild(selection);
+    if (b == kNoItem) return kNoItem;
+    return walkNode(tree, b, options, true);
+}
+
+ItemHandle lastPosition(const CVariationTree& tree, const WalkOptions& options) {
+    ItemHandle cur = tree.firstGame();
+    if (cur == kNoItem) return kNoItem;
+    WalkOptions o = options;
+    // Guard against a walk that makes no progress; a tree has finitely many items.
+    for (size_t steps = 0; steps <= tree.itemCount(); ++steps) {
+        const ItemHandle next = nextPosition(tree, cur, o);
+        if (next == kNoItem || next == cur || next == tree.root()) break;
+        // With Show Variation a variation item is shown whole: never step into it.
+        if (o.showVariation && isVariation(tree, cur) && isWithin(tree, next, cur)) break;
+        if (isMove(tree, next) || o.movesShown > 0) o.movesShown = 1;
+        cur = next;
+    }
+    return cur;
+}
+
+ItemHandle previousVariation(const CVariationTree& tree, ItemHandle selection) {
+    return searchSiblings(tree, searchStart(tree, selection), false,
+                          [&](ItemHandle i) { return isVariation(tree, i); });
+}
+
+ItemHandle nextVariation(const CVariationTree& tree, ItemHandle selection) {
+    return searchSiblings(tree, searchStart(tree, selection), true,
+                          [&](ItemHandle i) { return isVariation(tree, i); });
+}
+
+ItemHandle previousComment(const CVariationTree& tree, ItemHandle selection) {
+    return searchSiblings(tree, searchStart(tree, selection), false,
+                          [&](ItemHandle i) { return hasOwnComment(tree, i); });
+}
+
+ItemHandle nextComment(const CVariationTree& tree, ItemHandle selection) {
+    return searchSiblings(tree, searchStart(tree, selection), true,
+                          [&](ItemHandle i) { return hasOwnComment(tree, i); });
+}
+
+ItemHandle jumpToMove(const CVariationTree& tree, int n) {
+    const ItemHandle game = tree.firstGame();
+    if (game == kNoItem || !tree.hasChildren(game)) return kNoItem;
+    int count = 0;
+    for (ItemHandle i = tree.firstChild(game); i != kNoItem; i = tree.nextSibling(i)) {
+        if (isMove(tree, i)) ++count;
+        if (count >= n && (count > 0 || n <= 0)) return i;
+    }
+    return tree.lastChild(game);
+}
+
+ItemHandle mainDiagram(const CVariationTree& tree, ItemHandle selection) {
+    const ItemHandle game = tree.firstGame();
+    if (isRootOrNone(tree, selection) || selection == game || game == kNoItem) return kNoItem;
+    if (tree.parent(selection) == game) return kNoItem;
+    ItemHandle outer = selection;
+    while (outer != kNoItem && tree.parent(outer) != game) outer = tree.parent(outer);
+    if (outer == kNoItem) return kNoItem;  // not inside the first game
+    const ItemHandle next = tree.nextSibling(outer);
+    return next != kNoItem ? next : outer;
+}
+
+InsertionPoint insertionPoint(const CVariationTree& tree, ItemHandle s) {
+    const ItemHandle p = s == kNoItem ? kNoItem : tree.parent(s);
+    if (s == kNoItem || s == tree.root() || p == kNoItem) return {tree.firstGame(), kInsertFirst};
+    if (p == tree.root()) return {s, kInsertFirst};
+    const bool branch = isGame(tree, s) || isVariation(tree, s);
+    if (branch && (!tree.hasChildren(s) || tree.isExpanded(s))) return {s, kInsertFirst};
+    return {p, s};
+}
+
+InsertionPoint variationPoint(const CVariationTree& tree, ItemHandle s) {
+    const ItemHandle p = s == kNoItem ? kNoItem : tree.parent(s);
+    if (s == kNoItem || s == tree.root() || p == kNoItem) return {tree.firstGame(), kInsertFirst};
+    if (p == tree.root()) return {s, kInsertFirst};
+    return {p, s};
+}
+
+DeletePlan planDelete(const CVariationTree& tree, ItemHandle s) {
+    DeletePlan plan;
+    const ItemHandle game = tree.firstGame();
+    if (isRootOrNone(tree, s) || s == game) return plan;
+    plan.needsConfirmation = tree.nextSibling(s) != kNoItem;
+    plan.remove = s;
+    const ItemHandle p = tree.parent(s);
+    plan.selectAfter = tree.prevSibling(s);
+    if (plan.selectAfter == kNoItem) plan.selectAfter = p != kNoItem ? p : game;
+    const bool onlyChild = tree.prevSibling(s) == kNoItem && tree.nextSibling(s) == kNoItem;
+    if (onlyChild && p != kNoItem && p != tree.root() && p != game) {
+        plan.remove = p;
+        plan.selectAfter = tree.prevSibling(p) != kNoItem ? tree.prevSibling(p) : tree.parent(p);
+    }
+    return plan;
+}
+
+ItemHandle addMainBranch(CVariationTree& tree) {
+    if (tree.root() == kNoItem) tree.addRoot();
+    const ItemHandle game = tree.addGame("Game Record", kInsertLast);
+    tree.setExpanded(tree.root(), true);
+    return game;
+}
+
+ItemHandle addSubBranch(CVariationTree& tree, ItemHandle s) {
+    if (isRootOrNone(tree, s)) return kNoItem;
+    if (isGame(tree, s)) return tree.addGame("Game Record", s);
+    return tree.addVariation(tree.parent(s), s);
+}
+
+}  // namespace vanto::nav

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "record/game_record.h"
+#include "record/sgf_writer.h"
+#include "support/test_paths.h"
+#include "tree_dump.h"
+
+namespace vanto {
+namespace {
+
+size_t countType(const CVariationTree& tree, int type, bool passOnly = false) {
+    size_t n = 0;
+    for (ItemHandle item = tree.firstGame(); item != kNoItem; item = tree.nextInWalk(item)) {
+        if (!tree.isPointItem(item) || tree.typeOf(item) != type) continue;
+        const ElementRecord e = tree.decode(item);
+        if (!passOnly || (e.x == kPass && e.y == kPass)) ++n;
+    }
+    return n;
+}
+
+TEST(SgfCorpus, EveryFileReads) {
+    const auto readme = test::corpusFile("README.md");
+    if (!readme) GTEST_SKIP() << "corpus absent";
+    for (const auto& entry : std::filesystem::directory_iterator(readme->parent_path())) {
+        if (entry.path().extension() != ".sgf") continue;
+        CVariationTree tree;
+        CGameRecord record(tree);
+        const ReadOutcome r = record.readForDisplay(entry.path().string());
+        EXPECT_TRUE(r.ok) << entry.path();
+        EXPECT_GT(r.items, 0u) << entry.path();
+    }
+}
+
+TEST(SgfCorpus, FilesReadAsTheyMean) {
+    struct Expect { const char* file; int size; int type; bool passOnly; size_t count; };
+    const Expect cases[] = {
+        {"problem-compressed-9x9.sgf", 9, kAddBlack, false, 10},   // aa:cc and ii
+        {"problem-compressed-9x9.sgf", 9, kAddWhite, false, 6},
+        {"passes-19x19.sgf", 19, kWhiteMove, true, 4},              // tt is a pass
+        {"passes-19x19.sgf", 19, kBlackMove, true, 4},
+        {"passes-25x25.sgf", 25, kBlackMove, true, 1},              // tt is a point
+        {"setup-midgame-9x9.sgf", 9, kErase, false, 2},
+        {"ff3-longnames-9x9.sgf", 9, kBlackMove, false, 2},
+    };
+    for (const auto& c : cases) {
+        const auto path = test::corpusFile(c.file);
+        if (!path) GTEST_SKIP() << "corpus absent";
+        CVariationTree tree;
+        CGameRecord record(tree);
+        ASSERT_TRUE(record.readForDisplay(path->string()).ok);
+        EXPECT_EQ(tree.boardSize(), c.size) << c.file;
+        EXPECT_EQ(countType(tree, c.type, c.passOnly), c.count) << c.file << " type " << c.type;
+    }
+}
+
+TEST(SgfCorpus, CollectionHoldsAThousandGames) {
+    const auto path = test::corpusFile("collection-1000.sgf");
+    if (!path) GTEST_SKIP() << "corpus absent";
+    CVariationTree tree;
+    CGameRecord record(tree);
+    ASSERT_TRUE(record.readForDisplay(path->string()).ok);
+    size_t games = 0;
+    for (ItemHandle g = tree.firstGame(); g != kNoItem; g = tree.nextSibling(g)) ++games;
+    EXPECT_EQ(games, 1000u);
+    EXPECT_EQ(tree.gameInfo().recordName, "game 1 of 1000");
+}
+
+}  // namespace
+}  // namespace vanto
+
+namespace vanto {
+namespace {
+
+TEST(SgfCorpus, EveryFileRoundTrips) {
+    const auto readme = test::corpusFile("README.md");
+    if (!readme) GTEST_SKIP() << "corpus absent";
+    for (const auto& entry : std::filesystem::directory_iterator(readme->parent_path())) {
+        if (entry.path().extension() != ".sgf") continue;
+        const std::string name = entry.path().filename().string();
+        CVariationTree first;
+        CGameRecord record(first);
+        ASSERT_TRUE(record.readForDisplay(entry.path().string()).ok) << name;
+        const std::string written = sgfSaveText(first);
+
+        CVariationTree second;
+        CGameRecord again(second);
+        ASSERT_TRUE(again.readBuffer(written).ok) << name;
+        EXPECT_EQ(test::canonicalTree(second), test::canonicalTree(first)) << name;
+        EXPECT_EQ(test::dumpGameInfo(second.gameInfo()), test::dumpGameInfo(first.gameInfo())) << name;
+        EXPECT_EQ(sgfSaveText(second), written) << name << ": a second save changes the bytes";
+    }
+}
+
+}  // namespace
+}  // namespace vanto
