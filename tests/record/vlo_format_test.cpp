@@ -177,3 +177,17 @@ TEST(VloFlatFile, HeaderThenBody) {
 
 }  // namespace
 }  // namespace vanto::formats
+
+namespace vanto::formats {
+namespace {
+
+TEST(VloBranchText, OnlyForOwnFormatFiles) {
+    GameInfo info;
+    std::string file = vloHeaderText(info) + scrambleVloBody("(;B[dd];W[pp])");
+    EXPECT_EQ(vloBranchText(file), "(;B[dd];W[pp])");
+    EXPECT_EQ(vloBranchText("(;B[dd];W[pp])"), std::nullopt);
+    EXPECT_EQ(vloBranchText("vloSgf\r\n"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vanto::formats

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "record/formats/byte_text.h"
-#include "record/formats/file_write.h"
 #include "record/formats/flat_readers.h"
+#include "record/sgf_writer.h"
 
 namespace vanto::formats {
 namespace {
@@ -118,8 +118,8 @@ std::string ngfText(const CVariationTree& tree) {
     return text + moves;
 }
 
-bool writeNgf(const CVariationTree& tree, const std::string& path) {
-    return writeFileReplacing(path, ngfText(tree));
+bool writeNgf(const CVariationTree& tree, const std::string& path, std::string* why) {
+    return writeFileReplacing(path, ngfText(tree), why);
 }
 
 }  // namespace vanto::formats

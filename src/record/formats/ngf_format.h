@@ -28,7 +28,8 @@ bool hasNgfLayout(std::string_view bytes);
 
 // The NGF text of the tree's first game.
 std::string ngfText(const CVariationTree& tree);
-// Writes ngfText to path; false when the file cannot be written.
-bool writeNgf(const CVariationTree& tree, const std::string& path);
+// Writes ngfText to path through a temporary file beside it; false (the
+// old file intact, the reason in why) when it cannot be written.
+bool writeNgf(const CVariationTree& tree, const std::string& path, std::string* why = nullptr);
 
 }  // namespace vanto::formats

@@ -196,6 +196,11 @@ std::string vloBodyText(std::string_view fileBytes) {
     return unscrambleVloBody(fileBytes.substr(body));
 }
 
+std::optional<std::string> vloBranchText(std::string_view fileBytes) {
+    if (fileBytes.size() <= 12 || !startsWith(fileBytes, kVloSignature)) return std::nullopt;
+    return vloBodyText(fileBytes);
+}
+
 std::string vloFlatFileText(const GameInfo& info, std::string_view sgfBody) {
     return vloHeaderText(info) + scrambleVloBody(sgfBody);
 }

@@ -18,6 +18,7 @@
 //   2. body byte i (from 0) is XORed with the low eight bits of i + 7.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ std::string unscrambleVloBody(std::string_view body);
 
 // The SGF text held in the body of a whole own-format file.
 std::string vloBodyText(std::string_view fileBytes);
+
+// Load File to Branch: the SGF text of an own-format file, nullopt for
+// bytes of any other format.
+std::optional<std::string> vloBranchText(std::string_view fileBytes);
 
 // The whole file of a flat move list's SGF body (diagram editing), as the
 // flat writer hands it over, "(" included: the header, then the body
