@@ -191,3 +191,21 @@ TEST(VloBranchText, OnlyForOwnFormatFiles) {
 
 }  // namespace
 }  // namespace vanto::formats
+
+namespace vanto::formats {
+namespace {
+
+TEST(VloBody, LongRunsOfEscapesStayFast) {
+    // Two megabytes of one escape byte: a quadratic scan would take minutes.
+    std::string run(2'000'000, '\x0E');
+    std::string body = scrambleVloBody(run);
+    EXPECT_EQ(unscrambleVloBody(body), run);
+    std::string raw(2'000'003, '\x0E');
+    std::string scrambled = raw;
+    for (size_t i = 0; i < scrambled.size(); ++i) scrambled[i] = static_cast<char>(raw[i] ^ ((i + 7) & 0xFF));
+    std::string back = unscrambleVloBody(scrambled);
+    EXPECT_EQ(back, std::string(200'000, '\x01') + "\x0E\x0E\x0E");
+}
+
+}  // namespace
+}  // namespace vanto::formats

@@ -169,8 +169,13 @@ std::string unscrambleVloBody(std::string_view body) {
     scramble(in);
     std::string out;
     out.reserve(in.size() + in.size() / 4);
+    // Looks at the next ten bytes only, so long runs stay linear.
     auto isRun = [&](size_t at, char c) {
-        return in.size() - at >= kEscapeRun && in.find_first_not_of(c, at) >= at + kEscapeRun;
+        if (in.size() - at < kEscapeRun) return false;
+        for (size_t k = 1; k < kEscapeRun; ++k) {
+            if (in[at + k] != c) return false;
+        }
+        return true;
     };
     for (size_t i = 0; i < in.size(); ++i) {
         char c = in[i];
