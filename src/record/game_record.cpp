@@ -1,7 +1,6 @@
 #include "record/game_record.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "record/format_detect.h"
 #include "record/sgf_legacy_reader.h"
@@ -12,9 +11,16 @@ namespace vanto {
 CGameRecord::CGameRecord(CVariationTree& tree) : tree_(tree) { info_.copyFrom(tree.gameInfo()); }
 
 ReadOutcome CGameRecord::readForDisplay(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {false, "cannot open " + path, 0, 0};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) return {false, "cannot read " + path, 0, 0};
     return readBuffer(std::move(bytes), path);
 }

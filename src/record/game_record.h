@@ -49,10 +49,12 @@ public:
     ReadOutcome readForImport(const std::string& path);
     ReadOutcome readBufferForImport(std::string bytes, std::string_view sourceName = {});
 
-    // The library's index scan: only the game information where the format
-    // allows (SGF: the information scan; own format: its header), else the
-    // format's reader into moveList() without touching the tree. ok when
-    // the information was found (SGF) or the format was read.
+    // The index scan of the library: the game information only, where the
+    // format allows (SGF: scanSgfGameInfo; own format: its header and the
+    // comments flag); other formats run their reader into moveList(). The
+    // tree stays untouched. ok is false for unreadable or unrecognised
+    // bytes, for the library's index file and for SGF without any of record
+    // name, event, date, result and place.
     ReadOutcome indexScan(std::string bytes, std::string_view sourceName = {});
 
     // Where readers put questions and messages ("Failed to read the file");

@@ -1,7 +1,9 @@
 #pragma once
 // An id -> text dictionary: node comments (id 0 is the game comment) and
 // label texts. Adding appends even when the key is present; get and set see
-// the first entry of a key. A hash index keeps lookups constant-time.
+// the first entry of a key. Readers hand out ids in rising order, so the
+// index of first entries is a sorted array with a hash map beside it for
+// keys that arrive out of order.
 
 #include <cstdint>
 #include <string>
@@ -39,8 +41,17 @@ public:
     const std::vector<std::pair<uint32_t, std::string>>& entries() const { return entries_; }
 
 private:
+    // The entry index of a key's first entry, or -1.
+    long long firstIndex(uint32_t key) const;
+
     std::vector<std::pair<uint32_t, std::string>> entries_;
-    std::unordered_map<uint32_t, size_t> first_;
+    std::vector<std::pair<uint32_t, size_t>> ordered_;   // rising keys
+    std::unordered_map<uint32_t, size_t> others_;        // keys that came out of order
+    // One bit per key below kFilterLimit that has an entry: most lookups are
+    // for items without text and end here.
+    static constexpr uint32_t kFilterLimit = 1u << 26;
+    std::vector<uint64_t> present_;
+    void markPresent(uint32_t key);
 };
 
 }  // namespace vanto

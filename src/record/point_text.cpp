@@ -6,11 +6,31 @@ char columnLetter(int x) {
     return static_cast<char>('A' + x - 1 + (x > 8 ? 1 : 0));
 }
 
+size_t formatPointText(Point p, int boardSize, char* out) {
+    if (isPass(p)) {
+        out[0] = 'p', out[1] = 'a', out[2] = 's', out[3] = 's';
+        return 4;
+    }
+    size_t length = 0;
+    out[length++] = columnLetter(p.x);
+    int row = boardSize - p.y + 1;
+    if (row < 0) {
+        out[length++] = '-';
+        row = -row;
+    }
+    char digits[12];
+    size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + row % 10);
+        row /= 10;
+    } while (row > 0);
+    while (count > 0) out[length++] = digits[--count];
+    return length;
+}
+
 std::string pointText(Point p, int boardSize) {
-    if (isPass(p)) return "pass";
-    std::string text(1, columnLetter(p.x));
-    text += std::to_string(boardSize - p.y + 1);
-    return text;
+    char text[kPointTextMax];
+    return std::string(text, formatPointText(p, boardSize, text));
 }
 
 Point decodePointText(std::string_view text, int boardSize) {

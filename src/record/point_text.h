@@ -27,6 +27,9 @@ char columnLetter(int x);
 
 // "D16" for (4, 4) on 19 lines; "pass" for a pass.
 std::string pointText(Point p, int boardSize);
+// The same into a buffer of at least kPointTextMax bytes; returns the length.
+inline constexpr size_t kPointTextMax = 16;
+size_t formatPointText(Point p, int boardSize, char* out);
 
 // Reverses pointText with the given board size. The text may carry a node
 // name after ':', which is ignored here. Rows beyond the board decode as

@@ -91,6 +91,17 @@ SgfValue SgfLexer::takeValue() {
     const size_t start = pos_ + 1;
     const size_t n = text_.size();
     const char* base = text_.data();
+    // Most values are short ("dd"): look at a few bytes before asking memchr.
+    for (size_t at = start; at < n && at < start + 8; ++at) {
+        const char c = base[at];
+        if (c == '\\') break;
+        if (c == ']') {
+            SgfValue v;
+            v.raw = text_.substr(start, at - start);
+            pos_ = at + 1;
+            return v;
+        }
+    }
     size_t from = start;
     while (from < n) {
         const void* hit = std::memchr(base + from, ']', n - from);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ private:
     void onAnnotation(std::string_view id);
 
     void readComment();
+    void appendComment(std::string_view text);
     void addListValue(int type, const SgfValue& value);
     ItemHandle addPoint(int x, int y, int type);
     uint32_t commentKey(ItemHandle item) const;
@@ -98,13 +100,17 @@ private:
     ItemHandle last_ = kNoItem;         // comments and names attach here
     ItemHandle marker_ = kNoItem;       // diagram mark of the property just read
     ItemHandle nameTarget_ = kNoItem;   // marker_ as seen by the current property
+    uint32_t serialAtStart_ = 0;        // ids above it belong to items of this read
+    uint32_t lastCommentKey_ = 0;       // the key the last comment went to
     bool skipFirstOpen_ = false;
     bool afterFirstClose_ = false;
     int gameCount_ = 0;
     SgfReadStats stats_;
     std::string scratch_;
     // Board size in force at each point item, for collections that mix sizes.
-    struct SizeRun { size_t firstPoint; int size; };
+    // Items of a fresh tree get rising handles, so a run of points made
+    // under one size is a range of handles.
+    struct SizeRun { ItemHandle firstItem; int size; };
     std::vector<SizeRun> sizeRuns_;
 };
 
@@ -130,14 +136,26 @@ const std::vector<SgfReader::Entry>& SgfReader::table() {
     return entries;
 }
 
+// Identifiers of one or two upper-case letters, indexed for a direct lookup.
+size_t identifierIndex(std::string_view id) {
+    const size_t first = static_cast<size_t>(id[0] - 'A');
+    const size_t second = id.size() == 2 ? static_cast<size_t>(id[1] - 'A') + 1 : 0;
+    return first * 27 + second;
+}
+
 const SgfReader::Entry* SgfReader::find(std::string_view id) const {
+    static const std::vector<int16_t> index = [] {
+        std::vector<int16_t> slots(26 * 27, -1);
+        const auto& entries = table();
+        for (size_t i = 0; i < entries.size(); ++i) slots[identifierIndex(entries[i].id)] = static_cast<int16_t>(i);
+        return slots;
+    }();
     if (id.empty() || id.size() > 2) return nullptr;
-    for (const auto& e : table()) {
-        if (id != e.id) continue;
-        if (e.fileOnly && (mode_ != SgfReadMode::File || afterFirstClose_)) return nullptr;
-        return &e;
-    }
-    return nullptr;
+    const int16_t slot = index[identifierIndex(id)];
+    if (slot < 0) return nullptr;
+    const Entry& e = table()[static_cast<size_t>(slot)];
+    if (e.fileOnly && (mode_ != SgfReadMode::File || afterFirstClose_)) return nullptr;
+    return &e;
 }
 
 SgfReadStats SgfReader::run() {
@@ -151,6 +169,13 @@ SgfReadStats SgfReader::run() {
         tree_.gameInfo().boardSize = info_.boardSize;
         root_ = parent_ = last_ = stopAt_ = tree_.addRoot();
     }
+    serialAtStart_ = tree_.serialCounter();
+    // Every point and most other items come with a '['.
+    const std::string_view text = lexer_.text();
+    const size_t brackets = static_cast<size_t>(std::count(text.begin(), text.end(), '['));
+    // Untouched reserved memory costs nothing; the cap only bounds a text of
+    // brackets alone.
+    tree_.reserve(std::min(brackets, text.size() / 8) + 2);
     for (;;) {
         const SgfLexer::Token token = lexer_.next();
         if (token == SgfLexer::Token::End) break;
@@ -189,7 +214,7 @@ void SgfReader::close() {
 }
 
 void SgfReader::property() {
-    const std::string id(lexer_.identifier());
+    const std::string_view id = lexer_.identifier();
     const Entry* entry = find(id);
     if (!entry) {
         lexer_.takeValue();   // not ours: skipped whole
@@ -205,9 +230,9 @@ int SgfReader::coordinate(char c) const {
 
 ItemHandle SgfReader::addPoint(int x, int y, int type) {
     if (parent_ == root_) return kNoItem;   // outside any game
-    if (sizeRuns_.empty() || sizeRuns_.back().size != info_.boardSize)
-        sizeRuns_.push_back({stats_.items, info_.boardSize});
+    const bool newRun = sizeRuns_.empty() || sizeRuns_.back().size != info_.boardSize;
     last_ = tree_.addPoint(x, y, type, parent_);
+    if (newRun) sizeRuns_.push_back({last_, info_.boardSize});
     ++stats_.items;
     return last_;
 }
@@ -288,8 +313,16 @@ void SgfReader::onLabels(std::string_view) {
 void SgfReader::readComment() {
     const SgfValue value = lexer_.takeValue();
     if (value.raw.empty()) return;
-    if (value.escaped) tree_.comments().append(commentKey(last_), value.text());
-    else tree_.comments().append(commentKey(last_), value.raw);
+    if (value.escaped) appendComment(value.text());
+    else appendComment(value.raw);
+}
+
+void SgfReader::appendComment(std::string_view text) {
+    const uint32_t key = commentKey(last_);
+    // An item made by this read that has no comment yet takes a new entry.
+    if (key > serialAtStart_ && key != lastCommentKey_) tree_.comments().add(key, std::string(text));
+    else tree_.comments().append(key, text);
+    lastCommentKey_ = key;
 }
 
 void SgfReader::onComment(std::string_view) { readComment(); }
@@ -362,7 +395,7 @@ void SgfReader::onAnnotation(std::string_view id) {
     for (const auto& a : kAnnotations) {
         if (id != a.id) continue;
         const char* phrase = v.empty() ? a.onEmpty : v == "1" ? a.onOne : v == "2" ? a.onTwo : nullptr;
-        if (phrase) tree_.comments().append(commentKey(last_), phrase);
+        if (phrase) appendComment(phrase);
         return;
     }
 }
@@ -378,19 +411,20 @@ void SgfReader::retextMixedSizes() {
     info_.boardSize = finalSize;
     tree_.gameInfo().boardSize = finalSize;
     if (!mixed) return;
-    size_t index = 0, run = 0;
-    for (ItemHandle item = tree_.firstGame(); item != kNoItem; item = tree_.nextInWalk(item)) {
-        if (!tree_.isPointItem(item)) continue;
-        while (run + 1 < sizeRuns_.size() && sizeRuns_[run + 1].firstPoint <= index) ++run;
-        ++index;
+    const ItemHandle end = static_cast<ItemHandle>(tree_.itemCount() + 1);
+    for (size_t run = 0; run < sizeRuns_.size(); ++run) {
         const int size = sizeRuns_[run].size;
         if (size == finalSize) continue;
-        const std::string text = tree_.text(item);
-        const Point p = decodePointText(text, size);
-        const size_t colon = text.find(':');
-        std::string updated = pointText(p, finalSize);
-        if (colon != std::string::npos) updated += text.substr(colon);
-        tree_.setText(item, updated);
+        const ItemHandle last = run + 1 < sizeRuns_.size() ? sizeRuns_[run + 1].firstItem : end;
+        for (ItemHandle item = sizeRuns_[run].firstItem; item < last; ++item) {
+            if (!tree_.isValid(item) || !tree_.isPointItem(item)) continue;
+            const std::string text = tree_.text(item);
+            const Point p = decodePointText(text, size);
+            const size_t colon = text.find(':');
+            std::string updated = pointText(p, finalSize);
+            if (colon != std::string::npos) updated += text.substr(colon);
+            tree_.setText(item, updated);
+        }
     }
 }
 
@@ -398,6 +432,12 @@ void SgfReader::retextMixedSizes() {
 
 SgfReadStats readSgf(std::string_view text, CVariationTree& tree, GameInfo& info, SgfReadMode mode,
                      ItemHandle target) {
+    if (mode == SgfReadMode::Text && target != kNoItem) {
+        // Only a game or variation item (or the root) can take a sequence.
+        const bool usable = tree.isValid(target) && tree.kind(target) != ItemKind::Point &&
+                            tree.kind(target) != ItemKind::DiagramMark;
+        if (!usable) return {};
+    }
     SgfReader reader(text, tree, info, mode, mode == SgfReadMode::Text ? target : kNoItem);
     return reader.run();
 }

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "record/sgf_coords.h"
@@ -358,7 +360,14 @@ std::string sgfSaveText(const CVariationTree& tree) {
     return tree.keepBranchLayout ? sgfLayoutText(tree) : sgfFullText(tree);
 }
 
-bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string* why) {
+bool writeFileReplacing(const std::string& requested, std::string_view bytes, std::string* why) {
+    // A link is kept: the file it points to is replaced.
+    std::error_code error;
+    std::string path = requested;
+    if (std::filesystem::is_symlink(requested, error)) {
+        const auto target = std::filesystem::weakly_canonical(requested, error);
+        if (!error) path = target.string();
+    }
     auto fail = [&](const std::string& reason) {
         if (why) *why = reason + ": " + std::strerror(errno);
         return false;

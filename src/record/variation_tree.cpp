@@ -159,8 +159,9 @@ ItemHandle CVariationTree::addDiagramMark(std::string_view text, uint32_t moveNu
 ItemHandle CVariationTree::addPoint(int x, int y, int type, ItemHandle parent,
                                     ItemHandle insertAfter) {
     const uint32_t id = nextSerial();
-    const std::string text = pointText({x, y}, info_.boardSize);
-    return insertItem(text, pointIcon(type), pointSelectedIcon(type),
+    char text[kPointTextMax];
+    const size_t length = formatPointText({x, y}, info_.boardSize, text);
+    return insertItem(std::string_view(text, length), pointIcon(type), pointSelectedIcon(type),
                       id * 1000 + static_cast<uint32_t>(type), parent, insertAfter);
 }
 

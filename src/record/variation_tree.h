@@ -76,6 +76,10 @@ public:
     CVariationTree(const CVariationTree&) = delete;
     CVariationTree& operator=(const CVariationTree&) = delete;
 
+    // Makes room for this many more items (readers that know roughly how
+    // many items a text holds avoid repeated growth).
+    void reserve(size_t moreItems) { nodes_.reserve(nodes_.size() + moreItems); }
+
     // Deletes all items, clears both dictionaries, serial counter := 1.
     // Game information and the two flags stay.
     void clear();

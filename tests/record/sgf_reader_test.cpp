@@ -225,6 +225,29 @@ TEST(SgfTextReader, IntoATargetItem) {
               "    var 'Variation'\n      point t0 5,5\n");
 }
 
+TEST(SgfTextReader, PointTargetsTakeNothing) {
+    CVariationTree tree;
+    CGameRecord first(tree);
+    first.readText("(;B[aa])");
+    const std::string before = dumpTree(tree);
+    const ItemHandle move = tree.firstChild(tree.firstGame());
+    CGameRecord record(tree);
+    EXPECT_EQ(record.readText("(;W[bb])", move), 0u);
+    EXPECT_EQ(dumpTree(tree), before);
+}
+
+TEST(GameRecord, IndexScanLeavesTheTree) {
+    CVariationTree tree;
+    CGameRecord record(tree);
+    const ReadOutcome r = record.indexScan("(;GN[Indexed]EV[Cup]C[x];B[aa])", "lib.sgf");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(record.gameInfo().recordName, "Indexed");
+    EXPECT_TRUE(record.gameInfo().hasComments);
+    EXPECT_EQ(tree.root(), kNoItem);
+    EXPECT_FALSE(record.indexScan("(;B[aa])").ok);
+    EXPECT_FALSE(record.indexScan("no go here").ok);
+}
+
 TEST(GameRecord, FailuresLeaveTheTreeUntouched) {
     CVariationTree tree;
     CGameRecord first(tree);

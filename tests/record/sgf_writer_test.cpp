@@ -186,6 +186,12 @@ TEST(SgfWriter, SaveReplacesTheFileOnlyWhenComplete) {
     auto other = read("(;B[cc])");
     ASSERT_TRUE(saveSgfFile(*other, target.string()));
     EXPECT_EQ(test::readFile(target), "(;SZ[19]FF[4];B[cc])");
+    // Saving through a link replaces the file it points to.
+    const fs::path link = dir / "link.sgf";
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(saveSgfFile(*tree, link.string()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(test::readFile(target), "(;SZ[19]FF[4];B[aa];W[bb])");
 }
 
 TEST(SgfWriter, FlatText) {

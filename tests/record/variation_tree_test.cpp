@@ -161,3 +161,42 @@ TEST(GameInfo, SummaryListsNonEmptyFieldsInOrder) {
 
 }  // namespace
 }  // namespace vanto
+
+namespace vanto {
+namespace {
+
+TEST(IdTextMap, KeysInAnyOrder) {
+    IdTextMap map;
+    const uint32_t keys[] = {5, 9, 3, 9, 12, 3, 7, 0};
+    for (uint32_t k : keys) map.add(k, "t" + std::to_string(k) + "-" + std::to_string(map.size()));
+    EXPECT_EQ(map.get(9), "t9-1");
+    EXPECT_EQ(map.get(3), "t3-2");
+    EXPECT_EQ(map.get(7), "t7-6");
+    EXPECT_EQ(map.get(0), "t0-7");
+    EXPECT_EQ(map.get(4), "");
+    map.append(3, "+");
+    map.set(12, "twelve");
+    map.set(8, "");
+    map.append(1, "one");
+    EXPECT_EQ(map.get(3), "t3-2+");
+    EXPECT_EQ(map.get(12), "twelve");
+    EXPECT_EQ(map.find(8), nullptr);
+    EXPECT_EQ(map.get(1), "one");
+    map.clear();
+    EXPECT_EQ(map.find(3), nullptr);
+    map.add(2, "again");
+    EXPECT_EQ(map.get(2), "again");
+}
+
+TEST(CVariationTree, ReserveKeepsItems) {
+    CVariationTree tree;
+    tree.clear();
+    const ItemHandle game = tree.addGame("Game Record");
+    const ItemHandle move = tree.addPoint(4, 4, kBlackMove, game);
+    tree.reserve(100000);
+    EXPECT_EQ(tree.text(move), "D16");
+    EXPECT_EQ(tree.parent(move), game);
+}
+
+}  // namespace
+}  // namespace vanto
