@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "record/format_detect.h"
-#include "record/sgf_info_scan.h"
 #include "record/sgf_legacy_reader.h"
 #include "record/sgf_reader.h"
 
@@ -39,23 +38,6 @@ ReadOutcome CGameRecord::readBuffer(std::string bytes, std::string_view sourceNa
     return outcome;
 }
 
-ReadOutcome CGameRecord::indexScan(std::string bytes, std::string_view sourceName) {
-    buffer_ = std::move(bytes);
-    if (buffer_.size() < 3) return {false, "the file is too short to be a record", kFormatUnrecognised, 0};
-    format_ = detectFormat(buffer_);
-    info_.reset();
-    info_.sourcePath = std::string(sourceName);
-    if (format_ == kFormatSgf) {
-        const bool found = scanSgfGameInfo(buffer_, info_);
-        return {found, found ? "" : "no game information found", format_, 0};
-    }
-    const FormatReaderEntry* reader = formatReaderFor(format_);
-    if (!reader) return {false, "the file is of no known record format", format_, 0};
-    ReadOutcome outcome = reader->read(*this);
-    outcome.format = format_;
-    return outcome;
-}
-
 size_t CGameRecord::readText(std::string_view text, ItemHandle target) {
     return readSgfText(text, tree_, info_, target);
 }
@@ -64,11 +46,13 @@ ReadOutcome readSgfRecord(CGameRecord& record) {
     CVariationTree& tree = record.tree();
     tree.keepBranchLayout = false;
     ReadOutcome outcome{true, {}, kFormatSgf, 0};
-    outcome.items = readSgfFile(record.buffer(), tree, record.gameInfo());
-    if (outcome.items == 0) {
-        // Only the earliest files spell their properties out. The legacy
-        // reader replaces the tree only when it finds points, so a record
-        // of comments or names alone keeps what the file reader built.
+    const SgfReadStats stats = readSgfFile(record.buffer(), tree, record.gameInfo());
+    outcome.items = stats.items;
+    if (stats.items == 0 && stats.properties == 0) {
+        // Only the earliest files spell their properties out (a file with
+        // any property of today's form is not one of them, and its comments
+        // are never scanned for old names). The legacy reader replaces the
+        // tree only when it finds points.
         CVariationTree trial;
         trial.gameInfo().boardSize = tree.boardSize();
         if (readSgfLegacy(record.buffer(), trial) > 0) {

@@ -100,6 +100,8 @@ private:
     ItemHandle last_ = kNoItem;         // comments and names attach here
     ItemHandle marker_ = kNoItem;       // diagram mark of the property just read
     ItemHandle nameTarget_ = kNoItem;   // marker_ as seen by the current property
+    bool swallowName_ = false;          // an MN that made no mark: its N goes too
+    bool swallowThisName_ = false;      // swallowName_ as seen by the current property
     uint32_t serialAtStart_ = 0;        // ids above it belong to items of this read
     uint32_t lastCommentKey_ = 0;       // the key the last comment went to
     bool skipFirstOpen_ = false;
@@ -181,6 +183,8 @@ SgfReadStats SgfReader::run() {
         if (token == SgfLexer::Token::End) break;
         nameTarget_ = marker_;
         marker_ = kNoItem;
+        swallowThisName_ = swallowName_;
+        swallowName_ = false;
         switch (token) {
             case SgfLexer::Token::Open: open(); break;
             case SgfLexer::Token::Close: close(); break;
@@ -220,6 +224,7 @@ void SgfReader::property() {
         lexer_.takeValue();   // not ours: skipped whole
         return;
     }
+    ++stats_.properties;
     (this->*entry->handler)(id);
 }
 
@@ -329,7 +334,7 @@ void SgfReader::onComment(std::string_view) { readComment(); }
 
 void SgfReader::onName(std::string_view) {
     const std::string name = lexer_.takeValue().text();
-    if (name.empty()) return;
+    if (name.empty() || swallowThisName_) return;
     if (nameTarget_ != kNoItem && tree_.isValid(nameTarget_)) {
         tree_.setText(nameTarget_, name);
         return;
@@ -375,10 +380,15 @@ void SgfReader::onDiagramMark(std::string_view) {
         if (c < '0' || c > '9') break;
         if (number < 100000000u) number = number * 10 + static_cast<uint32_t>(c - '0');
     }
-    if (parent_ == root_ || last_ == kNoItem || tree_.parent(last_) == root_ || last_ == root_) return;
+    // The mark goes right before the point just read, in the same sequence
+    // (that is where the writers put MN). Anywhere else the mark and the
+    // name that belongs to it are dropped.
+    swallowName_ = true;
+    if (parent_ == root_ || last_ == kNoItem || !tree_.isPointItem(last_) || tree_.parent(last_) != parent_)
+        return;
     const ItemHandle before = tree_.prevSibling(last_);
-    if (before == kNoItem) return;
-    marker_ = tree_.addDiagramMark(kDiagramMarkText, number, tree_.parent(last_), before);
+    marker_ = tree_.addDiagramMark(kDiagramMarkText, number, parent_, before == kNoItem ? kInsertFirst : before);
+    swallowName_ = false;
 }
 
 void SgfReader::onGameInfo(std::string_view id) {
@@ -442,11 +452,11 @@ SgfReadStats readSgf(std::string_view text, CVariationTree& tree, GameInfo& info
     return reader.run();
 }
 
-size_t readSgfFile(std::string_view text, CVariationTree& tree, GameInfo& info) {
+SgfReadStats readSgfFile(std::string_view text, CVariationTree& tree, GameInfo& info) {
     const SgfReadStats stats = readSgf(text, tree, info, SgfReadMode::File);
     tree.keepBranchLayout =
         !stats.layoutBreaker && text.size() <= kLayoutTestLimit && passesLayoutTest(tree);
-    return stats.items;
+    return stats;
 }
 
 size_t readSgfText(std::string_view text, CVariationTree& tree, GameInfo& info, ItemHandle target) {
@@ -465,13 +475,17 @@ size_t readSgfText(std::string_view text, CVariationTree& tree, GameInfo& info, 
 }
 
 bool passesLayoutTest(const CVariationTree& tree) {
+    // Variation items without items are never written: they do not count.
+    auto isVariation = [&](ItemHandle c) { return tree.kind(c) == ItemKind::Variation; };
     const ItemHandle game = tree.firstGame();
     if (game == kNoItem) return false;
     bool seenVariation = false, allVariations = true;
     int count = 0;
     ItemHandle firstVariation = kNoItem;
-    for (ItemHandle c = tree.firstChild(game); c != kNoItem; c = tree.nextSibling(c), ++count) {
-        if (tree.kind(c) == ItemKind::Variation) {
+    for (ItemHandle c = tree.firstChild(game); c != kNoItem; c = tree.nextSibling(c)) {
+        if (isVariation(c) && !tree.hasChildren(c)) continue;
+        ++count;
+        if (isVariation(c)) {
             if (!seenVariation) firstVariation = c;
             seenVariation = true;
         } else {
@@ -483,7 +497,7 @@ bool passesLayoutTest(const CVariationTree& tree) {
     if (allVariations && count >= 4) return false;
     int inner = 0;
     for (ItemHandle c = tree.firstChild(firstVariation); c != kNoItem; c = tree.nextSibling(c))
-        inner += tree.kind(c) == ItemKind::Variation ? 1 : 0;
+        inner += isVariation(c) && tree.hasChildren(c) ? 1 : 0;
     return inner >= 2;
 }
 

@@ -23,6 +23,7 @@ enum class SgfReadMode {
 struct SgfReadStats {
     size_t items = 0;          // point items created
     bool layoutBreaker = false; // VF[] or RF[] was read
+    size_t properties = 0;      // properties recognised
 };
 
 // Reads text into tree. info is the reader's game information: SZ and (in
@@ -33,8 +34,8 @@ SgfReadStats readSgf(std::string_view text, CVariationTree& tree, GameInfo& info
                      ItemHandle target = kNoItem);
 
 // The file reader: readSgf in file mode, then the layout test that decides
-// tree.keepBranchLayout. Returns the number of point items read.
-size_t readSgfFile(std::string_view text, CVariationTree& tree, GameInfo& info);
+// tree.keepBranchLayout.
+SgfReadStats readSgfFile(std::string_view text, CVariationTree& tree, GameInfo& info);
 
 // The text reader. Without a target the tree is rebuilt from the text and
 // the game comment read before the first item moves to the first game. The

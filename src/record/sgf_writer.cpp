@@ -45,21 +45,16 @@ void appendPoint(std::string& out, int x, int y) {
 
 bool onBoard(int x, int y, int size) { return x >= 1 && y >= 1 && x <= size && y <= size; }
 
-// A move item that writes a node of its own (";B[..]").
-bool startsNode(const CVariationTree& tree, ItemHandle item) {
-    if (item == kNoItem || tree.kind(item) != ItemKind::Point || !isMoveType(tree.typeOf(item))) return false;
-    const ElementRecord e = tree.decode(item);
-    return e.x != 0 && e.y != 0;
-}
-
 // Writes a game or variation item as it stands, without recursion: nested
 // variations are kept on an explicit stack.
 class BranchWriter {
 public:
-    BranchWriter(const CVariationTree& tree, std::string& out) : tree_(tree), out_(out) {}
+    BranchWriter(const CVariationTree& tree, std::string& out, bool gameComment = true)
+        : tree_(tree), out_(out), gameComment_(gameComment) {}
 
     void write(ItemHandle item) {
-        if (!tree_.hasChildren(item)) return;
+        // A game without items still has its name and comment to write.
+        if (!tree_.hasChildren(item) && tree_.kind(item) != ItemKind::Game) return;
         open(item);
         while (!stack_.empty()) {
             Frame& f = stack_.back();
@@ -71,21 +66,22 @@ public:
             f.child = tree_.nextSibling(c);
             switch (tree_.kind(c)) {
                 case ItemKind::Variation:
-                    if (tree_.hasChildren(c)) open(c);
-                    else afterVariation(f);
+                    if (tree_.hasChildren(c)) open(c);   // one without items writes nothing
                     break;
                 case ItemKind::DiagramMark:
                     f.pending = sgfDiagramMarkText(tree_, c);
                     f.previousType = kNoPreviousType;
                     break;
-                case ItemKind::Point:
-                    out_ += sgfNodeText(tree_, c, f.previousType);
+                case ItemKind::Point: {
+                    emit(sgfNodeText(tree_, c, f.previousType));
                     if (!f.pending.empty()) {
-                        out_ += f.pending;
-                        f.pending.clear();
-                        f.previousType = kNoPreviousType;
+                        emit(f.pending);
+                        Frame& top = stack_.back();
+                        top.pending.clear();
+                        top.previousType = kNoPreviousType;
                     }
                     break;
+                }
                 default: break;
             }
         }
@@ -94,62 +90,99 @@ public:
 private:
     struct Frame {
         ItemHandle child = kNoItem;
-        size_t start = 0;  // where its "(" stands
-        size_t empty = 0;  // the output size when nothing was written inside
+        size_t restoreTo = 0;          // the output size before this branch
+        bool parentWasStarted = true;  // the parent's state before this branch
+        size_t contentMark = 0;        // the output size while nothing is inside
+        bool started = false;          // a node is open (";" written)
         int previousType = kNoPreviousType;
         std::string pending;
     };
 
+    // Writes into the innermost branch; its first text opens a node.
+    void emit(std::string_view text) {
+        if (text.empty()) return;
+        Frame& f = stack_.back();
+        if (!f.started && text[0] != ';') out_ += ';';
+        f.started = true;
+        out_ += text;
+    }
+
     void open(ItemHandle item) {
         Frame f;
         f.child = tree_.firstChild(item);
-        f.start = out_.size();
-        out_ += '(';
-        const bool game = tree_.kind(item) == ItemKind::Game;
-        const std::string text = tree_.text(item);
-        if (game || !isDefaultText(text) || !startsNode(tree_, f.child)) out_ += ';';
-        f.empty = out_.size();
-        if (game) {
-            const std::string comment = tree_.commentOf(tree_.idOf(item));
-            if (!comment.empty()) appendValue(out_, "C", comment);
+        f.restoreTo = out_.size();
+        if (!stack_.empty()) {
+            // A sequence must hold a node before a variation.
+            Frame& parent = stack_.back();
+            f.parentWasStarted = parent.started;
+            if (!parent.started) out_ += ';';
+            parent.started = true;
         }
-        if (!isDefaultText(text)) appendValue(out_, "N", text);
+        out_ += '(';
+        const std::string text = tree_.text(item);
+        if (tree_.kind(item) == ItemKind::Game) {
+            // The game's first node holds its comment and name.
+            out_ += ';';
+            f.started = true;
+            f.contentMark = out_.size();
+            if (gameComment_) {
+                const std::string comment = tree_.commentOf(tree_.idOf(item));
+                if (!comment.empty()) appendValue(out_, "C", comment);
+            }
+            if (!isDefaultText(text)) appendValue(out_, "N", text);
+        } else {
+            if (!isDefaultText(text)) {
+                out_ += ';';
+                appendValue(out_, "N", text);
+                f.started = true;
+            }
+            // A variation is its moves: one with nothing else inside is left
+            // out even when it has a name (it would read back without items).
+            f.contentMark = out_.size();
+        }
         stack_.push_back(std::move(f));
     }
 
     void close() {
-        const Frame& f = stack_.back();
-        if (out_.size() == f.empty) out_.resize(f.start);   // nothing inside: no "()"
-        else out_ += ')';
+        const Frame f = std::move(stack_.back());
         stack_.pop_back();
+        if (out_.size() == f.contentMark) {
+            out_.resize(f.restoreTo);   // nothing inside: no "()"
+            if (!stack_.empty()) stack_.back().started = f.parentWasStarted;
+            return;
+        }
+        out_ += ')';
         if (!stack_.empty()) afterVariation(stack_.back());
     }
 
-    void afterVariation(Frame& f) {
-        out_ += f.pending;
-        f.pending.clear();
-        f.previousType = kNoPreviousType;
-    }
+    // A diagram mark waits for the next point of its sequence: MN is read
+    // as a mark before the point just read, never after a variation.
+    void afterVariation(Frame& f) { f.previousType = kNoPreviousType; }
 
     const CVariationTree& tree_;
     std::string& out_;
+    bool gameComment_;
     std::vector<Frame> stack_;
 };
 
-// What follows the header: VF[] for the move-number mode, the game comment.
+// What follows the header: VF[] for the move-number mode, then the game
+// comment joined with the first game's own (they share the header's node
+// and read back as one comment).
 std::string gameCommentPrefix(const CVariationTree& tree) {
     std::string out = tree.recountVariations ? "VF[]" : "";
-    const std::string comment = tree.commentOf(0);
+    std::string comment = tree.commentOf(0);
+    if (const ItemHandle game = tree.firstGame(); game != kNoItem) comment += tree.commentOf(tree.idOf(game));
     if (!comment.empty()) appendValue(out, "C", comment);
     return out;
 }
 
 std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first) {
     std::string g = first ? "" : "(;";
+    // Comment, then name: the same order as the branch text.
+    const std::string comment = first ? std::string() : tree.commentOf(tree.idOf(game));
+    if (!comment.empty()) appendValue(g, "C", comment);
     const std::string text = tree.text(game);
     if (!isDefaultText(text)) appendValue(g, "N", text);
-    const std::string comment = tree.commentOf(tree.idOf(game));
-    if (!comment.empty()) appendValue(g, "C", comment);
     std::string collected;                 // variations met since the last point
     std::vector<std::string> tails;        // closed groups, written after the main line
     std::string pending;
@@ -311,10 +344,11 @@ std::string sgfMainLineFirstText(const CVariationTree& tree) {
                             held = c;
                             break;
                         }
-                        out += sgfBranchText(tree, c);
-                        out += pending;
-                        pending.clear();
-                        previousType = kNoPreviousType;
+                    {
+                        const std::string branch = sgfBranchText(tree, c);
+                        if (!branch.empty()) previousType = kNoPreviousType;
+                        out += branch;
+                    }
                         break;
                     case ItemKind::DiagramMark:
                         pending = sgfDiagramMarkText(tree, c);
@@ -343,7 +377,8 @@ std::string sgfLayoutText(const CVariationTree& tree) {
     std::string out = sgfHeader(tree.gameInfo()) + gameCommentPrefix(tree);
     bool first = true;
     for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game)) {
-        std::string branch = sgfBranchText(tree, game);
+        std::string branch;
+        BranchWriter(tree, branch, !first).write(game);
         if (first) {
             // The header opened the first game's node already.
             out += branch.empty() ? ")" : std::string_view(branch).substr(2);

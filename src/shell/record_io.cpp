@@ -4,6 +4,7 @@
 // of the build (the build defines VANTO_HAVE_GAME_RECORD then); until then
 // every read and write reports that it is missing.
 #ifdef VANTO_HAVE_GAME_RECORD
+#include "record/formats/vlo_record.h"
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
 #endif
@@ -27,7 +28,8 @@ RecordWriteResult UnavailableRecordIo::write(const CVariationTree&, const std::s
 #ifdef VANTO_HAVE_GAME_RECORD
 namespace {
 
-// CGameRecord reads every format; the SGF writer writes kind 10. The format
+// CGameRecord reads every format; the SGF writer writes kind 10 and the
+// own-format writer kind 1. The format
 // code of a read is the record kind (SGF 10, VLO 1, ...).
 class GameRecordIo : public RecordIo {
 public:
@@ -38,11 +40,12 @@ public:
     }
 
     RecordWriteResult write(const CVariationTree& tree, const std::string& path, int kind) override {
-        if (kind != kKindSgf) {
-            // WIRE: the VLO writer (kind 1) of the other formats.
-            return {false, "no writer for this record kind"};
-        }
         std::string why;
+        if (kind == kKindVlo) {
+            if (!formats::writeVlo(tree, path, &why)) return {false, why};
+            return {true, {}};
+        }
+        if (kind != kKindSgf) return {false, "no writer for this record kind"};
         if (!saveSgfFile(tree, path, &why)) return {false, why};
         return {true, {}};
     }

@@ -77,6 +77,11 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
          "root c=\n  game 'Opening'\n    point t1 1,1 n=Joseki\n    var 'Side'\n      point t0 2,2\n"},
         {"diagram mark from MN", "(;B[aa];W[bb]MN[12]N[Second])",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    mark 'Second' d=12\n    point t0 2,2\n"},
+        {"MN on the first point of a sequence", "(;B[aa](;W[bb]MN[4]N[Fourth]))",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      mark 'Fourth' d=4\n"
+         "      point t0 2,2\n"},
+        {"MN without a point before it is dropped with its name", "(;B[aa](MN[4]N[Fourth];W[bb]))",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2\n"},
         {"RF adds a diagram mark", "(;B[aa]RF[];W[bb])",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    mark 'Turn to next diagram' d=1\n    point t0 2,2\n"},
         {"annotation phrases", "(;B[aa]DO[]IT[ ];W[bb]GW[2]HO[2]TE[3])",
@@ -183,6 +188,12 @@ TEST(SgfLegacyReader, ReadsLongNamesWhenTheFileReaderFindsNothing) {
     EXPECT_EQ(r.dump,
               "root c=\n  game 'Game Record'\n    point t3 1,1\n    point t3 2,2 c=one\r\ntwo\n"
               "    point t1 3,3\n    point t9 5,5 l=A\n");
+}
+
+TEST(SgfLegacyReader, NeverRunsOverFilesOfTodaysForm) {
+    const Read r = readFile("(;SZ[19]FF[4]C[letter[dd:x\\] black[cc\\]])");
+    EXPECT_EQ(r.items, 0u);
+    EXPECT_EQ(r.dump, "root c=\n  game 'Game Record' c=letter[dd:x] black[cc]\n");
 }
 
 TEST(SgfLegacyReader, KeepsTheFileReadersTreeWhenItFindsNothing) {

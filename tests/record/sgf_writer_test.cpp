@@ -8,6 +8,7 @@
 
 #include "record/game_record.h"
 #include "record/sgf_reader.h"
+#include "record/formats/vlo_format.h"
 #include "record/sgf_writer.h"
 #include "support/test_paths.h"
 #include "tree_dump.h"
@@ -92,11 +93,13 @@ TEST(SgfWriter, FullTextRestructuresTheMainLine) {
         {"a variation of setup points starts a node", "(;B[aa](AB[bb];W[cc])(;W[dd]))",
          "(;SZ[19]FF[4];B[aa](;AB[bb];W[cc])(;W[dd]))"},
         {"names and comments", "(;N[My game]C[game c];B[aa]N[Joseki]C[x](;N[Side]W[bb]))",
-         "(;SZ[19]FF[4]N[My game]C[game c];B[aa]C[x]N[Joseki](;N[Side];W[bb]))"},
+         "(;SZ[19]FF[4]C[game c]N[My game];B[aa]C[x]N[Joseki](;N[Side];W[bb]))"},
         {"a name within a point list repeats the identifier", "(;AB[aa]N[n]AB[bb][cc])",
          "(;SZ[19]FF[4]AB[aa]N[n]AB[bb][cc])"},
         {"diagram marks", "(;B[aa];W[bb]MN[12]N[Second];B[cc])",
          "(;SZ[19]FF[4];B[aa];W[bb]MN[12]N[Second];B[cc])"},
+        {"a variation with a name and nothing else is left out", "(;B[aa](N[C](N[x](;))))",
+         "(;SZ[19]FF[4];B[aa])"},
         {"tt passes are written empty", "(;B[tt];W[])", "(;SZ[19]FF[4];B[];W[])"},
         {"later games open a node", "(;B[aa])(;AB[bb])(;GN[x])",
          "(;SZ[19]FF[4];B[aa])(;AB[bb])(;)"},
@@ -160,9 +163,24 @@ TEST(SgfWriter, RoundTrips) {
         "(;B[aa](;W[bb])(;W[cc])(;W[dd])(;W[ee]))",
         "(;VF[];B[aa](;W[bb]RF[];B[cc]))",
         "(;N[named](;N[v1];B[aa])(;N[v2]AB[bb]))",
+        "(;B[aa](;W[bb]MN[4]N[Fourth];B[cc]MN[5]N[Fifth]))",
     };
     int n = 0;
     for (const char* t : texts) expectRoundTrip(t, "case " + std::to_string(n++));
+}
+
+TEST(SgfWriter, WhatWasWrittenSavesToTheSameBytes) {
+    // Variations with nothing but names, a diagram mark with no point before
+    // it: not kept, but the first save is final.
+    const char* texts[] = {"(;(B[](RF[](", "(;(N[C](N[(](", "(;B[aa](MN[2]N[x];W[bb]))",
+                           "(;((B[])(B[])))(HO[1](", "(;((;W[aa])B[]))", "(SZ[29](AB[AA]()AB[aA]",
+                           "((()(;)))(N[x]C[z]", "(;(()()))((B[])B["};
+    for (const char* t : texts) {
+        const std::string first = sgfSaveText(*read(t));
+        const std::string second = sgfSaveText(*read(first));
+        EXPECT_EQ(sgfSaveText(*read(second)), second) << t;
+        EXPECT_EQ(second, first) << t;
+    }
 }
 
 TEST(SgfWriter, SaveReplacesTheFileOnlyWhenComplete) {
@@ -204,13 +222,14 @@ TEST(SgfWriter, FlatText) {
     };
     EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Sgf),
               "(;SZ[9]FF[4];AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
-    EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo), "");
+    // The own format registers its writer.
+    EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo).substr(0, 8), "vloSgf\r\n");
     setFlatFormatWriter(FlatTarget::Vlo, [](const GameInfo&, std::string_view body) {
         return "own" + std::string(body);
     });
     EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo),
               "own(;AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
-    setFlatFormatWriter(FlatTarget::Vlo, nullptr);
+    setFlatFormatWriter(FlatTarget::Vlo, &formats::vloFlatFileText);
 }
 
 }  // namespace

@@ -61,6 +61,33 @@ private slots:
         QVERIFY(!doc.copySgf().isEmpty());
     }
 
+    // Kind 1 writes the own format, which reads back as the same record.
+    void ownFormatWriteReadsBack() {
+        CVariationTree tree;
+        auto io = makeRecordIo();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cn.sgf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kRecord);
+        file.close();
+        const auto read = io->read(path.toStdString(), tree);
+        if (!read.ok && read.reason.find("available") != std::string::npos) {
+            QSKIP("the record readers are not part of this build");
+        }
+        const std::string own = dir.filePath("cn.vlo").toStdString();
+        const auto written = io->write(tree, own, kKindVlo);
+        QVERIFY2(written.ok, written.reason.c_str());
+        CVariationTree back;
+        const auto again = io->read(own, back);
+        QVERIFY2(again.ok, again.reason.c_str());
+        QCOMPARE(again.kind, int(kKindVlo));
+        QCOMPARE(back.gameInfo().blackPlayer, tree.gameInfo().blackPlayer);
+        QCOMPARE(back.itemCount(), tree.itemCount());
+        QCOMPARE(back.commentOf(back.idOf(back.firstChild(back.firstGame()))),
+                 tree.commentOf(tree.idOf(tree.firstChild(tree.firstGame()))));
+    }
+
     // Every record of the shared corpus opens and its tree is a sound item model.
     void corpusRecordsOpenIntoTheTreePane() {
         const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
