@@ -80,6 +80,7 @@ BoardController::BoardController(MainWindow& window) : QObject(&window), w_(wind
     editor_->setObserver(this);
     editor_->setPrompts(dialogs_.get());
     editor_->setClipboard(clipboard_.get());
+    w_.recordIo().userPrompt = dialogs_.get();
 
     frame_ = new BoardFrame(&w_);
     w_.setBoardWidget(frame_);
@@ -139,6 +140,7 @@ BoardController::BoardController(MainWindow& window) : QObject(&window), w_(wind
 }
 
 BoardController::~BoardController() {
+    if (w_.recordIo().userPrompt == dialogs_.get()) w_.recordIo().userPrompt = nullptr;
     w_.viewTimer().autoPlay = {};
     w_.showVariationMode = [] { return false; };
     w_.removeCommandProvider(this);

@@ -49,6 +49,33 @@ std::optional<std::string> EditorDialogs::chooseOpenFile(const std::string& filt
     return path.toStdString();
 }
 
+void EditorDialogs::message(std::string_view text) {
+    prompt_().inform(QString::fromLatin1(kApplication), QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+bool EditorDialogs::askYesNo(std::string_view question) {
+    return askYesNo(std::string(question));
+}
+
+std::optional<int> EditorDialogs::askNumber(std::string_view question, int low, int high, int initial) {
+    bool ok = false;
+    const int n = QInputDialog::getInt(parent_, QString::fromLatin1(kApplication),
+                                       QString::fromUtf8(question.data(), qsizetype(question.size())),
+                                       initial, low, high, 1, &ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+std::optional<std::string> EditorDialogs::askText(std::string_view question, std::string_view initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        parent_, QString::fromLatin1(kApplication),
+        QString::fromUtf8(question.data(), qsizetype(question.size())), QLineEdit::Normal,
+        QString::fromUtf8(initial.data(), qsizetype(initial.size())), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
+
 std::optional<std::string> SystemClipboard::text() {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "board/editor_prompts.h"
+#include "tools/user_prompt.h"
 
 class QWidget;
 
@@ -16,7 +17,8 @@ namespace vanto::shell {
 
 class Prompt;
 
-class EditorDialogs : public EditorPrompts {
+// One answerer for the board editor's questions and the record readers'.
+class EditorDialogs : public EditorPrompts, public UserPrompt {
 public:
     EditorDialogs(QWidget* parent, std::function<Prompt&()> prompt);
 
@@ -24,6 +26,12 @@ public:
     std::optional<std::string> askLetters() override;
     std::optional<int> askNumber(const std::string& text) override;
     std::optional<std::string> chooseOpenFile(const std::string& filter) override;
+
+    // UserPrompt (the record readers).
+    void message(std::string_view text) override;
+    bool askYesNo(std::string_view question) override;
+    std::optional<int> askNumber(std::string_view question, int low, int high, int initial) override;
+    std::optional<std::string> askText(std::string_view question, std::string_view initial) override;
 
     // Replaceable input dialogs (nothing: cancelled).
     std::function<std::optional<QString>()> inputLetters;

@@ -115,6 +115,7 @@ private:
         add(kSave, [&w] { w.document().save(); });
         add(kSaveAs, [&w] { w.document().saveAs(); });
         add(kSaveAsButton, [&w] { w.document().saveAs(); });
+        add(kSaveAsNgf, [&w] { w.document().saveAsNgf(); });
         for (int i = 0; i < RecentFiles::kMax; ++i) {
             add(kRecentFile1 + i,
                 [&w, i] {
@@ -254,6 +255,9 @@ CommandStateProvider* MainWindow::boardCommandProvider() const { return board_; 
 
 MainWindow::~MainWindow() {
     timer_->stop();
+    // The board controller reaches into the window's parts: it goes first.
+    delete board_;
+    board_ = nullptr;
 }
 
 QAction* MainWindow::makeAction(int id, const QString& text) {
@@ -666,8 +670,12 @@ void MainWindow::setPrompt(Prompt* prompt) {
 
 Prompt& MainWindow::prompt() { return *prompt_; }
 
+RecordIo& MainWindow::recordIo() { return *recordIo_; }
+
 void MainWindow::setRecordIo(RecordIo* io) {
+    UserPrompt* readerPrompt = recordIo_->userPrompt;
     recordIo_ = io ? io : ownRecordIo_.get();
+    recordIo_->userPrompt = readerPrompt;
     doc_->setRecordIo(*recordIo_);
     autosave_->setRecordIo(*recordIo_);
 }

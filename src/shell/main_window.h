@@ -121,6 +121,7 @@ public:
     void setPrompt(Prompt* prompt);              // nullptr: message boxes again
     Prompt& prompt();
     void setRecordIo(RecordIo* io);              // nullptr: the built-in one
+    RecordIo& recordIo();
     std::function<int(QDialog&)> runDialog;      // default: exec()
     std::function<bool(const QUrl&)> openUrl;    // default: the desktop's browser
 

@@ -240,6 +240,18 @@ bool CQuilvaneDoc::saveAs() {
     return true;
 }
 
+bool CQuilvaneDoc::saveAsNgf() {
+    const QString path = prompt_->saveFileName(tr("Save As NGF File"), "MyGoFile",
+                                               qtFileFilter("NGF Files(*.ngf)|*.ngf||"), "ngf");
+    if (path.isEmpty()) return false;
+    if (!io_->writeNgf(tree_, path.toStdString()).ok) {
+        prompt_->inform(tr("Save As NGF File"),
+                        "Save file failure  \r\nPlease confirm target destination is writable  ");
+        return false;
+    }
+    return true;
+}
+
 bool CQuilvaneDoc::saveModified() {
     if (!modified_) return true;
     const QString name = fileName().isEmpty() ? QStringLiteral("MyGoFile.sgf") : fileName();

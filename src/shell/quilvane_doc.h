@@ -58,6 +58,9 @@ public:
     // no file name afterwards, so the next Save asks for one.
     bool pasteSgf(const QString& text);
     bool saveAs();
+    // "Save As N&GF File": the main line in NGF; the record keeps its own
+    // file, kind and modified flag.
+    bool saveAsNgf();
     // Asks to save a modified record; false when the user cancels (or the
     // save fails), which must stop whatever would discard the record.
     bool saveModified();

@@ -4,6 +4,7 @@
 // of the build (the build defines VANTO_HAVE_GAME_RECORD then); until then
 // every read and write reports that it is missing.
 #ifdef VANTO_HAVE_GAME_RECORD
+#include "record/formats/ngf_format.h"
 #include "record/formats/vlo_record.h"
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
@@ -15,6 +16,10 @@ std::optional<std::string> RecordIo::sgfText(const CVariationTree&) { return std
 
 RecordReadResult RecordIo::readSgfText(const std::string&, CVariationTree&) {
     return {false, kKindSgf, "no SGF text reader is available in this build"};
+}
+
+RecordWriteResult RecordIo::writeNgf(const CVariationTree&, const std::string&) {
+    return {false, "no NGF writer is available in this build"};
 }
 
 RecordReadResult UnavailableRecordIo::read(const std::string&, CVariationTree&) {
@@ -35,6 +40,7 @@ class GameRecordIo : public RecordIo {
 public:
     RecordReadResult read(const std::string& path, CVariationTree& tree) override {
         CGameRecord record(tree);
+        record.setPrompt(userPrompt);
         const ReadOutcome outcome = record.readForDisplay(path);
         return {outcome.ok, outcome.format, outcome.reason};
     }
@@ -50,12 +56,19 @@ public:
         return {true, {}};
     }
 
+    RecordWriteResult writeNgf(const CVariationTree& tree, const std::string& path) override {
+        std::string why;
+        if (!formats::writeNgf(tree, path, &why)) return {false, why};
+        return {true, {}};
+    }
+
     std::optional<std::string> sgfText(const CVariationTree& tree) override {
         return clipboardSgfText(tree);
     }
 
     RecordReadResult readSgfText(const std::string& text, CVariationTree& tree) override {
         CGameRecord record(tree);
+        record.setPrompt(userPrompt);
         const ReadOutcome outcome = record.readBuffer(text);
         return {outcome.ok, kKindSgf, outcome.reason};
     }

@@ -9,6 +9,7 @@
 
 namespace vanto {
 class CVariationTree;
+class UserPrompt;
 }
 
 namespace vanto::shell {
@@ -46,6 +47,11 @@ public:
     // Reads SGF text as a new record into the tree (the clipboard paste);
     // the tree stays as it was on failure.
     virtual RecordReadResult readSgfText(const std::string& text, CVariationTree& tree);
+    // "Save As NGF File": the main line of the first game in NGF.
+    virtual RecordWriteResult writeNgf(const CVariationTree& tree, const std::string& path);
+
+    // The readers' questions and messages ("Failed to read the file").
+    UserPrompt* userPrompt = nullptr;
 };
 
 class UnavailableRecordIo : public RecordIo {

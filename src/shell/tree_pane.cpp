@@ -139,10 +139,13 @@ QWidget* TreePane::makeButtons(QWidget* parent) {
         tool->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tool->setMinimumWidth(8);
         tool->setToolTip(tr(button.label));
+        // A smaller face: the labels fit the narrow right column.
+        QFont font = tool->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        tool->setFont(font);
         const int id = button.id;
         connect(tool, &QToolButton::clicked, this, [this, id] { emit commandRequested(id); });
-        // Three to a row: the labels fit the narrow right column.
-        grid->addWidget(tool, index / 3, index % 3);
+        grid->addWidget(tool, index / 4, index % 4);
         ++index;
     }
     return panel;

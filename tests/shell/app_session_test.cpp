@@ -361,6 +361,38 @@ private slots:
         QVERIFY(readBytes(path).contains(comment));
     }
 
+    // The own format and NGF: Save As by extension, reopen.
+    void otherFormats() {
+        const QString path = writeScratch("formats.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY(s.window.document().openByPath(path));
+        const QString vlo = scratchPath("formats.VLO");
+        s.prompt.saveNames.push_back(vlo);
+        s.window.dispatchCommand(shell::cmd::kSaveAs);
+        QCOMPARE(s.window.document().kind(), int(kKindVlo));
+        QCOMPARE(s.window.document().fileName(), vlo);
+        QVERIFY(!readBytes(vlo).startsWith("(;"));
+
+        const QString ngf = scratchPath("formats.ngf");
+        s.prompt.saveNames.push_back(ngf);
+        s.window.dispatchCommand(shell::cmd::kSaveAsNgf);
+        QVERIFY(QFileInfo(ngf).size() > 0);
+        QCOMPARE(s.window.document().fileName(), vlo);   // the record stays the VLO file
+
+        QVERIFY(s.window.document().openByPath(vlo));
+        s.key(Qt::Key_F6);   // into the game
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F12);
+        QTRY_COMPARE(s.editor().movesShown(), 4);
+        QCOMPARE(s.colourAt(3, 3), 1);
+        QCOMPARE(s.colourAt(7, 7), 0);
+
+        // NGF keeps the main line: the root, the game and the four moves.
+        QVERIFY(s.window.document().openByPath(ngf));
+        QCOMPARE(s.tree().itemCount(), size_t(6));
+    }
+
     // Toolbars hidden in one run stay hidden in the next.
     void toolBarStateSurvivesRestart() {
         {
