@@ -2,6 +2,7 @@
 // the tree pane, the comment pane and the record files, driven by keys,
 // clicks and the wheel as a player would.
 
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -359,6 +360,57 @@ private slots:
         QTRY_COMPARE(s.comment(), QString());
         s.window.dispatchCommand(shell::cmd::kSave);
         QVERIFY(readBytes(path).contains(comment));
+    }
+
+    // Clipboard copy and paste, Tenuki, Exchange Move, automatic play,
+    // a typed comment reaching the saved file.
+    void studyTools() {
+        const QString path = writeScratch("study.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY(s.window.document().openByPath(path));
+        s.window.dispatchCommand(shell::cmd::kCopySgfToClipboard);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.contains("PB[Kuro]"));
+        s.window.dispatchCommand(shell::cmd::kNew);
+        QCOMPARE(s.tree().itemCount(), size_t(2));
+        s.window.dispatchCommand(shell::cmd::kPasteSgf);
+        QCOMPARE(s.tree().itemCount(), size_t(6));
+        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+        QVERIFY(s.window.windowTitle().contains("Kuro VS Shiro"));
+
+        // Automatic play: one move per interval (1 s = 10 ticks of the view timer).
+        ViewOptions options = s.window.viewOptions();
+        options.autoplayInterval = 1;
+        s.window.setViewOptions(options);
+        s.window.dispatchCommand(shell::cmd::kAutomaticPlay);
+        QVERIFY(s.editor().autoPlay());
+        for (int i = 0; i < 10; ++i) s.window.viewTimer().tick();
+        const ItemHandle first = s.editor().currentItem();
+        QVERIFY(first != s.tree().root());
+        for (int i = 0; i < 10; ++i) s.window.viewTimer().tick();
+        QVERIFY(s.editor().currentItem() != first);
+        s.window.dispatchCommand(shell::cmd::kAutomaticPlay);
+        QVERIFY(!s.editor().autoPlay());
+
+        // To the last move; Tenuki passes, Exchange Move swaps the colour.
+        s.key(Qt::Key_F12);
+        QTRY_COMPARE(s.editor().movesShown(), 4);
+        const int toPlay = s.window.board().position().colourToPlay();
+        s.window.dispatchCommand(shell::cmd::kExchangeMove);
+        QCOMPARE(s.window.board().position().colourToPlay(), 1 - toPlay);
+        s.window.dispatchCommand(shell::cmd::kExchangeMove);
+        s.window.dispatchCommand(shell::cmd::kTenuki);
+        QCOMPARE(s.window.board().position().colourToPlay(), 1 - toPlay);
+        QVERIFY(s.window.document().isModified());
+
+        // A comment typed on the pass is in the saved file.
+        s.window.editView()->commentEdit()->setPlainText("Time to think.");
+        const QString saved = scratchPath("study-saved.sgf");
+        s.prompt.saveNames.push_back(saved);
+        s.window.dispatchCommand(shell::cmd::kSave);
+        QVERIFY(readBytes(saved).contains("C[Time to think.]"));
+        QVERIFY(!s.window.document().isModified());
     }
 
     // The own format and NGF: Save As by extension, reopen.
