@@ -135,8 +135,42 @@ BoardController::BoardController(MainWindow& window) : QObject(&window), w_(wind
     w_.showVariationMode = [this] { return editor_->flags().showVariation; };
     w_.addCommandProvider(this);
 
+    addPaneMenuItems();
     applyViewOptions();
     editor_->startNewRecord();
+}
+
+// "Board Bar" and "Button Pane" under the board settings in the Option
+// menu: the way back after a close button hid them.
+void BoardController::addPaneMenuItems() {
+    QAction* anchor = w_.commandAction(cmd::kSetBoard);
+    QMenu* menu = nullptr;
+    if (anchor) {
+        for (QObject* owner : anchor->associatedObjects()) {
+            if ((menu = qobject_cast<QMenu*>(owner))) break;
+        }
+    }
+    const auto make = [this](const QString& text, const char* name, bool ViewOptions::*hidden) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, hidden](bool shown) {
+            ViewOptions options = w_.viewOptions();
+            options.*hidden = !shown;
+            w_.setViewOptions(options);
+        });
+        connect(&w_, &MainWindow::commandsRefreshed, action,
+                [this, action, hidden] { action->setChecked(!(w_.viewOptions().*hidden)); });
+        return action;
+    };
+    barAction_ = make(tr("Board &Bar"), "actionBoardBar", &ViewOptions::hideBoardBar);
+    paneAction_ = make(tr("Board Button &Pane"), "actionButtonPane", &ViewOptions::hideButtonPane);
+    if (!menu) return;
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype at = actions.indexOf(anchor);
+    QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    menu->insertAction(before, barAction_);
+    menu->insertAction(before, paneAction_);
 }
 
 BoardController::~BoardController() {

@@ -15,6 +15,7 @@
 #include "board/document_position.h"
 #include "shell/command_state.h"
 
+class QAction;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
@@ -77,7 +78,7 @@ private:
     void updateCursor();
     void updateStatus();
     void showCurrentComment();
-    void layoutPanes();
+    void addPaneMenuItems();
 
     bool mousePress(QMouseEvent* event);
     bool wheel(QWheelEvent* event);
@@ -110,6 +111,8 @@ private:
     bool syncingOptions_ = false;
     bool syncingModified_ = false;
     QTimer* replyTimer_ = nullptr;
+    QAction* barAction_ = nullptr;
+    QAction* paneAction_ = nullptr;
 };
 
 }  // namespace vanto::shell

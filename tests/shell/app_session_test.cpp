@@ -327,10 +327,15 @@ private slots:
         frame->findChild<QToolButton*>("boardBarClose")->click();
         QVERIFY(s.window.viewOptions().hideBoardBar);
         QVERIFY(frame->topBar()->isHidden());
-        ViewOptions options = s.window.viewOptions();
-        options.hideBoardBar = options.hideButtonPane = false;
-        s.window.setViewOptions(options);
+        // The Option menu brings them back.
+        s.window.refreshCommands();
+        auto* paneItem = s.window.findChild<QAction*>("actionButtonPane");
+        QVERIFY(paneItem && !paneItem->isChecked());
+        paneItem->trigger();
+        s.window.findChild<QAction*>("actionBoardBar")->trigger();
         QTRY_VERIFY(frame->buttonPane()->isVisible());
+        QVERIFY(frame->topBar()->isVisible());
+        QVERIFY(!s.window.viewOptions().hideButtonPane);
 
         // A pane button runs its command.
         frame->paneButton(1070)->click();   // Insert Mode
