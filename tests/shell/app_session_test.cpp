@@ -3,6 +3,8 @@
 // clicks and the wheel as a player would.
 
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -448,6 +450,35 @@ private slots:
         // NGF keeps the main line: the root, the game and the four moves.
         QVERIFY(s.window.document().openByPath(ngf));
         QCOMPARE(s.tree().itemCount(), size_t(6));
+    }
+
+    // Every record of the stress corpus opens in the window and takes the
+    // player's input: stepping, the wheel, a click that starts a variation.
+    void corpusRecordsOpenAndTakeInput() {
+        const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
+        const QStringList files = corpus.entryList({"*.sgf"}, QDir::Files, QDir::Name);
+        if (files.isEmpty()) QSKIP("no stress corpus here");
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        for (const QString& name : files) {
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY2(s.window.document().openByPath(corpus.filePath(name)), qPrintable(name));
+            s.key(Qt::Key_F6);
+            s.key(Qt::Key_F6);
+            s.key(Qt::Key_F12);
+            s.wheel(120);
+            s.wheel(-120);
+            const int size = s.view()->boardGeometry().size();
+            s.click((size + 1) / 2, (size + 1) / 2);
+            s.click(1, 1);
+            QVERIFY2(s.tree().isValid(s.editor().currentItem()), qPrintable(name));
+            QVERIFY2(s.editor().movesShown() > 0 || s.tree().itemCount() <= 3, qPrintable(name));
+            if (qEnvironmentVariableIsSet("VANTO_TIMING")) {
+                qInfo() << name << clock.elapsed() << "ms" << s.tree().itemCount() << "items";
+            }
+            s.window.document().setModifiedFlag(false);
+        }
     }
 
     // Toolbars hidden in one run stay hidden in the next.
