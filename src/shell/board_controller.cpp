@@ -107,6 +107,8 @@ BoardController::BoardController(MainWindow& window) : QObject(&window), w_(wind
         w_.setViewOptions(options);
     });
     connect(&w_, &MainWindow::commandsRefreshed, frame_, &BoardFrame::refreshButtons);
+    // The game information dialog may have renamed the players.
+    connect(&w_, &MainWindow::commandsRefreshed, this, [this] { frame_->setBarText(barText()); });
     connect(&w_, &MainWindow::viewOptionsChanged, this, [this] { applyViewOptions(); });
     connect(&w_, &MainWindow::fontsChanged, this, [this] { applyViewOptions(); });
 

@@ -148,6 +148,11 @@ private slots:
         s.key(Qt::Key_F5);
         QTRY_COMPARE(s.editor().movesShown(), 1);
         QCOMPARE(s.comment(), QString());
+        // Keys on the board go to the variation tree: Down steps on, Up back.
+        QTest::keyClick(s.view(), Qt::Key_Down);
+        QTRY_COMPARE(s.editor().movesShown(), 2);
+        QTest::keyClick(s.view(), Qt::Key_Up);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
         s.key(Qt::Key_F12);
         QTRY_COMPARE(s.editor().movesShown(), 4);
         s.key(Qt::Key_F11);
