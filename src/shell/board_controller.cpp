@@ -349,7 +349,7 @@ bool BoardController::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton) return false;
             w_.writeBackComment();
             const Point p = frame_->view()->pointAt(mouse->position().toPoint());
-            editor_->doubleClick(p.x, p.y);
+            appendMarkSymbol(p);
             return true;
         }
         case QEvent::Wheel:
@@ -393,6 +393,24 @@ QMenu* BoardController::buildBoardEditMenu() {
         if (QAction* action = w_.commandAction(id)) menu->addAction(action);
     }
     return menu;
+}
+
+// The editor appends the mark's symbol in GBK; a record in another
+// character set gets the same symbol in its own.
+void BoardController::appendMarkSymbol(Point p) {
+    CVariationTree& tree = w_.treePane()->tree();
+    const ItemHandle item = tree.selection();
+    const uint32_t id = item == kNoItem ? 0 : tree.idOf(item);
+    const std::string before = tree.commentOf(id);
+    editor_->doubleClick(p.x, p.y);
+    const std::string after = tree.commentOf(id);
+    if (after.size() <= before.size() || after.compare(0, before.size(), before) != 0) return;
+    const RecordCharset gbk = RecordCharset::named("GBK");
+    const RecordCharset& own = w_.document().charset();
+    if (own.name() == gbk.name()) return;
+    const QString symbol = gbk.decode(std::string_view(after).substr(before.size()));
+    tree.setComment(id, before + own.encode(symbol));
+    w_.showComment(item);
 }
 
 bool BoardController::wheel(QWheelEvent* event) {

@@ -83,6 +83,7 @@ private:
     bool mousePress(QMouseEvent* event);
     bool wheel(QWheelEvent* event);
     bool key(QKeyEvent* event);
+    void appendMarkSymbol(Point p);
 
     // Own commands.
     void rotate();

@@ -189,6 +189,16 @@ private slots:
         QCOMPARE(s.editor().tool(), int(kToolTriangle));
         s.click(2, 2);
         QTRY_COMPARE(s.markAt(2, 2), 6);
+        // A double click on the mark writes its symbol into the comment,
+        // in the record's own character set (UTF-8 here).
+        s.window.editView()->commentEdit()->setPlainText("Shape:");
+        {
+            const QPointF at = s.centre(2, 2);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, s.view()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(s.view(), &dbl);
+        }
+        QTRY_COMPARE(s.comment(), QString::fromUtf8("Shape:\u25b2"));
         s.click(2, 2);   // a second click takes it away
         QTRY_COMPARE(s.markAt(2, 2), 2);
         s.window.dispatchCommand(shell::cmd::kAddLetter);
