@@ -245,6 +245,16 @@ private slots:
         QCOMPARE(io->sgfText(s.tree()), before);
         QCOMPARE(s.window.document().recentFiles().value(0), saved);
 
+        // The recent-file list and a dropped file open records as well.
+        s.window.dispatchCommand(shell::cmd::kNew);
+        QCOMPARE(s.tree().itemCount(), size_t(2));
+        s.window.dispatchCommand(shell::cmd::kRecentFile1);
+        QCOMPARE(s.window.document().fileName(), saved);
+        QCOMPARE(io->sgfText(s.tree()), before);
+        s.window.openDroppedUrls({QUrl::fromLocalFile(path)});
+        QCOMPARE(s.window.document().fileName(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+
         // A right click with no tool and the delete option off opens BoardEdit.
         ViewOptions options = s.window.viewOptions();
         options.rightClickDelete = false;
