@@ -24,6 +24,7 @@
 #include "shell/prompt.h"
 #include "shell/quilvane_doc.h"
 #include "shell/tree_pane.h"
+#include "shell/variation_tree_model.h"
 
 namespace vanto::shell {
 
@@ -124,6 +125,12 @@ BoardController::BoardController(MainWindow& window) : QObject(&window), w_(wind
     connect(&doc, &CQuilvaneDoc::titleChanged, this, [this] { frame_->setBarText(barText()); });
     connect(w_.treePane(), &TreePane::itemSelected, this, [this](ItemHandle item) {
         editor_->selectItem(item);
+    });
+
+    // A double click on the root "Game Information" opens the information dialog.
+    connect(w_.treePane()->treeView(), &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        const ItemHandle item = w_.treePane()->model()->handleOf(index);
+        if (item != kNoItem && item == w_.treePane()->tree().root()) w_.dispatchCommand(cmd::kGameInformation);
     });
 
     replyTimer_ = new QTimer(this);

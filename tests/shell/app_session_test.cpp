@@ -21,6 +21,10 @@
 #include "shell/board_frame.h"
 #include "shell/command_ids.h"
 #include "shell/edit_view.h"
+#include "shell/game_info_dialog.h"
+#include "shell/variation_tree_model.h"
+#include <QLineEdit>
+#include <QTreeView>
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
@@ -410,6 +414,21 @@ private slots:
         QCOMPARE(s.tree().itemCount(), size_t(6));
         QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
         QVERIFY(s.window.windowTitle().contains("Kuro VS Shiro"));
+
+        // The information dialog from the tree's root: new names reach the
+        // title and the bar above the board.
+        s.window.runDialog = [](QDialog& dialog) {
+            auto* info = qobject_cast<GameInfoDialog*>(&dialog);
+            if (!info) return int(QDialog::Rejected);
+            info->field("PB")->setText("Hikaru");
+            info->accept();
+            return int(QDialog::Accepted);
+        };
+        QTreeView* treeView = s.window.treePane()->treeView();
+        const QModelIndex rootIndex = s.window.treePane()->model()->indexOf(s.tree().root());
+        emit treeView->doubleClicked(rootIndex);
+        QTRY_VERIFY(s.window.windowTitle().contains("Hikaru VS Shiro"));
+        QTRY_VERIFY(s.window.board().frame()->barText()->text().contains("Hikaru"));
 
         // Automatic play: one move per interval (1 s = 10 ticks of the view timer).
         ViewOptions options = s.window.viewOptions();
