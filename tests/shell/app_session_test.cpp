@@ -17,6 +17,7 @@
 #include "board/board_editor.h"
 #include "board/ui/board_view.h"
 #include "shell/app_settings.h"
+#include "shell/autosave.h"
 #include "shell/board_controller.h"
 #include "shell/board_frame.h"
 #include "shell/command_ids.h"
@@ -276,12 +277,18 @@ private slots:
     void workIsNeverLost() {
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.window.startUp(StartRequest{});
         QCOMPARE(s.editor().viewMode(), int(kModeNormal));
         s.click(4, 4);
         QTRY_COMPARE(s.colourAt(4, 4), 1);
         s.click(5, 4);
         QTRY_COMPARE(s.colourAt(5, 4), 0);
         QVERIFY(s.window.document().isModified());
+
+        // The autosave copies the record being edited.
+        QVERIFY(s.window.autosave().saveNow());
+        const QByteArray copy = readBytes(s.window.autosave().recordPath());
+        QVERIFY2(copy.contains("B[dd]") && copy.contains("W[ed]"), copy.constData());
 
         // Cancel keeps the record.
         s.prompt.yesNoCancel.push_back(Prompt::Answer::Cancel);
