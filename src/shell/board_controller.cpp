@@ -122,6 +122,8 @@ BoardController::BoardController(MainWindow& window) : QObject(&window), w_(wind
         editor_->setModified(modified);
         syncingModified_ = false;
     });
+    // A file no reader accepts leaves the shown record in the entering mode.
+    connect(&doc, &CQuilvaneDoc::openFailed, this, [this] { editor_->setViewMode(kModeNormal); });
     connect(&doc, &CQuilvaneDoc::titleChanged, this, [this] { frame_->setBarText(barText()); });
     connect(w_.treePane(), &TreePane::itemSelected, this, [this](ItemHandle item) {
         editor_->selectItem(item);

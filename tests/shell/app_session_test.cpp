@@ -260,6 +260,13 @@ private slots:
         QCOMPARE(s.window.document().fileName(), QFileInfo(path).absoluteFilePath());
         QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
 
+        // A file no reader takes: the record stays, in the entering mode.
+        const size_t shownItems = s.tree().itemCount();
+        QVERIFY(!s.window.document().openByPath(writeScratch("junk.sgf", QByteArray(64, '\x01'))));
+        QCOMPARE(s.tree().itemCount(), shownItems);
+        QCOMPARE(s.editor().viewMode(), int(kModeNormal));
+        QCOMPARE(s.window.document().fileName(), QFileInfo(path).absoluteFilePath());
+
         // A right click with no tool and the delete option off opens BoardEdit.
         ViewOptions options = s.window.viewOptions();
         options.rightClickDelete = false;
