@@ -40,11 +40,11 @@ int editorCommandId(int id) {
 bool isEditMode(int mode) { return mode == kModeBrowse || mode == kModeNormal || mode == kModeEdit6; }
 
 // The items of the "BoardEdit" context menu (0: a separator).
-constexpr std::array kBoardEditMenu{
-    int(cmd::kInsertMode), int(cmd::kModifyMode), int(cmd::kVariationMode), 0,
-    int(cmd::kTurnToNextDiagram), int(cmd::kExchangeMove), int(cmd::kTenuki), 0,
-    int(cmd::kAddStone), int(cmd::kAddTriangle), int(cmd::kAddSquare), int(cmd::kAddX),
-    int(cmd::kAddCircle), int(cmd::kAddLetter), int(cmd::kBlankMarkers),
+constexpr std::array<int, 15> kBoardEditMenu{
+    cmd::kInsertMode, cmd::kModifyMode, cmd::kVariationMode, 0,
+    cmd::kTurnToNextDiagram, cmd::kExchangeMove, cmd::kTenuki, 0,
+    cmd::kAddStone, cmd::kAddTriangle, cmd::kAddSquare, cmd::kAddX,
+    cmd::kAddCircle, cmd::kAddLetter, cmd::kBlankMarkers,
 };
 
 }  // namespace

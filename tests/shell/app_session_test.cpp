@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(s.tree().parent(s.editor().currentItem()), s.tree().parent(variationMove));
 
         // Marks and labels on the variation's last move.
-        s.window.dispatchCommand(shell::cmd::kAddTriangle);
+        s.window.dispatchCommand(cmd::kAddTriangle);
         QCOMPARE(s.editor().tool(), int(kToolTriangle));
         s.click(2, 2);
         QTRY_COMPARE(s.markAt(2, 2), 6);
@@ -206,13 +206,13 @@ private slots:
         QTRY_COMPARE(s.comment(), QString::fromUtf8("Shape:\u25b2"));
         s.click(2, 2);   // a second click takes it away
         QTRY_COMPARE(s.markAt(2, 2), 2);
-        s.window.dispatchCommand(shell::cmd::kAddLetter);
+        s.window.dispatchCommand(cmd::kAddLetter);
         s.click(8, 8);
         QTRY_COMPARE(s.markAt(8, 8), 9);
         QCOMPARE(s.tree().labelOf(s.tree().idOf(s.editor().currentItem())), std::string("A"));
         s.click(8, 7);
         QTRY_COMPARE(s.tree().labelOf(s.tree().idOf(s.editor().currentItem())), std::string("B"));
-        s.window.dispatchCommand(shell::cmd::kAddLetter);   // toggles back to moves
+        s.window.dispatchCommand(cmd::kAddLetter);   // toggles back to moves
         QCOMPARE(s.editor().tool(), int(kToolMove));
 
         // Delete the variation's branch after the question.
@@ -221,7 +221,7 @@ private slots:
         emit s.window.treePane()->itemSelected(variation);
         QTRY_COMPARE(s.editor().currentItem(), variation);
         s.prompt.yesNo.push_back(true);
-        s.window.dispatchCommand(shell::cmd::kDeleteNode);
+        s.window.dispatchCommand(cmd::kDeleteNode);
         QTRY_COMPARE(s.tree().itemCount(), itemsBefore);
 
         // Insert mode at move 2 adds a move without touching the rest.
@@ -229,7 +229,7 @@ private slots:
         s.key(Qt::Key_F6);
         s.key(Qt::Key_F6);
         QTRY_COMPARE(s.editor().movesShown(), 2);
-        s.window.dispatchCommand(shell::cmd::kInsertMode);
+        s.window.dispatchCommand(cmd::kInsertMode);
         QCOMPARE(s.editor().subMode(), int(kSubInsert));
         s.click(1, 9);
         QTRY_COMPARE(s.colourAt(1, 9), 1);
@@ -238,22 +238,22 @@ private slots:
         // Save under a new name, reopen and find the same record.
         const QString saved = scratchPath("saved.sgf");
         s.prompt.saveNames.push_back(saved);
-        s.window.dispatchCommand(shell::cmd::kSaveAs);
+        s.window.dispatchCommand(cmd::kSaveAs);
         QVERIFY(!s.window.document().isModified());
         QCOMPARE(s.window.document().fileName(), saved);
         auto io = makeRecordIo();
         const auto before = io->sgfText(s.tree());
         QVERIFY(before);
-        s.window.dispatchCommand(shell::cmd::kNew);
+        s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.editor().viewMode(), int(kModeNormal));
         QVERIFY(s.window.document().openByPath(saved));
         QCOMPARE(io->sgfText(s.tree()), before);
         QCOMPARE(s.window.document().recentFiles().value(0), saved);
 
         // The recent-file list and a dropped file open records as well.
-        s.window.dispatchCommand(shell::cmd::kNew);
+        s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.tree().itemCount(), size_t(2));
-        s.window.dispatchCommand(shell::cmd::kRecentFile1);
+        s.window.dispatchCommand(cmd::kRecentFile1);
         QCOMPARE(s.window.document().fileName(), saved);
         QCOMPARE(io->sgfText(s.tree()), before);
         s.window.openDroppedUrls({QUrl::fromLocalFile(path)});
@@ -299,14 +299,14 @@ private slots:
 
         // Cancel keeps the record.
         s.prompt.yesNoCancel.push_back(Prompt::Answer::Cancel);
-        s.window.dispatchCommand(shell::cmd::kNew);
+        s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.prompt.asked.value(0), QStringLiteral("Record has been modified, save it or not?"));
         QCOMPARE(s.colourAt(4, 4), 1);
 
         // Yes with an unwritable target: told, and still modified.
         s.prompt.yesNoCancel.push_back(Prompt::Answer::Yes);
         s.prompt.saveNames.push_back("/nonexistent-folder/x/record.sgf");
-        s.window.dispatchCommand(shell::cmd::kNew);
+        s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.prompt.informed.value(0),
                  QStringLiteral("Save file failure  \r\nPlease confirm target destination is writable  "));
         QVERIFY(s.window.document().isModified());
@@ -314,7 +314,7 @@ private slots:
 
         // Save (Ctrl+S) to an unwritable place says so as well.
         s.prompt.saveNames.push_back("/nonexistent-folder/x/record.sgf");
-        s.window.dispatchCommand(shell::cmd::kSave);
+        s.window.dispatchCommand(cmd::kSave);
         QCOMPARE(s.prompt.informed.size(), 2);
         QVERIFY(s.window.document().isModified());
 
@@ -325,7 +325,7 @@ private slots:
 
         // No discards: a new empty record.
         s.prompt.yesNoCancel.push_back(Prompt::Answer::No);
-        s.window.dispatchCommand(shell::cmd::kNew);
+        s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.colourAt(4, 4), 2);
         QVERIFY(!s.window.document().isModified());
     }
@@ -335,31 +335,31 @@ private slots:
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         s.window.board().askBoardSize = [](int) { return 13; };
-        s.window.dispatchCommand(shell::cmd::kBoardSize);
+        s.window.dispatchCommand(cmd::kBoardSize);
         QCOMPARE(s.view()->boardGeometry().size(), 13);
         QCOMPARE(s.tree().boardSize(), 13);
         s.click(1, 1);
         QTRY_COMPARE(s.colourAt(1, 1), 1);
-        s.window.dispatchCommand(shell::cmd::kRotateBoard);
+        s.window.dispatchCommand(cmd::kRotateBoard);
         QTRY_COMPARE(s.colourAt(13, 1), 1);
         QCOMPARE(s.colourAt(1, 1), 2);
-        s.window.dispatchCommand(shell::cmd::kHorizontalRotate);
+        s.window.dispatchCommand(cmd::kHorizontalRotate);
         QTRY_COMPARE(s.colourAt(1, 1), 1);
-        s.window.dispatchCommand(shell::cmd::kVerticalRotate);
+        s.window.dispatchCommand(cmd::kVerticalRotate);
         QTRY_COMPARE(s.colourAt(1, 13), 1);
 
         // Counting: the status panes and the comment pane get the count.
-        s.window.dispatchCommand(shell::cmd::kCountTerritory);
+        s.window.dispatchCommand(cmd::kCountTerritory);
         QCOMPARE(s.editor().viewMode(), int(kModeCounting));
         QVERIFY(!s.window.findChild<QLabel*>("areaPane")->text().isEmpty());
         QVERIFY(!s.comment().isEmpty());
-        s.window.dispatchCommand(shell::cmd::kCountTerritory);
+        s.window.dispatchCommand(cmd::kCountTerritory);
         QCOMPARE(s.editor().viewMode(), int(kModeNormal));
 
         const bool coordinates = s.view()->boardSettings().coordinates;
-        s.window.dispatchCommand(shell::cmd::kCoordinate);
+        s.window.dispatchCommand(cmd::kCoordinate);
         QCOMPARE(s.view()->boardSettings().coordinates, !coordinates);
-        s.window.dispatchCommand(shell::cmd::kCoordinate);
+        s.window.dispatchCommand(cmd::kCoordinate);
 
         // The bar and the button pane hide through their close buttons, and
         // the board gets the room.
@@ -403,12 +403,12 @@ private slots:
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         QVERIFY(s.window.document().openByPath(path));
-        s.window.dispatchCommand(shell::cmd::kNextMove);
-        s.window.dispatchCommand(shell::cmd::kNextMove);
+        s.window.dispatchCommand(cmd::kNextMove);
+        s.window.dispatchCommand(cmd::kNextMove);
         QTRY_COMPARE(s.comment(), text);
-        s.window.dispatchCommand(shell::cmd::kNextMove);
+        s.window.dispatchCommand(cmd::kNextMove);
         QTRY_COMPARE(s.comment(), QString());
-        s.window.dispatchCommand(shell::cmd::kSave);
+        s.window.dispatchCommand(cmd::kSave);
         QVERIFY(readBytes(path).contains(comment));
     }
 
@@ -419,12 +419,12 @@ private slots:
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         QVERIFY(s.window.document().openByPath(path));
-        s.window.dispatchCommand(shell::cmd::kCopySgfToClipboard);
+        s.window.dispatchCommand(cmd::kCopySgfToClipboard);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.contains("PB[Kuro]"));
-        s.window.dispatchCommand(shell::cmd::kNew);
+        s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.tree().itemCount(), size_t(2));
-        s.window.dispatchCommand(shell::cmd::kPasteSgf);
+        s.window.dispatchCommand(cmd::kPasteSgf);
         QCOMPARE(s.tree().itemCount(), size_t(6));
         QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
         QVERIFY(s.window.windowTitle().contains("Kuro VS Shiro"));
@@ -448,24 +448,24 @@ private slots:
         ViewOptions options = s.window.viewOptions();
         options.autoplayInterval = 1;
         s.window.setViewOptions(options);
-        s.window.dispatchCommand(shell::cmd::kAutomaticPlay);
+        s.window.dispatchCommand(cmd::kAutomaticPlay);
         QVERIFY(s.editor().autoPlay());
         for (int i = 0; i < 10; ++i) s.window.viewTimer().tick();
         const ItemHandle first = s.editor().currentItem();
         QVERIFY(first != s.tree().root());
         for (int i = 0; i < 10; ++i) s.window.viewTimer().tick();
         QVERIFY(s.editor().currentItem() != first);
-        s.window.dispatchCommand(shell::cmd::kAutomaticPlay);
+        s.window.dispatchCommand(cmd::kAutomaticPlay);
         QVERIFY(!s.editor().autoPlay());
 
         // To the last move; Tenuki passes, Exchange Move swaps the colour.
         s.key(Qt::Key_F12);
         QTRY_COMPARE(s.editor().movesShown(), 4);
         const int toPlay = s.window.board().position().colourToPlay();
-        s.window.dispatchCommand(shell::cmd::kExchangeMove);
+        s.window.dispatchCommand(cmd::kExchangeMove);
         QCOMPARE(s.window.board().position().colourToPlay(), 1 - toPlay);
-        s.window.dispatchCommand(shell::cmd::kExchangeMove);
-        s.window.dispatchCommand(shell::cmd::kTenuki);
+        s.window.dispatchCommand(cmd::kExchangeMove);
+        s.window.dispatchCommand(cmd::kTenuki);
         QCOMPARE(s.window.board().position().colourToPlay(), 1 - toPlay);
         QVERIFY(s.window.document().isModified());
 
@@ -473,7 +473,7 @@ private slots:
         s.window.editView()->commentEdit()->setPlainText("Time to think.");
         const QString saved = scratchPath("study-saved.sgf");
         s.prompt.saveNames.push_back(saved);
-        s.window.dispatchCommand(shell::cmd::kSave);
+        s.window.dispatchCommand(cmd::kSave);
         QVERIFY(readBytes(saved).contains("C[Time to think.]"));
         QVERIFY(!s.window.document().isModified());
     }
@@ -486,14 +486,14 @@ private slots:
         QVERIFY(s.window.document().openByPath(path));
         const QString vlo = scratchPath("formats.VLO");
         s.prompt.saveNames.push_back(vlo);
-        s.window.dispatchCommand(shell::cmd::kSaveAs);
+        s.window.dispatchCommand(cmd::kSaveAs);
         QCOMPARE(s.window.document().kind(), int(kKindVlo));
         QCOMPARE(s.window.document().fileName(), vlo);
         QVERIFY(!readBytes(vlo).startsWith("(;"));
 
         const QString ngf = scratchPath("formats.ngf");
         s.prompt.saveNames.push_back(ngf);
-        s.window.dispatchCommand(shell::cmd::kSaveAsNgf);
+        s.window.dispatchCommand(cmd::kSaveAsNgf);
         QVERIFY(QFileInfo(ngf).size() > 0);
         QCOMPARE(s.window.document().fileName(), vlo);   // the record stays the VLO file
 
