@@ -478,6 +478,32 @@ private slots:
         QVERIFY(!s.window.document().isModified());
     }
 
+    // The movement bar's ten-move steps.
+    void tenMoveSteps() {
+        QByteArray record = "(;GM[1]FF[4]SZ[19]";
+        for (int i = 0; i < 30; ++i) {
+            record += QByteArray(i % 2 ? ";W[" : ";B[") + char('a' + i % 19) + char('a' + 2 * (i / 19)) + "]";
+        }
+        record += ")";
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QVERIFY(s.window.document().openByPath(writeScratch("thirty.sgf", record)));
+        // The menus follow on the next turn of the event loop.
+        QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+        QVERIFY(s.window.commandState(cmd::kFastForward).enabled);
+        s.window.dispatchCommand(cmd::kFastForward);
+        QCOMPARE(s.editor().movesShown(), 11);
+        s.window.board().frame()->paneButton(1076)->click();
+        QCOMPARE(s.editor().movesShown(), 21);
+        s.window.dispatchCommand(cmd::kFastBackward);
+        QCOMPARE(s.editor().movesShown(), 11);
+        s.window.dispatchCommand(cmd::kFastBackward);
+        QCOMPARE(s.editor().movesShown(), 1);
+    }
+
     // The own format and NGF: Save As by extension, reopen.
     void otherFormats() {
         const QString path = writeScratch("formats.sgf", kSmallRecord);
@@ -498,6 +524,7 @@ private slots:
         QCOMPARE(s.window.document().fileName(), vlo);   // the record stays the VLO file
 
         QVERIFY(s.window.document().openByPath(vlo));
+        QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
         s.key(Qt::Key_F6);   // into the game
         s.key(Qt::Key_F6);
         s.key(Qt::Key_F12);
@@ -522,6 +549,7 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             QVERIFY2(s.window.document().openByPath(corpus.filePath(name)), qPrintable(name));
+            QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
             s.key(Qt::Key_F6);
             s.key(Qt::Key_F6);
             s.key(Qt::Key_F12);
