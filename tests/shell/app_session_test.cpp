@@ -559,7 +559,7 @@ private slots:
             s.click((size + 1) / 2, (size + 1) / 2);
             s.click(1, 1);
             QVERIFY2(s.tree().isValid(s.editor().currentItem()), qPrintable(name));
-            QVERIFY2(s.editor().movesShown() > 0 || s.tree().itemCount() <= 3, qPrintable(name));
+            QVERIFY2(s.tree().selection() == s.editor().currentItem(), qPrintable(name));
             if (qEnvironmentVariableIsSet("VANTO_TIMING")) {
                 qInfo() << name << clock.elapsed() << "ms" << s.tree().itemCount() << "items";
             }
