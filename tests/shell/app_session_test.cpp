@@ -292,6 +292,21 @@ private slots:
         QTRY_COMPARE(s.colourAt(5, 4), 0);
         QVERIFY(s.window.document().isModified());
 
+        // Edit Mode: a click after stepping back replaces what followed.
+        const size_t items = s.tree().itemCount();
+        s.window.dispatchCommand(cmd::kPreviousMove);
+        QCOMPARE(s.editor().movesShown(), 1);
+        s.click(6, 6);
+        QTRY_COMPARE(s.colourAt(6, 6), 0);
+        QCOMPARE(s.tree().itemCount(), items);
+        s.window.dispatchCommand(cmd::kPreviousMove);
+        s.window.dispatchCommand(cmd::kNextMove);
+        QCOMPARE(s.colourAt(5, 4), 2);
+        QCOMPARE(s.colourAt(6, 6), 0);
+        s.window.dispatchCommand(cmd::kPreviousMove);
+        s.click(5, 4);   // back to the first reply
+        QTRY_COMPARE(s.colourAt(5, 4), 0);
+
         // The autosave copies the record being edited.
         QVERIFY(s.window.autosave().saveNow());
         const QByteArray copy = readBytes(s.window.autosave().recordPath());
