@@ -6,6 +6,7 @@
 
 #include "board/board_editor.h"
 #include "record/format_detect.h"
+#include "record/formats/vlo_format.h"
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
 
@@ -13,7 +14,7 @@ namespace vanto {
 
 namespace {
 
-OwnFormatBranchReader ownFormatReader = nullptr;
+OwnFormatBranchReader ownFormatReader = &formats::vloBranchText;
 
 // The SGF text of a file for Load File to Branch: an SGF file as it is, the
 // own format unscrambled, any other format gives no text. Nothing when the

@@ -1,8 +1,12 @@
-// vanto-cli convert FILE -o OUT.sgf: reads a record and saves it as SGF the
-// way Save does.
+// vanto-cli convert FILE --to sgf|vlo|ngf -o OUT: reads a record of any
+// format and saves it the way the program's Save commands do (SGF when
+// --to is left out).
+#include <array>
 #include <string>
 
 #include "cli/cli_command.h"
+#include "record/formats/ngf_format.h"
+#include "record/formats/vlo_record.h"
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
 
@@ -11,11 +15,32 @@ namespace {
 
 const CliCommand& self();
 
+struct Target {
+    std::string_view name;
+    bool (*save)(const CVariationTree& tree, const std::string& path, std::string* why);
+};
+
+constexpr std::array kTargets = {
+    Target{"sgf", [](const CVariationTree& t, const std::string& p, std::string* w) { return saveSgfFile(t, p, w); }},
+    Target{"vlo", [](const CVariationTree& t, const std::string& p, std::string* w) { return formats::writeVlo(t, p, w); }},
+    Target{"ngf", [](const CVariationTree& t, const std::string& p, std::string* w) { return formats::writeNgf(t, p, w); }},
+};
+
+const Target* targetNamed(std::string_view name) {
+    for (const Target& t : kTargets) {
+        if (t.name == name) return &t;
+    }
+    return nullptr;
+}
+
 int runConvert(CliArgs& args) {
     const auto out = args.takeValue("-o");
+    const std::string to = args.takeValue("--to").value_or("sgf");
     const auto positional = args.positionals();
     if (!args.error().empty()) return usageError(self(), args.error());
-    if (positional.size() != 1 || !out) return usageError(self(), "a record file and -o OUT.sgf expected");
+    if (positional.size() != 1 || !out) return usageError(self(), "a record file and -o OUT expected");
+    const Target* target = targetNamed(to);
+    if (!target) return usageError(self(), "--to takes sgf, vlo or ngf, not '" + to + "'");
     CVariationTree tree;
     CGameRecord record(tree);
     const ReadOutcome outcome = record.readForDisplay(positional[0]);
@@ -24,21 +49,21 @@ int runConvert(CliArgs& args) {
         return kBadInput;
     }
     std::string why;
-    if (!saveSgfFile(tree, *out, &why)) {
+    if (!target->save(tree, *out, &why)) {
         printError(why);
         return kBadInput;
     }
     return kDone;
 }
 
-const CliRegistrar kRegistrar({"convert", "convert FILE -o OUT.sgf", "read a record and save it as SGF",
-                               &runConvert});
+const CliRegistrar kRegistrar({"convert", "convert FILE [--to sgf|vlo|ngf] -o OUT",
+                               "read a record of any format and save it as SGF, VLO or NGF", &runConvert});
 
 const CliCommand& self() {
     for (const auto& c : commandTable()) {
         if (c.name == "convert") return c;
     }
-    static const CliCommand none{"convert", "convert FILE -o OUT.sgf", "", nullptr};
+    static const CliCommand none{"convert", "convert FILE [--to sgf|vlo|ngf] -o OUT", "", nullptr};
     return none;
 }
 

@@ -76,20 +76,11 @@ int runPosition(CliArgs& args) {
     if (files.size() != 1) return usageError(kPosition, "give one record file");
 
     CVariationTree tree;
-    std::string why;
-    if (!loadRecord(files[0], tree, &why)) {
-        printError(why);
-        return kBadInput;
-    }
     ItemHandle target = kNoItem;
-    if (const int code = chooseTarget(tree, choice, &target, &why); code != kDone) {
-        if (code == kUsage) return usageError(kPosition, why);
-        printError(why);
-        return code;
-    }
     BoardPosition position;
     PositionState state;
-    positionAt(tree, target, position, state);
+    if (const int code = loadPositionFor(kPosition, files[0], choice, tree, target, position, state); code != kDone)
+        return code;
     const ScoreResult score = position.CountScore(parseKomi(tree.gameInfo().komi), false);
 
     JsonWriter json;

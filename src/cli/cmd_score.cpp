@@ -30,20 +30,11 @@ int runScore(CliArgs& args) {
     }
 
     CVariationTree tree;
-    std::string why;
-    if (!loadRecord(files[0], tree, &why)) {
-        printError(why);
-        return kBadInput;
-    }
     ItemHandle target = kNoItem;
-    if (const int code = chooseTarget(tree, choice, &target, &why); code != kDone) {
-        if (code == kUsage) return usageError(kScore, why);
-        printError(why);
-        return code;
-    }
     BoardPosition position;
     PositionState state;
-    positionAt(tree, target, position, state);
+    if (const int code = loadPositionFor(kScore, files[0], choice, tree, target, position, state); code != kDone)
+        return code;
     for (const Point& p : dead) {
         if (p.x > position.size() || p.y > position.size()) {
             printError("--dead " + std::to_string(p.x) + "," + std::to_string(p.y) + " is off the " +

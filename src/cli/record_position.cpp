@@ -135,4 +135,21 @@ void positionAt(const CVariationTree& tree, ItemHandle target, BoardPosition& po
     rebuildPosition(tree, target, RebuildOptions{}, position, state);
 }
 
+int loadPositionFor(const CliCommand& command, const std::string& file, const TargetChoice& choice,
+                    CVariationTree& tree, ItemHandle& target, BoardPosition& position,
+                    PositionState& state) {
+    std::string why;
+    if (!loadRecord(file, tree, &why)) {
+        printError(why);
+        return kBadInput;
+    }
+    if (const int code = chooseTarget(tree, choice, &target, &why); code != kDone) {
+        if (code == kUsage) return usageError(command, why);
+        printError(why);
+        return code;
+    }
+    positionAt(tree, target, position, state);
+    return kDone;
+}
+
 }  // namespace vanto::cli

@@ -50,4 +50,13 @@ int chooseTarget(const CVariationTree& tree, const TargetChoice& choice, ItemHan
 // Rebuilds the position at the target with the record's board size.
 void positionAt(const CVariationTree& tree, ItemHandle target, BoardPosition& position, PositionState& state);
 
+struct CliCommand;
+
+// The steps position, score and render share: read the record, choose the
+// target, rebuild the position there. Returns the exit code (kDone when all
+// went well); messages are printed for the command.
+int loadPositionFor(const CliCommand& command, const std::string& file, const TargetChoice& choice,
+                    CVariationTree& tree, ItemHandle& target, BoardPosition& position,
+                    PositionState& state);
+
 }  // namespace vanto::cli

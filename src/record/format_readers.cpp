@@ -3,15 +3,30 @@
 #include <array>
 
 #include "record/format_detect.h"
+#include "record/formats/vlo_record.h"
 #include "record/game_record.h"
 
 namespace vanto {
 
 namespace {
 
-constexpr std::array<FormatReaderEntry, 1> kReaders{{
-    {kFormatSgf, &readSgfRecord},
-}};
+constexpr std::array kReaders{
+    FormatReaderEntry{kFormatSgf, &readSgfRecord},
+    FormatReaderEntry{kFormatVlo, &formats::readVloRecord},
+    FormatReaderEntry{kFormatHsText, &readFlatRecord},
+    FormatReaderEntry{kFormatBinaryA, &readFlatRecord},
+    FormatReaderEntry{kFormatEventText, &readFlatRecord},
+    FormatReaderEntry{kFormatGl, &readFlatRecord},
+    FormatReaderEntry{kFormatBinaryB, &readFlatRecord},
+    FormatReaderEntry{kFormatBinaryC, &readFlatRecord},
+    FormatReaderEntry{kFormatNgf, &readFlatRecord},
+    FormatReaderEntry{kFormatIndexFile, &readIndexFileRecord},
+    FormatReaderEntry{kFormatKoreanKeys, &readFlatRecord},
+    FormatReaderEntry{kFormatBinaryE, &readFlatRecord},
+    FormatReaderEntry{kFormatHeaderText, &readFlatRecord},
+    FormatReaderEntry{kFormatBinaryD, &readFlatRecord},
+    FormatReaderEntry{kFormatTextDiagram, &readFlatRecord},
+};
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "record/format_detect.h"
-#include "record/sgf_info_scan.h"
 #include "record/sgf_legacy_reader.h"
 #include "record/sgf_reader.h"
 
@@ -34,23 +33,6 @@ ReadOutcome CGameRecord::readBuffer(std::string bytes, std::string_view sourceNa
     if (!reader) return {false, "the file is of no known record format", format_, 0};
     info_.reset();
     info_.sourcePath = std::string(sourceName);
-    ReadOutcome outcome = reader->read(*this);
-    outcome.format = format_;
-    return outcome;
-}
-
-ReadOutcome CGameRecord::indexScan(std::string bytes, std::string_view sourceName) {
-    buffer_ = std::move(bytes);
-    if (buffer_.size() < 3) return {false, "the file is too short to be a record", kFormatUnrecognised, 0};
-    format_ = detectFormat(buffer_);
-    info_.reset();
-    info_.sourcePath = std::string(sourceName);
-    if (format_ == kFormatSgf) {
-        const bool found = scanSgfGameInfo(buffer_, info_);
-        return {found, found ? "" : "no game information found", format_, 0};
-    }
-    const FormatReaderEntry* reader = formatReaderFor(format_);
-    if (!reader) return {false, "the file is of no known record format", format_, 0};
     ReadOutcome outcome = reader->read(*this);
     outcome.format = format_;
     return outcome;

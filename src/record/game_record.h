@@ -12,9 +12,12 @@
 #include <string_view>
 
 #include "record/game_info.h"
+#include "record/move_list.h"
 #include "record/variation_tree.h"
 
 namespace vanto {
+
+class UserPrompt;
 
 struct ReadOutcome {
     bool ok = false;
@@ -39,12 +42,29 @@ public:
     // becomes the source path.
     ReadOutcome readBuffer(std::string bytes, std::string_view sourceName = {});
 
+    // The library's import read: SGF and the own format are scanned for
+    // their main line into moveList() (the tree is not touched); every
+    // other format is read as for display, and a flat format's moves are
+    // in moveList() as well.
+    ReadOutcome readForImport(const std::string& path);
+    ReadOutcome readBufferForImport(std::string bytes, std::string_view sourceName = {});
+
     // The index scan of the library: the game information only, where the
-    // format allows (SGF: scanSgfGameInfo, the tree stays untouched);
-    // formats without such a scan run their full reader. ok is false for
-    // unreadable or unrecognised bytes and for SGF without any of record
+    // format allows (SGF: scanSgfGameInfo; own format: its header and the
+    // comments flag); other formats run their reader into moveList(). The
+    // tree stays untouched. ok is false for unreadable or unrecognised
+    // bytes, for the library's index file and for SGF without any of record
     // name, event, date, result and place.
     ReadOutcome indexScan(std::string bytes, std::string_view sourceName = {});
+
+    // Where readers put questions and messages ("Failed to read the file");
+    // none by default, and then nothing is shown.
+    void setPrompt(UserPrompt* prompt) { prompt_ = prompt; }
+    UserPrompt* prompt() const { return prompt_; }
+
+    // The flat move list of the formats that pass through one.
+    MoveList& moveList() { return moves_; }
+    const MoveList& moveList() const { return moves_; }
 
     // The SGF text reader: without a target the tree is cleared and built
     // from the text; with one, the items go under that game or variation
@@ -60,11 +80,15 @@ public:
 
 private:
     ReadOutcome readLoaded();
+    // Loads bytes and detects; false outcome for short or unknown bytes.
+    bool load(std::string bytes, std::string_view sourceName, ReadOutcome& failure);
 
     CVariationTree& tree_;
     GameInfo info_;
     std::string buffer_;
     int format_ = 0;
+    MoveList moves_;
+    UserPrompt* prompt_ = nullptr;
 };
 
 // The reader of one format: fills record.tree() from record.buffer() and
@@ -79,6 +103,12 @@ struct FormatReaderEntry {
 
 // Code -> reader, see format_readers.cpp.
 const FormatReaderEntry* formatReaderFor(int code);
+
+// The reader of every format that fills the flat move list: runs the
+// format's reader into record.moveList() and builds one game from it.
+ReadOutcome readFlatRecord(CGameRecord& record);
+// The library's index file is recognised but holds no record.
+ReadOutcome readIndexFileRecord(CGameRecord& record);
 
 // The SGF reader as run for display: the file reader, and the legacy reader
 // of long property names when the file reader found no point item.

@@ -1,51 +1,192 @@
 #include "shell/main_window.h"
 
-#include <QComboBox>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QSplitter>
-#include <QTabWidget>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <array>
+
+#include "shell/app_paths.h"
+#include "shell/autoplay_interval_dialog.h"
+#include "shell/autosave.h"
+#include "shell/command_icons.h"
+#include "shell/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/edit_view.h"
+#include "shell/file_associations_dialog.h"
+#include "shell/game_info_dialog.h"
+#include "shell/global_hot_key.h"
+#include "shell/other_setting_dialog.h"
+#include "shell/prompt.h"
+#include "shell/quilvane_doc.h"
+#include "shell/record_io.h"
+#include "shell/sound_player.h"
+#include "shell/tree_pane.h"
+#include "shell/variation_tree_model.h"
+#include "shell/view_timer.h"
+#include "tools/desktop_integration.h"
 
 namespace vanto::shell {
 
+using namespace cmd;
+
 namespace {
 
-QWidget* makeEditView(QWidget* parent) {
-    auto* view = new QWidget(parent);
-    view->setObjectName("editView");
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* comment = new QPlainTextEdit(view);
-    comment->setObjectName("commentEdit");
-    auto* phrases = new QComboBox(view);
-    phrases->setObjectName("phraseBox");
-    phrases->setEditable(true);
-    layout->addWidget(comment, 1);
-    layout->addWidget(phrases);
-    return view;
+constexpr const char* kToolBarStateKey = "GoToolBar/State";
+constexpr int kToolBarStateVersion = 1;
+constexpr int kSaveAsButton = 57604;   // the pane's "Save As" button
+
+// Commands that show a check mark.
+constexpr std::array kCheckable{
+    kAutomaticPlay, kInsertMode, kModifyMode, kVariationMode, kReruriMode, kRecountMode,
+    kShowVariationMode, kShowNextMode, kNoShowVariationMode, kNetPlayAssistant, kCountTerritory,
+    kDisplayDeadStone, kStandardBar, kLibraryBar, kMarkerBar, kMoveBar, kModeBar, kOperatingBar,
+    kStatusBar, kPlaySound, kCoordinate, kMarkingStone, kFullScreen, kAddStone, kAddTriangle,
+    kAddSquare, kAddX, kAddCircle, kAddLetter, kSelectBoardArea, kTrain, kShowPaneToolbar,
+};
+
+bool isCheckable(int id) {
+    return std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end();
 }
 
-QWidget* makeTreePane(QWidget* parent) {
-    auto* tabs = new QTabWidget(parent);
-    tabs->setObjectName("treePane");
-    auto* tree = new QTreeWidget(tabs);
-    tree->setObjectName("variationTree");
-    tree->setHeaderHidden(true);
-    tabs->addTab(tree, QObject::tr("Current Game"));
-    return tabs;
+QLabel* makePane(QStatusBar* bar, const char* name, int id) {
+    auto* pane = new QLabel(bar);
+    pane->setObjectName(name);
+    pane->setProperty("paneId", id);
+    pane->setMinimumWidth(40);
+    bar->addPermanentWidget(pane);
+    return pane;
 }
 
 }  // namespace
 
-QString MainWindow::applicationTitle() { return QStringLiteral("VanteloKifuStudio 8.74"); }
+// The commands the shell carries out itself, as a table keyed by id.
+class MainWindow::ShellCommands : public CommandStateProvider {
+public:
+    struct Entry {
+        std::function<CommandState()> state;
+        std::function<void()> run;
+    };
+
+    explicit ShellCommands(MainWindow& window) : w_(window) { build(); }
+
+    std::optional<CommandState> commandState(int id) const override {
+        auto it = table_.find(id);
+        if (it == table_.end()) return std::nullopt;
+        return it->state ? it->state() : CommandState{true, false};
+    }
+
+    bool executeCommand(int id) override {
+        auto it = table_.find(id);
+        if (it == table_.end()) return false;
+        it->run();
+        return true;
+    }
+
+private:
+    void add(int id, std::function<void()> run, std::function<CommandState()> state = {}) {
+        table_.insert(id, Entry{std::move(state), std::move(run)});
+    }
+
+    void build() {
+        MainWindow& w = w_;
+        add(kNew, [&w] { w.document().newRecord(); });
+        add(kOpen, [&w] { w.document().openByDialog(); });
+        add(kSave, [&w] { w.document().save(); });
+        add(kSaveAs, [&w] { w.document().saveAs(); });
+        add(kSaveAsButton, [&w] { w.document().saveAs(); });
+        for (int i = 0; i < RecentFiles::kMax; ++i) {
+            add(kRecentFile1 + i,
+                [&w, i] {
+                    const QStringList files = w.document().recentFiles();
+                    if (i < files.size()) w.document().openByPath(files[i]);
+                },
+                [&w, i] { return CommandState{i < w.document().recentFiles().size(), false}; });
+        }
+        add(kExit, [&w] { w.close(); });
+        add(kCopySgfToClipboard, [&w] {
+            const QString text = w.document().copySgf();
+            if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+        });
+        add(kPasteSgf, [&w] { w.document().pasteSgf(QGuiApplication::clipboard()->text()); },
+            [] { return CommandState{!QGuiApplication::clipboard()->text().isEmpty(), false}; });
+        add(kGameInformation, [&w] { w.showGameInformation(); });
+        for (const auto& def : toolbarTable()) {
+            const QString name = QString::fromLatin1(def.objectName);
+            add(def.visibilityCommand,
+                [&w, name] {
+                    if (auto* bar = w.findChild<QToolBar*>(name)) bar->setVisible(bar->isHidden());
+                },
+                [&w, name] {
+                    auto* bar = w.findChild<QToolBar*>(name);
+                    return CommandState{true, bar && !bar->isHidden()};
+                });
+        }
+        add(kStatusBar, [&w] { w.statusBar()->setVisible(w.statusBar()->isHidden()); },
+            [&w] { return CommandState{true, !w.statusBar()->isHidden()}; });
+        add(kPlaySound,
+            [&w] {
+                ViewOptions options = w.viewOptions();
+                options.playSound = !options.playSound;
+                w.setViewOptions(options);
+            },
+            [&w] { return CommandState{true, w.viewOptions().playSound}; });
+        add(kEditFont, [&w] { w.chooseFont(0); });
+        add(kStoneFont, [&w] { w.chooseFont(1); });
+        add(kPrintFont, [&w] { w.chooseFont(2); });
+        add(kDefaultFont, [&w] { w.setFonts(FontSettings::defaults()); });
+        add(kOtherSetting, [&w] { w.showOtherSetting(); });
+        add(kAutoplayInterval, [&w] { w.showAutoplayInterval(); });
+        add(kFileAssociations, [&w] { w.showFileAssociations(); });
+        add(kFullScreen, [&w] { w.toggleFullScreen(); },
+            [&w] { return CommandState{true, w.fullScreenMode()}; });
+        add(kHelp, [&w] { w.showHelp(); });
+        add(kAbout, [&w] { w.showAbout(); });
+        add(kWebPage, [&w] { w.showHelp(); });
+        add(kShowPaneToolbar,
+            [&w] {
+                QWidget* panel = w.treePane()->buttonPanel();
+                panel->setVisible(panel->isHidden());
+            },
+            [&w] { return CommandState{true, !w.treePane()->buttonPanel()->isHidden()}; });
+        add(kRefreshTree, [&w] { w.treePane()->reloadTree(); });
+    }
+
+    MainWindow& w_;
+    QHash<int, Entry> table_;
+};
+
+QString MainWindow::applicationTitle() { return QString::fromLatin1(kApplication); }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(applicationTitle());
     setObjectName("mainWindow");
+    setWindowIcon(applicationIcon());
+    setAcceptDrops(true);
+
+    auto settings = openSettings();
+    writeProgramPath(*settings);
+    options_ = loadViewOptions(*settings);
+    fonts_ = loadFontSettings(*settings);
 
     mainSplitter_ = new QSplitter(Qt::Horizontal, this);
     mainSplitter_->setObjectName("mainSplitter");
@@ -55,8 +196,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     rightSplitter_ = new QSplitter(Qt::Vertical, mainSplitter_);
     rightSplitter_->setObjectName("rightSplitter");
-    editView_ = makeEditView(rightSplitter_);
-    treePane_ = makeTreePane(rightSplitter_);
+    editView_ = new EditView(rightSplitter_);
+    treePane_ = new TreePane(rightSplitter_);
 
     mainSplitter_->addWidget(boardArea_);
     mainSplitter_->addWidget(rightSplitter_);
@@ -66,13 +207,462 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     rightSplitter_->addWidget(treePane_);
     rightSplitter_->setStretchFactor(0, 3);
     rightSplitter_->setStretchFactor(1, 2);
-
     setCentralWidget(mainSplitter_);
     const auto moved = [this] { userMovedSplitter_ = true; };
     connect(mainSplitter_, &QSplitter::splitterMoved, this, moved);
     connect(rightSplitter_, &QSplitter::splitterMoved, this, moved);
+
+    runDialog = [](QDialog& dialog) { return dialog.exec(); };
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    dialogPrompt_ = std::make_unique<DialogPrompt>(this);
+    prompt_ = dialogPrompt_.get();
+    ownRecordIo_ = makeRecordIo();
+    recordIo_ = ownRecordIo_.get();
+    doc_ = std::make_unique<CQuilvaneDoc>(treePane_->tree(), *recordIo_, *prompt_, this);
+    sounds_ = std::make_unique<SoundPlayer>(this);
+    sounds_->loadAll(options_);
+    timer_ = std::make_unique<ViewTimer>(this);
+    autosave_ = std::make_unique<Autosave>(*doc_, *recordIo_, dataDir(), this);
+    shellCommands_ = std::make_unique<ShellCommands>(*this);
+    providers_.push_back(shellCommands_.get());
+
+    buildMenus();
+    buildToolBars();
+    buildStatusBar();
+    restoreToolBarState();
+    connectDocument();
+    editView_->setEditFont(fonts_.edit.toQFont());
+    treePane_->setStateFunction([this](int id) { return commandState(id); });
+    connect(treePane_, &TreePane::commandRequested, this, &MainWindow::dispatchCommand);
+    timer_->commentWriteBack = [this] { writeBackComment(); };
+    showVariationMode = [] { return false; };
+    connect(treePane_, &TreePane::itemSelected, this, [this](ItemHandle item) {
+        showComment(item);
+        emit itemSelected(item);
+        requestCommandRefresh();
+    });
+    hotKey_ = std::make_unique<GlobalHotKey>(this);
+    hotKey_->registerShiftZ();
+    connect(hotKey_.get(), &GlobalHotKey::activated, this, &MainWindow::toggleShownByHotKey);
     resize(1200, 800);
+    refreshCommands();
 }
+
+MainWindow::~MainWindow() {
+    timer_->stop();
+}
+
+QAction* MainWindow::makeAction(int id, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(actions_.contains(id) ? commandObjectName(id) + "_2" : commandObjectName(id));
+    action->setProperty("commandId", id);
+    action->setIcon(commandIcon(id));
+    action->setCheckable(isCheckable(id));
+    action->setToolTip(QString(text).remove('&').section('\t', 0, 0).trimmed());
+    action->setStatusTip(action->toolTip());
+    connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
+    if (!actions_.contains(id)) actions_.insert(id, action);
+    allActions_.append(action);
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    for (const auto& popup : mainMenu()) {
+        QMenu* menu = menuBar()->addMenu(tr(popup.title));
+        menu->setObjectName(QStringLiteral("menu_%1").arg(plainCommandText(popup.title)));
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshCommands);
+        for (const auto& item : popup.items) {
+            if (!item.id) {
+                menu->addSeparator();
+                continue;
+            }
+            if (item.id == kRecentFile1) {
+                recentMenu_ = menu->addMenu(tr("Recent File"));
+                recentMenu_->setObjectName("menu_RecentFile");
+                continue;
+            }
+            menu->addAction(makeAction(item.id, menuLabel(item.text)));
+        }
+    }
+    for (int i = 0; i < RecentFiles::kMax; ++i) makeAction(kRecentFile1 + i, QString());
+    for (const auto& item : extraCommands()) {
+        if (!actions_.contains(item.id)) addAction(makeAction(item.id, menuLabel(item.text)));
+    }
+    for (const auto& key : accelerators()) {
+        if (QAction* action = actions_.value(key.id)) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(key.key)));
+            action->setShortcutContext(Qt::WindowShortcut);
+            if (!action->associatedObjects().isEmpty()) continue;
+            addAction(action);
+        }
+    }
+    buildRecentMenu();
+}
+
+void MainWindow::buildRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = doc_->recentFiles();
+    for (int i = 0; i < RecentFiles::kMax; ++i) {
+        QAction* action = actions_.value(kRecentFile1 + i);
+        if (i >= files.size()) continue;
+        action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+        action->setToolTip(files[i]);
+        recentMenu_->addAction(action);
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::buildToolBars() {
+    for (const auto& def : toolbarTable()) {
+        QToolBar* bar = addToolBar(tr(def.title));
+        bar->setObjectName(def.objectName);
+        bar->setMovable(true);
+        bar->setFloatable(true);
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        bar->setIconSize(QSize(16, 16));
+        for (int id : def.buttons) {
+            if (!id) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* action = actions_.value(id);
+            if (!action) action = makeAction(id, commandText(id));
+            bar->addAction(action);
+        }
+        toolBars_.append(bar);
+    }
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("statusBar");
+    areaPane_ = makePane(bar, "areaPane", 61677);
+    territoryPane_ = makePane(bar, "territoryPane", 107);
+    pathPane_ = makePane(bar, "pathPane", 131);
+}
+
+void MainWindow::setAreaText(const QString& text) { areaPane_->setText(text); }
+void MainWindow::setTerritoryText(const QString& text) { territoryPane_->setText(text); }
+
+void MainWindow::connectDocument() {
+    doc_->setViewMode = {};   // WIRE: the board view's mode switch
+    connect(doc_.get(), &CQuilvaneDoc::titleChanged, this, &QWidget::setWindowTitle);
+    connect(doc_.get(), &CQuilvaneDoc::fileNameChanged, this, [this](const QString& path) {
+        pathPane_->setText(QDir::toNativeSeparators(path));
+    });
+    connect(doc_.get(), &CQuilvaneDoc::recentFilesChanged, this, [this] { buildRecentMenu(); });
+    connect(doc_.get(), &CQuilvaneDoc::recordReplaced, this, &MainWindow::onRecordReplaced);
+    connect(doc_.get(), &CQuilvaneDoc::openFailed, this, [this](const QString& path, const QString& reason) {
+        statusBar()->showMessage(tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), reason), 10000);
+    });
+    connect(doc_.get(), &CQuilvaneDoc::modifiedChanged, this, [this] { requestCommandRefresh(); });
+}
+
+void MainWindow::onRecordReplaced() {
+    treePane_->setDecoder([this](const std::string& bytes) { return doc_->decode(bytes); });
+    treePane_->reloadTree();
+    commentItem_ = kNoItem;
+    showComment(treePane_->tree().selection());
+    // WIRE: the board rebuild shows the root's position.
+    emit itemSelected(treePane_->tree().selection());
+    requestCommandRefresh();
+}
+
+void MainWindow::setBoardWidget(QWidget* board) {
+    const QList<int> sizes = mainSplitter_->sizes();
+    board->setObjectName("boardArea");
+    mainSplitter_->replaceWidget(0, board);
+    boardArea_->deleteLater();
+    boardArea_ = board;
+    mainSplitter_->setSizes(sizes);
+}
+
+// ---- comment pane and sounds ------------------------------------------------
+
+namespace {
+
+uint32_t commentId(const CVariationTree& tree, ItemHandle item) {
+    return item == tree.root() ? 0 : tree.idOf(item);
+}
+
+}  // namespace
+
+void MainWindow::showComment(unsigned item) {
+    writeBackComment();
+    CVariationTree& tree = treePane_->tree();
+    commentItem_ = tree.isValid(item) ? item : kNoItem;
+    // A diagram mark's data is a move number, not an id: it has no comment.
+    const bool hasComment = commentItem_ && tree.kind(commentItem_) != ItemKind::DiagramMark;
+    shownComment_ = hasComment ? doc_->decode(tree.commentOf(commentId(tree, commentItem_))) : QString();
+    editView_->commentEdit()->setPlainText(shownComment_);
+    shownComment_ = editView_->commentEdit()->toPlainText();
+}
+
+void MainWindow::writeBackComment() {
+    CVariationTree& tree = treePane_->tree();
+    if (!commentItem_ || !tree.isValid(commentItem_)) return;
+    const ItemKind kind = tree.kind(commentItem_);
+    if (kind == ItemKind::Variation || kind == ItemKind::Root || kind == ItemKind::DiagramMark) return;
+    if (kind == ItemKind::Game && showVariationMode && showVariationMode()) return;
+    const QString text = editView_->commentEdit()->toPlainText();
+    if (text == shownComment_) return;
+    tree.setComment(commentId(tree, commentItem_), doc_->encode(text));
+    shownComment_ = text;
+    doc_->setModifiedFlag(true);
+}
+
+void MainWindow::playMoveSound(unsigned item, bool captured) {
+    CVariationTree& tree = treePane_->tree();
+    if (!tree.isValid(item)) return;
+    sounds_->playMoveSound(tree.kind(item), captured, options_.playSound);
+}
+
+// ---- commands ---------------------------------------------------------------
+
+void MainWindow::addCommandProvider(CommandStateProvider* provider) {
+    providers_.insert(providers_.begin(), provider);
+    requestCommandRefresh();
+}
+
+void MainWindow::removeCommandProvider(CommandStateProvider* provider) {
+    std::erase(providers_, provider);
+    requestCommandRefresh();
+}
+
+CommandState MainWindow::commandState(int id) const {
+    for (const auto* provider : providers_) {
+        if (auto state = provider->commandState(id)) return *state;
+    }
+    return {};
+}
+
+void MainWindow::dispatchCommand(int id) {
+    // Text typed since the last timer tick belongs to the record before any
+    // command (New, Open, Save ...) looks at it.
+    writeBackComment();
+    if (!commandState(id).enabled) {
+        refreshCommands();
+        return;
+    }
+    for (auto* provider : providers_) {
+        if (provider->executeCommand(id)) break;
+    }
+    refreshCommands();
+}
+
+void MainWindow::refreshCommands() {
+    refreshPending_ = false;
+    for (QAction* action : std::as_const(allActions_)) {
+        const CommandState state = commandState(action->property("commandId").toInt());
+        action->setEnabled(state.enabled);
+        if (action->isCheckable()) action->setChecked(state.checked);
+    }
+    treePane_->refreshButtons();
+}
+
+void MainWindow::requestCommandRefresh() {
+    if (refreshPending_) return;
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, &MainWindow::refreshCommands);
+}
+
+// ---- settings -----------------------------------------------------------------
+
+void MainWindow::setViewOptions(const ViewOptions& options) {
+    const bool soundsChanged = options.moveSound != options_.moveSound ||
+                               options.captureSound != options_.captureSound ||
+                               options.variationSound != options_.variationSound;
+    options_ = options;
+    auto settings = openSettings();
+    saveViewOptions(*settings, options_);
+    if (soundsChanged) sounds_->loadAll(options_);
+    emit viewOptionsChanged(options_);
+    requestCommandRefresh();
+}
+
+void MainWindow::setFonts(const FontSettings& fonts) {
+    fonts_ = fonts;
+    auto settings = openSettings();
+    saveFontSettings(*settings, fonts_);
+    editView_->setEditFont(fonts_.edit.toQFont());
+    emit fontsChanged(fonts_);
+}
+
+void MainWindow::chooseFont(int which) {
+    FontSettings fonts = fonts_;
+    FontDescription* target = which == 0 ? &fonts.edit : which == 1 ? &fonts.stone : &fonts.print;
+    QFontDialog dialog(target->toQFont(), this);
+    dialog.setOption(QFontDialog::ScalableFonts);
+    if (runDialog(dialog) != QDialog::Accepted) return;
+    *target = FontDescription::fromQFont(dialog.selectedFont(), target->face);
+    setFonts(fonts);
+}
+
+void MainWindow::showOtherSetting() {
+    OtherSettingDialog dialog(options_, prompt_, this);
+    if (runDialog(dialog) != QDialog::Accepted) return;
+    // WIRE: the board shows the current node again and restarts letter labels.
+    setViewOptions(dialog.options());
+    treePane_->tree().recountVariations = options_.recountVariations;
+}
+
+void MainWindow::showAutoplayInterval() {
+    AutoplayIntervalDialog dialog(options_.autoplayInterval, this);
+    if (runDialog(dialog) != QDialog::Accepted) return;
+    ViewOptions options = options_;
+    options.autoplayInterval = dialog.interval();
+    setViewOptions(options);
+    autoPlayClock_.reset();
+}
+
+void MainWindow::showFileAssociations() {
+    FileAssociationsDialog dialog(associatedExtensions(xdgDataHome().toStdString()), this);
+    if (runDialog(dialog) != QDialog::Accepted) return;
+    const QString failure = applyFileAssociations(dialog.chosen());
+    if (!failure.isEmpty()) prompt_->inform(tr("File Associations"), failure);
+}
+
+void MainWindow::showGameInformation() {
+    GameInfo& info = treePane_->tree().gameInfo();
+    const GameInfo before = info;
+    GameInfoDialog dialog(
+        info, [this](const std::string& bytes) { return doc_->decode(bytes); },
+        [this](const QString& text) { return doc_->encode(text); }, this);
+    if (runDialog(dialog) != QDialog::Accepted) return;
+    bool changed = false;
+    for (const auto& field : gameInfoHeaderFields()) {
+        if (before.*field.member != info.*field.member) changed = true;
+    }
+    if (changed) doc_->setModifiedFlag(true);
+    setWindowTitle(doc_->windowTitle());
+}
+
+void MainWindow::showHelp() {
+    openUrl(QUrl::fromLocalFile(resourcePath("manual/index.html")));
+}
+
+void MainWindow::showAbout() {
+    QMessageBox box(QMessageBox::NoIcon, tr("About VanteloKifuStudio"),
+                    QStringLiteral("<h3>%1</h3><p>%2</p><p><a href=\"%3\">%4</a></p>")
+                        .arg(applicationTitle(),
+                             tr("Replay, study and annotate Go game records."),
+                             QUrl::fromLocalFile(resourcePath("manual/index.html")).toString(),
+                             tr("User manual")),
+                    QMessageBox::Ok, this);
+    box.setObjectName("aboutBox");
+    box.setIconPixmap(applicationIcon().pixmap(64, 64));
+    box.setTextFormat(Qt::RichText);
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    runDialog(box);
+}
+
+// ---- full screen ----------------------------------------------------------------
+
+void MainWindow::toggleFullScreen() {
+    if (isMinimized()) return;
+    if (!fullScreen_) {
+        wasMaximized_ = isMaximized();
+        fullScreen_ = true;
+        showFullScreen();
+    } else {
+        fullScreen_ = false;
+        if (wasMaximized_) showMaximized();
+        else showNormal();
+    }
+    ViewOptions options = options_;
+    options.fullScreen = fullScreen_;
+    setViewOptions(options);
+}
+
+void MainWindow::toggleShownByHotKey() {
+    if (isVisible() && !isMinimized()) {
+        // WIRE: the library's record manager window hides as well.
+        hide();
+        return;
+    }
+    if (fullScreen_) showFullScreen();
+    else showMaximized();
+    raise();
+    activateWindow();
+}
+
+bool MainWindow::hotKeyRegistered() const { return hotKey_->isRegistered(); }
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) requestCommandRefresh();
+}
+
+// ---- start-up and closing --------------------------------------------------------
+
+void MainWindow::startUp(const StartRequest& request) {
+    if (options_.fullScreen && !fullScreen_) {
+        wasMaximized_ = true;
+        fullScreen_ = true;
+        showFullScreen();
+    }
+    autosave_->start();
+    if (autosave_->pending()) autosave_->offerRestore(*prompt_);
+    if (!request.recordPath.empty()) doc_->openByPath(QString::fromStdString(request.recordPath));
+    timer_->start();
+    refreshCommands();
+}
+
+void MainWindow::saveToolBarState() {
+    auto settings = openSettings();
+    settings->setValue(kToolBarStateKey, saveState(kToolBarStateVersion));
+    settings->sync();
+}
+
+void MainWindow::restoreToolBarState() {
+    auto settings = openSettings();
+    const QByteArray state = settings->value(kToolBarStateKey).toByteArray();
+    if (!state.isEmpty()) restoreState(state, kToolBarStateVersion);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveToolBarState();
+    writeBackComment();
+    if (!doc_->saveModified()) {
+        event->ignore();
+        return;
+    }
+    autosave_->discard();
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    openDroppedUrls(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void MainWindow::openDroppedUrls(const QList<QUrl>& urls) {
+    writeBackComment();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile()) doc_->openByPath(url.toLocalFile());
+    }
+}
+
+// ---- hooks --------------------------------------------------------------------------
+
+void MainWindow::setPrompt(Prompt* prompt) {
+    prompt_ = prompt ? prompt : dialogPrompt_.get();
+    doc_->setPrompt(*prompt_);
+}
+
+Prompt& MainWindow::prompt() { return *prompt_; }
+
+void MainWindow::setRecordIo(RecordIo* io) {
+    recordIo_ = io ? io : ownRecordIo_.get();
+    doc_->setRecordIo(*recordIo_);
+    autosave_->setRecordIo(*recordIo_);
+}
+
+// ---- layout -----------------------------------------------------------------------------
 
 // Until the user drags a splitter, every resize keeps the initial layout.
 void MainWindow::resizeEvent(QResizeEvent* event) {

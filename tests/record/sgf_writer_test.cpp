@@ -8,6 +8,7 @@
 
 #include "record/game_record.h"
 #include "record/sgf_reader.h"
+#include "record/formats/vlo_format.h"
 #include "record/sgf_writer.h"
 #include "support/test_paths.h"
 #include "tree_dump.h"
@@ -221,13 +222,14 @@ TEST(SgfWriter, FlatText) {
     };
     EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Sgf),
               "(;SZ[9]FF[4];AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
-    EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo), "");
+    // The own format registers its writer.
+    EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo).substr(0, 8), "vloSgf\r\n");
     setFlatFormatWriter(FlatTarget::Vlo, [](const GameInfo&, std::string_view body) {
         return "own" + std::string(body);
     });
     EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo),
               "own(;AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
-    setFlatFormatWriter(FlatTarget::Vlo, nullptr);
+    setFlatFormatWriter(FlatTarget::Vlo, &formats::vloFlatFileText);
 }
 
 }  // namespace

@@ -1,15 +1,70 @@
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QtTest>
 
+#include "record/variation_tree.h"
+#include "shell/app_settings.h"
+#include "shell/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/edit_view.h"
 #include "shell/main_window.h"
+#include "shell/quilvane_doc.h"
+#include "shell/tree_pane.h"
+#include "shell/variation_tree_model.h"
+#include "shell/view_timer.h"
+#include <QTreeView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include "shell/autoplay_interval_dialog.h"
+#include "shell/game_info_dialog.h"
+#include "shell/file_associations_dialog.h"
+#include "shell/app_paths.h"
+#include "tools/desktop_integration.h"
+#include <QTableWidget>
+#include <QToolButton>
+#include "shell/other_setting_dialog.h"
+#include <QCheckBox>
+#include "shell_fakes.h"
 
-using vanto::shell::MainWindow;
+using namespace vanto;
+using namespace vanto::shell;
+
+namespace {
+
+// Owns two commands: "Next Move" (enabled) and "Show Variation Mode" (checked).
+class FakeEditor : public CommandStateProvider {
+public:
+    bool showVariation = true;
+    QList<int> executed;
+    std::optional<CommandState> commandState(int id) const override {
+        if (id == cmd::kNextMove) return CommandState{true, false};
+        if (id == cmd::kShowVariationMode) return CommandState{true, showVariation};
+        return std::nullopt;
+    }
+    bool executeCommand(int id) override {
+        if (!commandState(id)) return false;
+        executed << id;
+        if (id == cmd::kShowVariationMode) showVariation = !showVariation;
+        return true;
+    }
+};
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { test::isolateSettings("main_window"); }
+    void init() { test::clearSettings(); }
+
     void opensWithThreePanes() {
         MainWindow window;
         window.resize(1000, 800);
@@ -21,7 +76,9 @@ private slots:
         QVERIFY(window.findChild<QPlainTextEdit*>("commentEdit"));
         auto* tabs = window.findChild<QTabWidget*>("treePane");
         QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Current Game"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Control Pannel"));
 
         // Board four fifths of the width, edit view three fifths of the height.
         const auto across = window.mainSplitter()->sizes();
@@ -32,6 +89,379 @@ private slots:
         const double editShare = double(down[0]) / (down[0] + down[1]);
         QVERIFY2(qAbs(boardShare - 0.8) < 0.02, qPrintable(QString::number(boardShare)));
         QVERIFY2(qAbs(editShare - 0.6) < 0.02, qPrintable(QString::number(editShare)));
+    }
+
+    void menusToolbarsAndStatusBar() {
+        MainWindow window;
+        // Every menu command is an action named after its id.
+        for (const auto& popup : mainMenu()) {
+            for (const auto& item : popup.items) {
+                if (item.id && item.id != cmd::kRecentFile1) {
+                    QVERIFY2(window.findChild<QAction*>(commandObjectName(item.id)), item.text);
+                }
+            }
+        }
+        QCOMPARE(window.menuBar()->actions().size(), 12);
+        QCOMPARE(window.commandAction(cmd::kPreviousMove)->shortcut(), QKeySequence("F5"));
+        QCOMPARE(window.commandAction(cmd::kDeleteNode)->shortcut(), QKeySequence("Ctrl+Del"));
+        QCOMPARE(window.commandAction(cmd::kOpen)->text(), QStringLiteral("&Open..."));
+
+        // Six toolbars docked on top in the table's order; every button has
+        // its own picture and a tooltip.
+        const auto bars = window.toolBars();
+        QCOMPARE(bars.size(), 6);
+        const QStringList titles = {"Standard ToolBar", "Library Tool Bar", "Movement bar",
+                                    "Mode bar", "Operating bar", "Labeling bar"};
+        for (int i = 0; i < bars.size(); ++i) {
+            QCOMPARE(bars[i]->windowTitle(), titles[i]);
+            QCOMPARE(window.toolBarArea(bars[i]), Qt::TopToolBarArea);
+            for (QAction* action : bars[i]->actions()) {
+                if (action->isSeparator()) continue;
+                QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+                QVERIFY2(!action->toolTip().isEmpty(), qPrintable(action->objectName()));
+            }
+        }
+        QCOMPARE(bars[2]->actions().size(), 15);   // movement bar with its three separators
+
+        for (const char* pane : {"areaPane", "territoryPane", "pathPane"}) {
+            QVERIFY(window.statusBar()->findChild<QLabel*>(pane));
+        }
+        window.setAreaText("B 12  W 9");
+        QCOMPARE(window.statusBar()->findChild<QLabel*>("areaPane")->text(), QStringLiteral("B 12  W 9"));
+    }
+
+    void commandStateComesFromTheProviderChain() {
+        MainWindow window;
+        QAction* next = window.commandAction(cmd::kNextMove);
+        QAction* showVariation = window.commandAction(cmd::kShowVariationMode);
+        // Unwired commands are disabled; the shell's own are enabled.
+        QVERIFY(!next->isEnabled());
+        QVERIFY(!showVariation->isEnabled());
+        QVERIFY(window.commandAction(cmd::kNew)->isEnabled());
+        QVERIFY(window.commandAction(cmd::kOtherSetting)->isEnabled());
+
+        FakeEditor editor;
+        window.addCommandProvider(&editor);
+        window.refreshCommands();
+        QVERIFY(next->isEnabled());
+        QVERIFY(showVariation->isChecked());
+
+        showVariation->trigger();
+        QCOMPARE(editor.executed, QList<int>{cmd::kShowVariationMode});
+        QVERIFY(!showVariation->isChecked());
+
+        // A disabled command is not carried out.
+        window.dispatchCommand(cmd::kLastMove);
+        QCOMPARE(editor.executed.size(), 1);
+
+        // The pane's buttons follow the same states.
+        auto* nextButton = window.treePane()->findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(cmd::kNextMove));
+        auto* lastButton = window.treePane()->findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(cmd::kLastMove));
+        QVERIFY(nextButton->isEnabled());
+        QVERIFY(!lastButton->isEnabled());
+
+        // The pane's buttons and keys go through the same chain.
+        emit window.treePane()->commandRequested(cmd::kNextMove);
+        QCOMPARE(editor.executed.last(), cmd::kNextMove);
+
+        window.removeCommandProvider(&editor);
+        window.refreshCommands();
+        QVERIFY(!next->isEnabled());
+    }
+
+    void titleShowsPlayersResultAndEvent() {
+        MainWindow window;
+        GameInfo& info = window.treePane()->tree().gameInfo();
+        info.blackPlayer = "Honinbo Shusaku";
+        info.whitePlayer = "Gennan Inseki";
+        info.result = "B+2";
+        info.event = "Castle game";
+        QCOMPARE(window.document().windowTitle(),
+                 QStringLiteral("VanteloKifuStudio 8.74  Honinbo Shusaku VS Gennan Inseki  "
+                                "Black wins by 2 points  Castle game"));
+        info.whitePlayer.clear();   // one name missing: no players part
+        info.result = "W+R";
+        QCOMPARE(window.document().windowTitle(),
+                 QStringLiteral("VanteloKifuStudio 8.74    White wins by resignation  Castle game"));
+        info = GameInfo();
+        QCOMPARE(window.document().windowTitle(), QStringLiteral("VanteloKifuStudio 8.74"));
+    }
+
+    void toolbarLayoutSurvivesARestart() {
+        {
+            MainWindow first;
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            QToolBar* library = first.findChild<QToolBar*>("libraryBar");
+            QToolBar* labels = first.findChild<QToolBar*>("labelingBar");
+            first.addToolBar(Qt::LeftToolBarArea, library);
+            first.dispatchCommand(cmd::kMarkerBar);   // hides the labelling bar
+            QVERIFY(labels->isHidden());
+            QVERIFY(first.close());
+        }
+        MainWindow second;
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QCOMPARE(second.toolBarArea(second.findChild<QToolBar*>("libraryBar")), Qt::LeftToolBarArea);
+        QVERIFY(second.findChild<QToolBar*>("labelingBar")->isHidden());
+        QVERIFY(!second.findChild<QToolBar*>("movementBar")->isHidden());
+        second.refreshCommands();
+        QVERIFY(!second.commandAction(cmd::kMarkerBar)->isChecked());
+        QVERIFY(second.commandAction(cmd::kMoveBar)->isChecked());
+    }
+
+    void recentFilesKeepFourNewestFirst() {
+        QTemporaryDir dir;
+        {
+            MainWindow window;
+            for (int i = 1; i <= 5; ++i) window.document().addRecentFile(dir.filePath(QString("g%1.sgf").arg(i)));
+            window.document().addRecentFile(dir.filePath("g3.sgf"));   // moves to the front
+            const QStringList expected = {dir.filePath("g3.sgf"), dir.filePath("g5.sgf"),
+                                          dir.filePath("g4.sgf"), dir.filePath("g2.sgf")};
+            QCOMPARE(window.document().recentFiles(), expected);
+            window.refreshCommands();
+            QVERIFY(window.commandAction(cmd::kRecentFile1 + 3)->isEnabled());
+            QVERIFY(window.commandAction(cmd::kRecentFile1)->text().endsWith("g3.sgf"));
+        }
+        MainWindow again;
+        QCOMPARE(again.document().recentFiles().size(), 4);
+        QCOMPARE(again.document().recentFiles().first(), dir.filePath("g3.sgf"));
+        auto settings = openSettings();
+        QCOMPARE(settings->value("Recent File List/File1").toString(), dir.filePath("g3.sgf"));
+    }
+
+    void fullScreenSurvivesARestart() {
+        {
+            MainWindow first;
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            first.dispatchCommand(cmd::kFullScreen);
+            QVERIFY(first.fullScreenMode());
+            QVERIFY(first.viewOptions().fullScreen);
+            QVERIFY(first.commandAction(cmd::kFullScreen)->isChecked());
+        }
+        MainWindow second;
+        QVERIFY(second.viewOptions().fullScreen);
+        second.showMaximized();
+        second.startUp({});
+        QVERIFY(second.fullScreenMode());
+        QTRY_VERIFY(second.windowState() & Qt::WindowFullScreen);
+        second.toggleFullScreen();
+        QVERIFY(!second.fullScreenMode());
+        auto settings = openSettings();
+        QCOMPARE(settings->value("Settings/Other/FullScreen").toBool(), false);
+    }
+
+    void fontsAndDefaultFont() {
+        MainWindow window;
+        QCOMPARE(window.fonts(), FontSettings::defaults());
+        FontSettings fonts = window.fonts();
+        fonts.edit.face = "DejaVu Serif";
+        fonts.edit.height = 31;
+        fonts.print.face = "Courier";
+        window.setFonts(fonts);
+        QCOMPARE(window.editView()->commentEdit()->font().pixelSize(), 31);
+
+        // The font dialog: the chosen font becomes the stone font.
+        window.runDialog = [](QDialog& dialog) {
+            auto& fontDialog = static_cast<QFontDialog&>(dialog);
+            QFont chosen("DejaVu Sans");
+            chosen.setPixelSize(14);
+            chosen.setBold(true);
+            fontDialog.setCurrentFont(chosen);
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kStoneFont);
+        QVERIFY(window.fonts().stone.face != QStringLiteral("Microsoft Sans Serif"));
+        QVERIFY(window.fonts().stone.height > 0);
+
+        window.dispatchCommand(cmd::kDefaultFont);
+        QCOMPARE(window.fonts().edit.face, QStringLiteral("System"));
+        QCOMPARE(window.fonts().stone.face, QStringLiteral("Microsoft Sans Serif"));
+        QCOMPARE(window.fonts().print.face, QStringLiteral("Impact"));
+        auto settings = openSettings();
+        QCOMPARE(loadFontSettings(*settings), FontSettings::defaults());
+        // The stored names stay even where the family is not installed.
+        QVERIFY(!drawableFamily("Impact").isEmpty());
+    }
+
+    void viewOptionsWrittenBackWhenMissing() {
+        {
+            MainWindow window;   // first run: the defaults are written at once
+        }
+        auto settings = openSettings();
+        QVERIFY(settings->contains("Settings/Other/PlaySound"));
+        QCOMPARE(settings->value("Settings/Other/AutoplayInterval").toInt(), 3);
+        QCOMPARE(settings->value("Settings/Other/ShowLastMoveNumbers").toInt(), 1000000);
+        QVERIFY(settings->value("Settings/Other/MoveSound").toString().endsWith("Wav/Go.wav"));
+        QVERIFY(settings->contains("Settings/Font/Edit/Face"));
+        QVERIFY(settings->value("Settings/Path").toString().endsWith('/'));
+
+        MainWindow window;
+        window.dispatchCommand(cmd::kPlaySound);
+        QVERIFY(!window.viewOptions().playSound);
+        settings->sync();
+        QCOMPARE(settings->value("Settings/Other/PlaySound").toBool(), false);
+    }
+
+    void commentsAreShownAndWrittenBack() {
+        MainWindow window;
+        CVariationTree& tree = window.treePane()->tree();
+        const ItemHandle move = tree.addPoint(4, 4, kBlackMove, tree.firstGame());
+        const ItemHandle variation = tree.addVariation(tree.firstGame(), move);
+        tree.setComment(tree.idOf(move), "Joseki");
+        window.treePane()->reloadTree();
+        QPlainTextEdit* pane = window.editView()->commentEdit();
+
+        window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(move));
+        QCOMPARE(pane->toPlainText(), QStringLiteral("Joseki"));
+        window.viewTimer().tick();
+        QVERIFY(!window.document().isModified());   // nothing typed: nothing written
+
+        pane->setPlainText("Joseki, but slow");
+        window.viewTimer().start();
+        QTRY_COMPARE(tree.commentOf(tree.idOf(move)), std::string("Joseki, but slow"));
+        QVERIFY(window.document().isModified());
+
+        // Typed text is kept when another item is picked before the next tick.
+        window.viewTimer().stop();
+        pane->setPlainText("");
+        window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(variation));
+        QCOMPARE(tree.commentOf(tree.idOf(move)), std::string());
+        // A command right after typing sees the text (no tick needed).
+        window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(move));
+        pane->setPlainText("Typed just now");
+        test::FakePrompt prompt;
+        prompt.yesNoCancel = {Prompt::Answer::Cancel};
+        window.setPrompt(&prompt);
+        window.document().setModifiedFlag(false);
+        window.dispatchCommand(cmd::kNew);
+        QCOMPARE(tree.commentOf(tree.idOf(move)), std::string("Typed just now"));
+        QCOMPARE(prompt.asked.size(), 1);   // modified, so New asked first
+        window.setPrompt(nullptr);
+        window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(variation));
+
+        // A variation item keeps no comment.
+        pane->setPlainText("ignored");
+        window.writeBackComment();
+        QCOMPARE(tree.commentOf(0), std::string());
+    }
+
+    void dialogsOfTheFrame() {
+        MainWindow window;
+        // Autoplay interval: 1 minute 30 seconds.
+        window.runDialog = [](QDialog& dialog) {
+            auto* interval = qobject_cast<AutoplayIntervalDialog*>(&dialog);
+            if (!interval) return int(QDialog::Rejected);
+            if (interval->minutes()->value() != 0 || interval->seconds()->value() != 3) {
+                return int(QDialog::Rejected);
+            }
+            interval->minutes()->setValue(1);
+            interval->seconds()->setValue(30);
+            return int(QDialog::Accepted);
+        };
+        for (int i = 0; i < 5; ++i) window.autoPlayClock().tick(3);
+        window.dispatchCommand(cmd::kAutoplayInterval);
+        QCOMPARE(window.viewOptions().autoplayInterval, 90);
+        QCOMPARE(window.autoPlayClock().ticks(), 0);
+        AutoplayIntervalDialog zero(0);
+        QCOMPARE(zero.seconds()->value(), 1);
+        zero.seconds()->setValue(0);
+        QCOMPARE(zero.interval(), 1);
+
+        // Information: a change marks the record modified and retitles the window.
+        window.runDialog = [](QDialog& dialog) {
+            auto* info = qobject_cast<GameInfoDialog*>(&dialog);
+            if (!info) return int(QDialog::Rejected);
+            info->field("PB")->setText("Cho Chikun");
+            info->field("PW")->setText("Kobayashi Koichi");
+            info->field("RE")->setText("W+0.5");
+            info->accept();
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kGameInformation);
+        QVERIFY(window.document().isModified());
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("VanteloKifuStudio 8.74  Cho Chikun VS Kobayashi Koichi  White wins by 0.5 points"));
+
+        // Other Setting: OK stores the options and the tree's re-count flag.
+        window.runDialog = [](QDialog& dialog) {
+            auto* other = qobject_cast<OtherSettingDialog*>(&dialog);
+            if (!other) return int(QDialog::Rejected);
+            other->check(1100)->setChecked(true);
+            other->check(1048)->setChecked(true);
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kOtherSetting);
+        QVERIFY(window.viewOptions().recountVariations);
+        QVERIFY(window.viewOptions().displayNodeResult);
+        QVERIFY(window.treePane()->tree().recountVariations);
+        window.treePane()->tree().recountVariations = false;   // toggled elsewhere
+        window.dispatchCommand(cmd::kPlaySound);
+        QVERIFY(!window.treePane()->tree().recountVariations);
+        auto settings = openSettings();
+        QCOMPARE(settings->value("Settings/Other/DisplayNodeResult").toBool(), true);
+
+        // File associations: the ticked extensions become the user's.
+        window.runDialog = [](QDialog& dialog) {
+            auto* files = qobject_cast<FileAssociationsDialog*>(&dialog);
+            if (!files) return int(QDialog::Rejected);
+            files->selectAll();
+            files->turnOver();
+            files->list()->item(0, 0)->setCheckState(Qt::Checked);    // SGF
+            files->list()->item(1, 0)->setCheckState(Qt::Checked);    // VLO
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kFileAssociations);
+        QCOMPARE(associatedExtensions(xdgDataHome().toStdString()),
+                 (std::vector<std::string>{"sgf", "vlo"}));
+
+        // About names the product and its version.
+        QString aboutText;
+        window.runDialog = [&aboutText](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) aboutText = box->text();
+            return int(QDialog::Accepted);
+        };
+        window.dispatchCommand(cmd::kAbout);
+        QVERIFY(aboutText.contains("VanteloKifuStudio 8.74"));
+    }
+
+    void showHideKeyPressedTwiceRestoresTheWindow() {
+        MainWindow window;
+        // A desktop-wide key exists only on X11 (the tests normally run offscreen).
+        QCOMPARE(window.hotKeyRegistered(), QGuiApplication::platformName() == "xcb");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.toggleShownByHotKey();
+        QVERIFY(!window.isVisible());
+        window.toggleShownByHotKey();
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
+    }
+
+    void phrasesAndHelp() {
+        MainWindow window;
+        QComboBox* phrases = window.editView()->phraseBox();
+        QCOMPARE(phrases->count(), 4);
+        emit phrases->activated(1);
+        QCOMPARE(window.editView()->commentEdit()->toPlainText(), phrases->itemText(1));
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath("Input.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Nice tesuji\n\n  Ko threat  \n");
+        file.close();
+        QCOMPARE(EditView::loadPhrases(file.fileName()), QStringList({"Nice tesuji", "Ko threat"}));
+        QCOMPARE(EditView::loadPhrases(dir.filePath("missing.txt")), EditView::builtInPhrases());
+
+        QUrl opened;
+        window.openUrl = [&opened](const QUrl& url) {
+            opened = url;
+            return true;
+        };
+        window.dispatchCommand(cmd::kHelp);
+        QVERIFY(opened.isLocalFile());
+        QVERIFY(opened.toLocalFile().endsWith("manual/index.html"));
     }
 };
 

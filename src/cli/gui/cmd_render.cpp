@@ -121,20 +121,11 @@ int runRender(CliArgs& args) {
     }
 
     CVariationTree tree;
-    std::string why;
-    if (!loadRecord(files[0], tree, &why)) {
-        printError(why);
-        return kBadInput;
-    }
     ItemHandle target = kNoItem;
-    if (const int code = chooseTarget(tree, choice, &target, &why); code != kDone) {
-        if (code == kUsage) return usageError(kRender, why);
-        printError(why);
-        return code;
-    }
     BoardPosition position;
     PositionState state;
-    positionAt(tree, target, position, state);
+    if (const int code = loadPositionFor(kRender, files[0], choice, tree, target, position, state); code != kDone)
+        return code;
 
     // The application lives for the drawing only and goes before the
     // command returns, taking Qt's font caches with it.

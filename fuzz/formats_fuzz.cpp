@@ -1,0 +1,54 @@
+// The whole reading entry over arbitrary bytes: detection and the reader it
+// picks, the library's import read and index scan, and every flat reader
+// and the own-format body transform whatever the detection says.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "record/format_detect.h"
+#include "record/formats/flat_readers.h"
+#include "record/formats/ngf_format.h"
+#include "record/formats/vlo_record.h"
+#include "record/formats/vlo_format.h"
+#include "record/game_record.h"
+#include "record/move_list.h"
+#include "tools/user_prompt.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    vanto::SilentPrompt prompt;
+    {
+        vanto::CVariationTree tree;
+        vanto::CGameRecord record(tree);
+        record.setPrompt(&prompt);
+        if (record.readBuffer(bytes, "fuzz").ok) {
+            // What was read can be written in the own format and NGF and
+            // read back.
+            vanto::formats::ngfText(tree);
+            vanto::CVariationTree back;
+            vanto::CGameRecord again(back);
+            if (!again.readBuffer(vanto::formats::vloFileText(tree), "again").ok) __builtin_trap();
+        }
+    }
+    {
+        vanto::CVariationTree tree;
+        vanto::CGameRecord record(tree);
+        record.setPrompt(&prompt);
+        record.readBufferForImport(bytes, "fuzz");
+        if (record.moveList().count() > vanto::MoveList::kCapacity) __builtin_trap();
+    }
+    {
+        vanto::CVariationTree tree;
+        vanto::CGameRecord record(tree);
+        record.indexScan(bytes, "fuzz");
+    }
+    for (int code : {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 23}) {
+        vanto::MoveList list;
+        vanto::formats::readFlatFormat(code, bytes, list, &prompt);
+        if (list.count() > vanto::MoveList::kCapacity) __builtin_trap();
+    }
+    std::string text = vanto::formats::vloBodyText(bytes);
+    if (vanto::formats::unscrambleVloBody(vanto::formats::scrambleVloBody(text)) != text) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,42 @@
+// vanto-cli detect FILE: the record format recognised from the content.
+#include <iostream>
+
+#include "cli/cli_command.h"
+#include "cli/json_writer.h"
+#include "record/format_detect.h"
+
+namespace vanto::cli {
+namespace {
+
+int runDetect(CliArgs& args);
+
+CliCommand detectCommand() {
+    return {"detect", "detect FILE", "recognise a record file's format by its content (JSON)", runDetect};
+}
+
+const CliRegistrar kRegistrar{detectCommand()};
+
+int runDetect(CliArgs& args) {
+    std::vector<std::string> files = args.positionals();
+    if (!args.error().empty()) return usageError(detectCommand(), args.error());
+    if (files.size() != 1) return usageError(detectCommand(), "one FILE expected");
+    std::string why;
+    std::optional<std::string> bytes = readFileBytes(files[0], &why);
+    if (!bytes) {
+        printError(why);
+        return kBadInput;
+    }
+    const int code = detectFormat(*bytes);
+    JsonWriter json;
+    json.beginObject()
+        .field("file", files[0])
+        .field("code", code)
+        .field("format", formatName(code))
+        .field("recognised", code != kFormatUnrecognised)
+        .endObject();
+    std::cout << json.str() << "\n";
+    return kDone;
+}
+
+}  // namespace
+}  // namespace vanto::cli

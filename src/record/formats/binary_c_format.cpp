@@ -1,0 +1,27 @@
+// Binary format C, starting with "BF_G": from offset 160 three-byte records
+// (e, c, d) with the point (e + 1, c + 1); d = 1 is black. Two valid records
+// of the same colour in a row are both black setup stones.
+#include "record/formats/byte_text.h"
+#include "record/formats/flat_readers.h"
+
+namespace vanto::formats {
+
+void readBinaryC(std::string_view bytes, MoveList& list) {
+    if (bytes.size() < 161) return;
+    int previousColour = -1;
+    for (size_t at = 160; at + 3 <= bytes.size() && !list.full(); at += 3) {
+        int e = byteAt(bytes, at), c = byteAt(bytes, at + 1), d = byteAt(bytes, at + 2);
+        if (e > 18 || c > 18) continue;
+        bool black = d == 1;
+        int colour = black ? 1 : 0;
+        if (colour == previousColour) {
+            list.at(list.count()).type = kAddBlack;
+            list.add(e + 1, c + 1, kAddBlack);
+        } else {
+            list.add(e + 1, c + 1, black ? kBlackMove : kWhiteMove);
+        }
+        previousColour = colour;
+    }
+}
+
+}  // namespace vanto::formats

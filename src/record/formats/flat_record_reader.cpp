@@ -1,0 +1,27 @@
+// The readers CGameRecord runs for the flat formats and the index file.
+#include "record/format_detect.h"
+#include "record/formats/flat_readers.h"
+#include "record/game_record.h"
+
+namespace vanto {
+
+ReadOutcome readFlatRecord(CGameRecord& record) {
+    MoveList& list = record.moveList();
+    list.dropEntries();
+    list.info = record.gameInfo();
+    formats::readFlatFormat(record.formatCode(), record.buffer(), list, record.prompt());
+    record.gameInfo() = list.info;
+    CVariationTree& tree = record.tree();
+    tree.keepBranchLayout = false;
+    buildTreeFromMoveList(list, tree);
+    size_t items = 0;
+    for (ItemHandle i = tree.firstChild(tree.firstGame()); i; i = tree.nextSibling(i)) ++items;
+    return {true, {}, record.formatCode(), items};
+}
+
+ReadOutcome readIndexFileRecord(CGameRecord& record) {
+    return {false, "this is a library index file, not a record; open it from the library",
+            record.formatCode(), 0};
+}
+
+}  // namespace vanto

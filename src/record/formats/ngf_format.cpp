@@ -1,0 +1,125 @@
+#include "record/formats/ngf_format.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "record/formats/byte_text.h"
+#include "record/formats/flat_readers.h"
+#include "record/sgf_writer.h"
+
+namespace vanto::formats {
+namespace {
+
+constexpr size_t kHeaderLines = 12;
+
+bool isWebAddress(std::string_view line) {
+    std::string lower;
+    for (char c : line.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return startsWith(lower, "http://") || startsWith(lower, "https://") || startsWith(lower, "www.");
+}
+
+bool isCount(std::string_view line) {
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    if (line.empty() || line.size() > 6) return false;
+    for (char c : line) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+bool hasMoveLineShape(std::string_view line) { return line.size() == 9 && startsWith(line, "PM"); }
+
+bool validLetter(char c) { return c >= 'B' && c <= 'T'; }
+
+void readMoveLine(std::string_view line, MoveList& list) {
+    if (line.size() != 9 || (line[4] != 'B' && line[4] != 'W')) return;
+    if (!validLetter(line[5]) || !validLetter(line[6])) return;
+    list.add(line[5] - 'A', line[6] - 'A', line[4] == 'B' ? kBlackMove : kWhiteMove);
+}
+
+std::string orUnknown(const std::string& text) {
+    return text.empty() ? std::string(kNgfUnknown) : text;
+}
+
+}  // namespace
+
+bool hasNgfLayout(std::string_view bytes) {
+    // Only the head of the file is looked at; a line cut by its end is not
+    // judged.
+    constexpr size_t kHead = 8192, kMovesChecked = 20;
+    const bool cut = bytes.size() > kHead;
+    std::vector<std::string_view> lines = splitLines(bytes.substr(0, kHead));
+    if (cut && !lines.empty()) lines.pop_back();
+    if (lines.size() < kHeaderLines) return false;
+    if (!isWebAddress(lines[4]) || !isCount(lines[11])) return false;
+    const size_t n = std::min<size_t>(static_cast<size_t>(leadingInt(lines[11])), kMovesChecked);
+    for (size_t i = kHeaderLines; i < lines.size() && i < kHeaderLines + n; ++i) {
+        if (!hasMoveLineShape(lines[i])) return false;
+    }
+    return true;
+}
+
+void readNgf(std::string_view bytes, MoveList& list) {
+    std::vector<std::string_view> lines = splitLines(bytes);
+    auto line = [&](size_t number) {
+        return number <= lines.size() ? std::string(lines[number - 1]) : std::string();
+    };
+    GameInfo& info = list.info;
+    info.event = line(1);
+    info.whitePlayer = line(3);
+    info.blackPlayer = line(4);
+    if (line(5) != kNgfWebAddress && !hasNgfLayout(bytes)) return;
+    addHandicapStones(list, leadingInt(line(6)));
+    info.date = line(9);
+    info.result = line(11);
+    const int n = leadingInt(line(12));
+    for (size_t i = kHeaderLines; i < lines.size() && i < kHeaderLines + static_cast<size_t>(std::max(n, 0)) &&
+                                  !list.full();
+         ++i) {
+        readMoveLine(lines[i], list);
+    }
+}
+
+std::string ngfText(const CVariationTree& tree) {
+    const GameInfo& info = tree.gameInfo();
+    std::string moves;
+    int handicap = 0, number = 0;
+    ItemHandle game = tree.firstGame();
+    for (ItemHandle item = game ? tree.firstChild(game) : kNoItem; item; item = tree.nextSibling(item)) {
+        if (!tree.isPointItem(item)) continue;
+        ElementRecord e = tree.decode(item);
+        if (e.type == kAddBlack && number == 0) ++handicap;
+        if (!isMoveType(e.type) || e.x <= 0 || e.y <= 0) continue;
+        ++number;
+        char x = static_cast<char>('A' + e.x), y = static_cast<char>('A' + e.y);
+        moves += "PMA";
+        moves += static_cast<char>('A' + number % 26);
+        moves += e.type == kBlackMove ? 'B' : 'W';
+        moves += {x, y, y, x};
+        moves += "\r\n";
+    }
+    std::string text;
+    auto put = [&](std::string_view line) {
+        text += line;
+        text += "\r\n";
+    };
+    put(orUnknown(info.event));
+    put(std::to_string(info.boardSize));
+    put(orUnknown(info.blackPlayer));
+    put(orUnknown(info.whitePlayer));
+    put(kNgfWebAddress);
+    put(std::to_string(handicap));
+    put("0");
+    put(info.komi.empty() ? std::string("0") : info.komi.substr(0, 1));
+    put(orUnknown(info.date));
+    put(handicap == 0 ? "10" : "0");
+    put(orUnknown(info.result));
+    put(std::to_string(number));
+    return text + moves;
+}
+
+bool writeNgf(const CVariationTree& tree, const std::string& path, std::string* why) {
+    return writeFileReplacing(path, ngfText(tree), why);
+}
+
+}  // namespace vanto::formats

@@ -1,0 +1,45 @@
+#include "record/formats/vlo_record.h"
+
+#include "record/format_detect.h"
+#include "record/formats/vlo_format.h"
+#include "record/sgf_writer.h"
+
+namespace vanto::formats {
+namespace {
+
+// The flat writer of the diagram-editing modes saves own-format files
+// through this.
+const bool kFlatWriterRegistered = (setFlatFormatWriter(FlatTarget::Vlo, &vloFlatFileText), true);
+
+}  // namespace
+
+ReadOutcome readVloRecord(CGameRecord& record) {
+    GameInfo& info = record.gameInfo();
+    size_t body = readVloHeader(record.buffer(), info);
+    std::string_view scrambled = record.buffer().substr(body);
+    if (scrambled.empty()) return {true, {}, kFormatVlo, 0};
+    record.tree().keepBranchLayout = false;
+    size_t items = record.readText(unscrambleVloBody(scrambled));
+    return {true, {}, kFormatVlo, items};
+}
+
+std::string vloBodySgf(const CVariationTree& tree) {
+    std::string text;
+    // Escaped, so that a comment holding ']' reads back whole.
+    if (std::string comment = tree.commentOf(0); !comment.empty()) text += "C[" + escapeSgfValue(comment) + "]";
+    if (tree.recountVariations) text += "VF[]";
+    for (ItemHandle game = tree.firstGame(); game; game = tree.nextSibling(game)) {
+        text += sgfBranchText(tree, game);
+    }
+    return text;
+}
+
+std::string vloFileText(const CVariationTree& tree) {
+    return vloHeaderText(tree.gameInfo()) + scrambleVloBody(vloBodySgf(tree));
+}
+
+bool writeVlo(const CVariationTree& tree, const std::string& path, std::string* why) {
+    return writeFileReplacing(path, vloFileText(tree), why);
+}
+
+}  // namespace vanto::formats

@@ -1,0 +1,25 @@
+#pragma once
+// Reading and writing the program's own format with the game tree: the
+// body is the record's SGF text (see vlo_format.h for its transform).
+
+#include <string>
+
+#include "record/game_record.h"
+
+namespace vanto::formats {
+
+// The reader CGameRecord runs for the own format: the header into the
+// record's game information, the body through the SGF text reader into a
+// cleared tree. An empty body leaves the tree as it was.
+ReadOutcome readVloRecord(CGameRecord& record);
+
+// The SGF text of the body: the game comment, "VF[]" when move numbers
+// restart in variations, then the branch text of every game.
+std::string vloBodySgf(const CVariationTree& tree);
+// The whole file: header and scrambled body.
+std::string vloFileText(const CVariationTree& tree);
+// Writes the file through a temporary file beside the target; false (and
+// the old file intact) when it cannot be written.
+bool writeVlo(const CVariationTree& tree, const std::string& path, std::string* why = nullptr);
+
+}  // namespace vanto::formats

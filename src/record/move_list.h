@@ -1,0 +1,54 @@
+#pragma once
+// The flat move list through which most foreign record formats pass: up to
+// 1000 entries (numbered from 1), the game information the reader found, and
+// a flag telling whether any move was stored. A list becomes a tree with one
+// game item "Game Record".
+
+#include <array>
+
+#include "record/game_info.h"
+#include "record/variation_tree.h"
+
+namespace vanto {
+
+class MoveList {
+public:
+    static constexpr int kCapacity = 1000;
+
+    // Stores one entry (its index goes into `number`); false, storing
+    // nothing, when the list is full.
+    bool add(int x, int y, int type);
+    // Entry 1..count().
+    const ElementRecord& at(int index) const;
+    ElementRecord& at(int index);
+
+    int count() const { return count_; }
+    bool full() const { return count_ >= kCapacity; }
+    bool readOk() const { return readOk_; }
+    // Forgets the entries (a reader that gives up); the information stays.
+    void dropEntries();
+    void clear();
+
+    GameInfo info;
+
+private:
+    std::array<ElementRecord, kCapacity + 1> entries_{};  // entry 0 is not used
+    int count_ = 0;
+    bool readOk_ = false;
+};
+
+// Where the three-stone handicap puts its third stone: the usual layout adds
+// (4, 4); the \HS text format adds (16, 16).
+enum class HandicapLayout { Standard, HsText };
+
+// Black setup entries (type 3) for a handicap of h stones on 19 lines;
+// nothing below 2, the nine-stone layout above 9.
+void addHandicapStones(MoveList& list, int h, HandicapLayout layout = HandicapLayout::Standard);
+
+// Clears the tree and builds the root, one game item "Game Record" and a
+// point item for every entry with 0 < x < 20 and 0 < y < 20, in order. The
+// list's game information becomes the tree's first, so that point texts use
+// its board size.
+void buildTreeFromMoveList(const MoveList& list, CVariationTree& tree);
+
+}  // namespace vanto

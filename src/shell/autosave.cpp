@@ -1,0 +1,100 @@
+#include "shell/autosave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "record/variation_tree.h"
+#include "shell/prompt.h"
+#include "shell/quilvane_doc.h"
+#include "shell/record_io.h"
+
+namespace vanto::shell {
+
+Autosave::Autosave(CQuilvaneDoc& doc, RecordIo& io, const QString& folder, QObject* parent)
+    : QObject(parent), doc_(doc), io_(&io), folder_(folder + "/autosave") {
+    connect(&timer_, &QTimer::timeout, this, &Autosave::saveNow);
+    // A saved or replaced record needs no copy any more.
+    connect(&doc_, &CQuilvaneDoc::modifiedChanged, this, [this](bool modified) {
+        if (!modified) discard();
+    });
+}
+
+Autosave::~Autosave() = default;
+
+QString Autosave::recordPath() const { return folder_ + "/record.sgf"; }
+QString Autosave::infoPath() const { return folder_ + "/record.ini"; }
+
+bool Autosave::acquire() {
+    if (locked_) return true;
+    QDir().mkpath(folder_);
+    lock_ = std::make_unique<QLockFile>(folder_ + "/vanto.lock");
+    lock_->setStaleLockTime(0);
+    locked_ = lock_->tryLock(0);
+    return locked_;
+}
+
+void Autosave::start(int intervalMs) {
+    if (!acquire()) return;
+    timer_.start(intervalMs);
+}
+
+bool Autosave::saveNow() {
+    if (!locked_ || !doc_.isModified()) return false;
+    const QString temporary = recordPath() + ".part";
+    const auto result = io_->write(doc_.tree(), temporary.toStdString(), kKindSgf);
+    if (!result.ok) {
+        QFile::remove(temporary);
+        return false;
+    }
+    QFile::remove(recordPath());
+    if (!QFile::rename(temporary, recordPath())) return false;
+    QSettings info(infoPath(), QSettings::IniFormat);
+    info.setValue("OriginalPath", doc_.fileName());
+    info.setValue("Written", QDateTime::currentDateTime());
+    info.sync();
+    return true;
+}
+
+void Autosave::discard() {
+    if (!locked_) return;
+    QFile::remove(recordPath());
+    QFile::remove(infoPath());
+}
+
+std::optional<Autosave::Pending> Autosave::pending() const {
+    if (!locked_ || !QFileInfo::exists(recordPath())) return std::nullopt;
+    QSettings info(infoPath(), QSettings::IniFormat);
+    Pending pending;
+    pending.recordPath = recordPath();
+    pending.originalPath = info.value("OriginalPath").toString();
+    pending.written = info.value("Written", QFileInfo(recordPath()).lastModified()).toDateTime();
+    return pending;
+}
+
+bool Autosave::offerRestore(Prompt& prompt) {
+    const auto left = pending();
+    if (!left) return false;
+    const QString what = left->originalPath.isEmpty() ? tr("an unsaved record")
+                                                      : QFileInfo(left->originalPath).fileName();
+    const QString text =
+        tr("VanteloKifuStudio did not close properly. Restore the autosaved copy of %1 from %2?")
+            .arg(what, QLocale().toString(left->written, QLocale::ShortFormat));
+    bool restored = false;
+    if (prompt.askYesNo(QStringLiteral("VanteloKifuStudio 8.74"), text)) {
+        restored = doc_.openRecovered(left->recordPath);
+    }
+    // Keep a copy that could not be read: the next start offers it again.
+    if (restored || !QFileInfo::exists(left->recordPath) ||
+        !prompt.askYesNo(QStringLiteral("VanteloKifuStudio 8.74"),
+                         tr("Keep the autosaved copy for the next start?"))) {
+        QFile::remove(left->recordPath);
+        QFile::remove(infoPath());
+    }
+    // A restored record is modified: write its copy again at once.
+    if (restored) saveNow();
+    return restored;
+}
+
+}  // namespace vanto::shell

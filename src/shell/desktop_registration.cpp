@@ -1,0 +1,49 @@
+#include "shell/desktop_registration.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "shell/app_paths.h"
+#include "tools/desktop_integration.h"
+
+namespace vanto::shell {
+
+namespace {
+
+// Runs a cache tool directly (no shell) when it is installed.
+void refreshCache(const char* tool, const QString& folder) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (program.isEmpty()) return;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({folder});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    process.waitForFinished(30000);
+}
+
+}  // namespace
+
+void refreshDesktopCaches() {
+    const QString home = xdgDataHome();
+    refreshCache("update-mime-database", home + "/mime");
+    refreshCache("update-desktop-database", home + "/applications");
+}
+
+QString registerDesktopIntegration() {
+    const std::string reason = installDesktopIntegration(
+        xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
+        resourcePath("vanto.svg").toStdString());
+    if (!reason.empty()) return QString::fromStdString(reason);
+    refreshDesktopCaches();
+    return {};
+}
+
+void unregisterDesktopIntegration() {
+    removeDesktopIntegration(xdgDataHome().toStdString());
+    refreshDesktopCaches();
+}
+
+}  // namespace vanto::shell

@@ -1,0 +1,45 @@
+#pragma once
+// The edit view: the comment pane (also the chat pane in network play)
+// above the phrase box. Choosing a phrase puts it into the comment pane at
+// the cursor.
+
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QPlainTextEdit;
+
+namespace vanto::shell {
+
+class EditView : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditView(QWidget* parent = nullptr);
+
+    QPlainTextEdit* commentEdit() const { return comment_; }
+    QComboBox* phraseBox() const { return phrases_; }
+
+    // Phrases from "Input.txt" in the resource folder (one per line, UTF-8),
+    // or the built-in ones when that file is missing or empty.
+    static QStringList loadPhrases(const QString& path);
+    static QStringList builtInPhrases();
+    void setPhrases(const QStringList& phrases);
+
+    // In chat mode a chosen phrase is sent (phraseChosen) instead of inserted.
+    bool chatMode() const { return chatMode_; }
+    void setChatMode(bool on) { chatMode_ = on; }
+
+    void setEditFont(const QFont& font);
+
+signals:
+    void phraseChosen(const QString& phrase);
+
+private:
+    void usePhrase(const QString& phrase);
+
+    QPlainTextEdit* comment_ = nullptr;
+    QComboBox* phrases_ = nullptr;
+    bool chatMode_ = false;
+};
+
+}  // namespace vanto::shell

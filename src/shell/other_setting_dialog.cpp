@@ -1,0 +1,216 @@
+#include "shell/other_setting_dialog.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "shell/prompt.h"
+
+namespace vanto::shell {
+
+namespace {
+
+struct CheckControl {
+    int control;
+    const char* label;
+    bool ViewOptions::*member;
+};
+
+constexpr std::array<CheckControl, 10> kChecks{{
+    {1100, "Variation Move Number Re-count Mode", &ViewOptions::recountVariations},
+    {1102, "Play Sound", &ViewOptions::playSound},
+    {1101, "Guess Mode", &ViewOptions::guessMode},
+    {1047, "Right Click Clean Out Try Play Move", &ViewOptions::rightClickDelete},
+    {1048, "Display Node Internal Result", &ViewOptions::displayNodeResult},
+    {1049, "Marking Stone", &ViewOptions::markingStone},
+    {1050, "Uppercase Letter Label", &ViewOptions::uppercaseLabels},
+    {1051, "", &ViewOptions::languageOption},
+    {1046, "Show Next Mode", &ViewOptions::showNext},
+    {1160, "No Show Variation", &ViewOptions::noShowVariation},
+}};
+
+struct SoundControl {
+    int control;
+    int button;
+    const char* label;
+    QString ViewOptions::*member;
+};
+
+const std::array<SoundControl, 3> kSounds{{
+    {1014, 1105, "Stone Sound", &ViewOptions::moveSound},
+    {1015, 1107, "Dead Stone Sound", &ViewOptions::captureSound},
+    {1016, 1111, "Variation Sound", &ViewOptions::variationSound},
+}};
+
+constexpr std::array<int, 3> kExclusive{1101, 1048, 1046};
+
+QString controlName(int control) { return QStringLiteral("ctl_%1").arg(control); }
+
+}  // namespace
+
+OtherSettingDialog::OtherSettingDialog(const ViewOptions& options, Prompt* prompt, QWidget* parent)
+    : QDialog(parent), base_(options), prompt_(prompt) {
+    setWindowTitle(tr("Other Setting"));
+    setObjectName("otherSettingDialog");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* sounds = new QGroupBox(tr("Sounds"), this);
+    auto* soundGrid = new QGridLayout(sounds);
+    int row = 0;
+    for (const auto& sound : kSounds) {
+        auto* field = new QLineEdit(sounds);
+        field->setObjectName(controlName(sound.control));
+        field->setReadOnly(true);
+        field->setMaxLength(260);
+        auto* browse = new QToolButton(sounds);
+        browse->setObjectName(controlName(sound.button));
+        browse->setText("...");
+        connect(browse, &QToolButton::clicked, this, [this, field] { chooseSound(field); });
+        soundGrid->addWidget(new QLabel(tr(sound.label), sounds), row, 0);
+        soundGrid->addWidget(field, row, 1);
+        soundGrid->addWidget(browse, row, 2);
+        ++row;
+    }
+    layout->addWidget(sounds);
+
+    auto* colours = new QGroupBox(tr("Current Stone"), this);
+    auto* colourForm = new QFormLayout(colours);
+    markerSwatch_ = new QToolButton(colours);
+    markerSwatch_->setObjectName(controlName(1108));
+    numberSwatch_ = new QToolButton(colours);
+    numberSwatch_->setObjectName(controlName(1106));
+    connect(markerSwatch_, &QToolButton::clicked, this,
+            [this] { chooseColour(markerColour_, markerSwatch_); });
+    connect(numberSwatch_, &QToolButton::clicked, this,
+            [this] { chooseColour(numberColour_, numberSwatch_); });
+    colourForm->addRow(tr("Current Stone Marker Color"), markerSwatch_);
+    colourForm->addRow(tr("Current Stone Font Color"), numberSwatch_);
+    layout->addWidget(colours);
+
+    auto* checks = new QGridLayout;
+    int index = 0;
+    for (const auto& item : kChecks) {
+        auto* box = new QCheckBox(tr(item.label), this);
+        box->setObjectName(controlName(item.control));
+        if (item.control == 1051) box->setVisible(false);
+        else checks->addWidget(box, index / 2, index % 2), ++index;
+    }
+    layout->addLayout(checks);
+    for (int control : kExclusive) {
+        QCheckBox* box = check(control);
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) {
+            if (on) exclusive(box);
+        });
+    }
+
+    auto* numbers = new QFormLayout;
+    auto* interval = new QSpinBox(this);
+    interval->setObjectName(controlName(1013));
+    interval->setRange(1, 1000);
+    auto* lastNumbers = new QSpinBox(this);
+    lastNumbers->setObjectName(controlName(1017));
+    lastNumbers->setRange(1, 1000000);
+    numbers->addRow(tr("Autoplay Time Interval (Second)"), interval);
+    numbers->addRow(tr("Show Last Move Number Only"), lastNumbers);
+    layout->addLayout(numbers);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* defaults = buttons->addButton(tr("Default"), QDialogButtonBox::ResetRole);
+    defaults->setObjectName(controlName(3));
+    connect(defaults, &QPushButton::clicked, this, &OtherSettingDialog::restoreDefaults);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    load(options);
+}
+
+QCheckBox* OtherSettingDialog::check(int control) const {
+    return findChild<QCheckBox*>(controlName(control));
+}
+QSpinBox* OtherSettingDialog::number(int control) const {
+    return findChild<QSpinBox*>(controlName(control));
+}
+QLineEdit* OtherSettingDialog::soundField(int control) const {
+    return findChild<QLineEdit*>(controlName(control));
+}
+
+void OtherSettingDialog::load(const ViewOptions& options) {
+    for (const auto& item : kChecks) {
+        QCheckBox* box = check(item.control);
+        const QSignalBlocker blocker(box);
+        box->setChecked(options.*item.member);
+    }
+    for (const auto& sound : kSounds) soundField(sound.control)->setText(options.*sound.member);
+    number(1013)->setValue(options.autoplayInterval);
+    number(1017)->setValue(options.showLastMoveNumbers);
+    markerColour_ = options.lastMoveMarkerColor;
+    numberColour_ = options.lastMoveNumberColor;
+    paintSwatch(markerSwatch_, markerColour_);
+    paintSwatch(numberSwatch_, numberColour_);
+}
+
+ViewOptions OtherSettingDialog::options() const {
+    ViewOptions options = base_;
+    for (const auto& item : kChecks) options.*item.member = check(item.control)->isChecked();
+    for (const auto& sound : kSounds) options.*sound.member = soundField(sound.control)->text();
+    options.autoplayInterval = number(1013)->value();
+    options.showLastMoveNumbers = number(1017)->value();
+    options.lastMoveMarkerColor = markerColour_;
+    options.lastMoveNumberColor = numberColour_;
+    return options;
+}
+
+void OtherSettingDialog::restoreDefaults() {
+    ViewOptions defaults = ViewOptions::defaults();
+    defaults.noShowVariation = check(1160)->isChecked();
+    // Fields the dialog does not show keep their values.
+    defaults.flag0 = base_.flag0;
+    defaults.flag8 = base_.flag8;
+    defaults.fullScreen = base_.fullScreen;
+    defaults.hideBoardBar = base_.hideBoardBar;
+    defaults.hideButtonPane = base_.hideButtonPane;
+    defaults.showNext = true;
+    load(defaults);
+}
+
+void OtherSettingDialog::exclusive(QCheckBox* ticked) {
+    for (int control : kExclusive) {
+        QCheckBox* box = check(control);
+        if (box != ticked) box->setChecked(false);
+    }
+}
+
+void OtherSettingDialog::chooseSound(QLineEdit* field) {
+    const QString filter = qtFileFilter("WAV Files(*.wav)|*.wav||");
+    const QString path = prompt_ ? prompt_->openFileName(tr("Sound"), field->text(), filter)
+                                 : DialogPrompt(this).openFileName(tr("Sound"), field->text(), filter);
+    if (!path.isEmpty()) field->setText(path.left(260));
+}
+
+void OtherSettingDialog::chooseColour(QColor& colour, QToolButton* swatch) {
+    const QColor chosen = QColorDialog::getColor(colour, this);
+    if (!chosen.isValid()) return;
+    colour = chosen;
+    paintSwatch(swatch, colour);
+}
+
+void OtherSettingDialog::paintSwatch(QToolButton* swatch, const QColor& colour) {
+    QPixmap pixmap(32, 16);
+    pixmap.fill(colour);
+    swatch->setIcon(QIcon(pixmap));
+    swatch->setIconSize(pixmap.size());
+}
+
+}  // namespace vanto::shell

@@ -1,0 +1,85 @@
+// Every reader of this folder survives the shared stress corpus, whatever
+// format detection says about each file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "record/format_detect.h"
+#include "record/formats/flat_readers.h"
+#include "record/formats/main_line_scan.h"
+#include "record/game_record.h"
+#include "record/formats/vlo_format.h"
+#include "support/test_paths.h"
+#include "tools/user_prompt.h"
+
+namespace vanto::formats {
+namespace {
+
+TEST(FormatsCorpus, EveryReaderSurvivesEveryFile) {
+    auto readme = test::corpusFile("README.md");
+    if (!readme) GTEST_SKIP() << "no corpus";
+    SilentPrompt prompt;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(readme->parent_path())) {
+        if (!entry.is_regular_file()) continue;
+        std::string bytes = test::readFile(entry.path());
+        ++files;
+        const int code = detectFormat(bytes);
+        if (entry.path().extension() == ".sgf") {
+            EXPECT_EQ(code, kFormatSgf) << entry.path();
+        }
+        for (int reader : {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 23}) {
+            MoveList list;
+            readFlatFormat(reader, bytes, list, &prompt);
+            CVariationTree tree;
+            buildTreeFromMoveList(list, tree);
+            EXPECT_LE(list.count(), MoveList::kCapacity);
+        }
+        vloBodyText(bytes);
+        EXPECT_EQ(unscrambleVloBody(scrambleVloBody(bytes)), bytes) << entry.path();
+    }
+    EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace vanto::formats
+
+namespace vanto::formats {
+namespace {
+
+// Large inputs made of the characters the readers look for: every reader
+// goes through each in one pass (a quadratic one would not finish).
+TEST(FormatsCorpus, LargeRepetitiveInputs) {
+    const size_t size = 1'000'000;
+    std::vector<std::string> inputs = {
+        std::string(size, '='), std::string(size, '\n'), std::string(size, '\x0E'),
+        "[MAIN]" + std::string(size, '\xB4'),
+    };
+    std::string pattern;
+    for (std::string_view piece : {"=1,", "\xA9\xE0", "\xA1\xF1\r\n", "AB[aa]", " _", "\xB4\xEB "}) {
+        pattern.clear();
+        while (pattern.size() < size) pattern += piece;
+        inputs.push_back(pattern);
+    }
+    SilentPrompt prompt;
+    for (const std::string& bytes : inputs) {
+        detectFormat(bytes);
+        for (int reader : {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 23}) {
+            MoveList list;
+            readFlatFormat(reader, bytes, list, &prompt);
+            EXPECT_LE(list.count(), MoveList::kCapacity);
+        }
+        vloBodyText(bytes);
+        MoveList scanned;
+        scanMainLine(bytes, scanned);
+        CVariationTree tree;
+        CGameRecord record(tree);
+        record.setPrompt(&prompt);
+        record.readBuffer(bytes, "large");
+    }
+}
+
+}  // namespace
+}  // namespace vanto::formats

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "record/formats/main_line_scan.h"
+
+namespace vanto::formats {
+namespace {
+
+std::vector<ElementRecord> scan(std::string_view text) {
+    MoveList list;
+    scanMainLine(text, list);
+    std::vector<ElementRecord> out;
+    for (int i = 1; i <= list.count(); ++i) out.push_back({list.at(i).x, list.at(i).y, 0, 0, list.at(i).type});
+    return out;
+}
+
+TEST(MainLineScan, MovesAndSetupInTextOrder) {
+    // Variations are not told apart; a pass and an off-board point are not stored.
+    auto got = scan("(;SZ[19]AB[dd]\r\n[pp]AW[dp];B[qd](;W[c c])(;W[];B[tt];W[ss]))");
+    std::vector<ElementRecord> want = {
+        {4, 4, 0, 0, kAddBlack}, {16, 16, 0, 0, kAddBlack}, {4, 16, 0, 0, kAddWhite},
+        {17, 4, 0, 0, kBlackMove}, {3, 3, 0, 0, kWhiteMove}, {19, 19, 0, 0, kWhiteMove},
+    };
+    EXPECT_EQ(got, want);
+}
+
+TEST(MainLineScan, TruncatedValuesAndFullList) {
+    EXPECT_TRUE(scan("(;B[d").empty());
+    EXPECT_TRUE(scan(";B").empty());
+    std::string many = "(";
+    for (int i = 0; i < 1200; ++i) many += ";B[aa]";
+    MoveList list;
+    scanMainLine(many, list);
+    EXPECT_EQ(list.count(), 1000);
+}
+
+}  // namespace
+}  // namespace vanto::formats

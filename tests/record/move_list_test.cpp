@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "record/move_list.h"
+
+namespace vanto {
+namespace {
+
+std::vector<Point> pointsOf(const MoveList& list) {
+    std::vector<Point> points;
+    for (int i = 1; i <= list.count(); ++i) points.push_back({list.at(i).x, list.at(i).y});
+    return points;
+}
+
+TEST(MoveList, HoldsAThousandEntriesNumberedFromOne) {
+    MoveList list;
+    EXPECT_FALSE(list.readOk());
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(list.add(4, 4, kBlackMove));
+    EXPECT_FALSE(list.add(5, 5, kWhiteMove));
+    EXPECT_EQ(list.count(), 1000);
+    EXPECT_TRUE(list.readOk());
+    EXPECT_EQ(list.at(1).number, 1);
+    EXPECT_EQ(list.at(1000).number, 1000);
+    list.dropEntries();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_FALSE(list.readOk());
+}
+
+struct HandicapCase {
+    int h;
+    HandicapLayout layout;
+    std::vector<Point> points;
+};
+
+TEST(MoveList, StandardHandicapStones) {
+    const std::vector<Point> four = {{4, 4}, {16, 4}, {4, 16}, {16, 16}};
+    auto with = [&](std::vector<Point> more) {
+        std::vector<Point> p = four;
+        p.insert(p.end(), more.begin(), more.end());
+        return p;
+    };
+    const std::vector<HandicapCase> cases = {
+        {0, HandicapLayout::Standard, {}},
+        {1, HandicapLayout::Standard, {}},
+        {2, HandicapLayout::Standard, {{16, 4}, {4, 16}}},
+        {3, HandicapLayout::Standard, {{16, 4}, {4, 16}, {4, 4}}},
+        {3, HandicapLayout::HsText, {{16, 4}, {4, 16}, {16, 16}}},
+        {4, HandicapLayout::Standard, four},
+        {5, HandicapLayout::Standard, with({{10, 10}})},
+        {6, HandicapLayout::Standard, with({{4, 10}, {16, 10}})},
+        {7, HandicapLayout::Standard, with({{10, 4}, {10, 16}, {10, 10}})},
+        {8, HandicapLayout::Standard, with({{10, 4}, {10, 16}, {4, 10}, {16, 10}})},
+        {9, HandicapLayout::Standard, with({{10, 4}, {10, 16}, {4, 10}, {16, 10}, {10, 10}})},
+        {200, HandicapLayout::Standard, with({{10, 4}, {10, 16}, {4, 10}, {16, 10}, {10, 10}})},
+    };
+    for (const HandicapCase& c : cases) {
+        MoveList list;
+        addHandicapStones(list, c.h, c.layout);
+        EXPECT_EQ(pointsOf(list), c.points) << "handicap " << c.h;
+        for (int i = 1; i <= list.count(); ++i) EXPECT_EQ(list.at(i).type, kAddBlack);
+    }
+}
+
+TEST(MoveList, BecomesOneGameSkippingPointsOffTheBoard) {
+    MoveList list;
+    list.info.blackPlayer = "Lee";
+    addHandicapStones(list, 2);
+    list.add(3, 3, kWhiteMove);
+    list.add(0, 5, kBlackMove);
+    list.add(20, 5, kBlackMove);
+    list.add(50, 50, kBlackMove);
+    list.add(19, 19, kBlackMove);
+
+    CVariationTree tree;
+    tree.gameInfo().boardSize = 9;  // a previous record's size must not leak into the texts
+    tree.addRoot();
+    tree.addGame("old");
+    buildTreeFromMoveList(list, tree);
+
+    ASSERT_TRUE(tree.root());
+    EXPECT_EQ(tree.text(tree.root()), "Game Information");
+    ItemHandle game = tree.firstGame();
+    EXPECT_EQ(tree.text(game), "Game Record");
+    EXPECT_EQ(tree.nextSibling(game), kNoItem);
+    EXPECT_EQ(tree.idOf(game), 2u);
+    std::vector<std::string> texts;
+    for (ItemHandle i = tree.firstChild(game); i; i = tree.nextSibling(i)) texts.push_back(tree.text(i));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Q16", "D4", "C17", "T1"}));
+    EXPECT_EQ(tree.typeOf(tree.firstChild(game)), kAddBlack);
+    EXPECT_EQ(tree.gameInfo().blackPlayer, "Lee");
+}
+
+TEST(MoveList, EmptyListGivesOneGameWithoutMoves) {
+    MoveList list;
+    CVariationTree tree;
+    buildTreeFromMoveList(list, tree);
+    ASSERT_TRUE(tree.firstGame());
+    EXPECT_FALSE(tree.hasChildren(tree.firstGame()));
+}
+
+}  // namespace
+}  // namespace vanto

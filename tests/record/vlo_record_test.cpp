@@ -1,0 +1,164 @@
+// The own format with the game tree: written and read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "record/format_detect.h"
+#include "record/formats/vlo_format.h"
+#include "record/formats/vlo_record.h"
+#include "record/sgf_writer.h"
+#include "record/game_record.h"
+#include "support/test_paths.h"
+#include "tree_dump.h"
+
+namespace vanto::formats {
+namespace {
+
+using test::dumpTree;
+
+std::string allBytes() {
+    std::string all;
+    for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+    return all;
+}
+
+// root / game [AB D16, B Q16 (comment), label, variation [W C17, triangle],
+// W Q4 named "attack", diagram mark] and a second game.
+void buildRecord(CVariationTree& tree, const std::string& comment) {
+    tree.clear();
+    GameInfo& info = tree.gameInfo();
+    info.event = "Cup";
+    info.blackPlayer = "Lee";
+    info.whitePlayer = "Cho";
+    info.komi = "6.5";
+    info.background = "line one\r\nline two";
+    tree.addRoot();
+    ItemHandle game = tree.addGame("Game Record");
+    tree.addPoint(4, 4, kAddBlack, game);
+    ItemHandle move = tree.addPoint(16, 4, kBlackMove, game);
+    tree.setComment(tree.idOf(move), comment);
+    ItemHandle label = tree.addPoint(10, 10, kLabel, game);
+    tree.setLabel(tree.idOf(label), "A");
+    ItemHandle variation = tree.addVariation(game);
+    tree.addPoint(3, 3, kWhiteMove, variation);
+    tree.addPoint(5, 5, kMarkTriangle, variation);
+    ItemHandle named = tree.addPoint(16, 16, kWhiteMove, game);
+    tree.setText(named, tree.text(named) + ":attack");
+    ItemHandle second = tree.addGame("Game Record1");
+    tree.addPoint(10, 10, kBlackMove, second);
+}
+
+struct ReadBack {
+    std::string dump;
+    GameInfo info;
+    bool recount = false;
+    ReadOutcome outcome;
+};
+
+ReadBack readBack(const std::string& bytes) {
+    CVariationTree tree;
+    CGameRecord record(tree);
+    ReadBack r;
+    r.outcome = record.readBuffer(bytes, "back.vlo");
+    r.dump = dumpTree(tree);
+    r.info = tree.gameInfo();
+    r.recount = tree.recountVariations;
+    return r;
+}
+
+TEST(VloRecord, RoundTripKeepsTreeInformationAndRecount) {
+    for (bool recount : {false, true}) {
+        CVariationTree tree;
+        buildRecord(tree, "plain");
+        tree.recountVariations = recount;
+        ReadBack back = readBack(vloFileText(tree));
+        ASSERT_TRUE(back.outcome.ok);
+        EXPECT_EQ(back.outcome.format, kFormatVlo);
+        EXPECT_EQ(back.dump, dumpTree(tree));
+        EXPECT_EQ(back.recount, recount);
+        EXPECT_EQ(test::dumpGameInfo(back.info), test::dumpGameInfo(tree.gameInfo()));
+    }
+}
+
+TEST(VloRecord, CommentsWithEveryByteAndTheCompactionCharactersSurvive) {
+    const std::string comments[] = {
+        allBytes(),
+        "\x01\x02 ];W[ ];B[ \\ ] " + std::string(12, '\x0E') + std::string(10, '\x0F') + "\x10",
+        "ends in a backslash \\",
+    };
+    for (const std::string& comment : comments) {
+        CVariationTree tree;
+        buildRecord(tree, comment);
+        ReadBack back = readBack(vloFileText(tree));
+        EXPECT_EQ(back.dump, dumpTree(tree));
+    }
+}
+
+TEST(VloRecord, GameCommentComesBackOnTheFirstGame) {
+    CVariationTree tree;
+    buildRecord(tree, "x");
+    tree.setComment(0, "about the game ] with a bracket");
+    ReadBack back = readBack(vloFileText(tree));
+    EXPECT_NE(back.dump.find("game 'Game Record' c=about the game ] with a bracket"), std::string::npos)
+        << back.dump;
+    EXPECT_EQ(back.dump.find("root c=about"), std::string::npos);
+}
+
+TEST(VloRecord, EmptyBodyLeavesTheTreeAsItWas) {
+    CVariationTree empty;
+    empty.clear();
+    empty.addRoot();
+    std::string file = vloFileText(empty);
+    EXPECT_EQ(file, vloHeaderText(empty.gameInfo()));
+
+    CVariationTree tree;
+    buildRecord(tree, "kept");
+    std::string before = dumpTree(tree);
+    CGameRecord record(tree);
+    EXPECT_TRUE(record.readBuffer(file, "empty.vlo").ok);
+    EXPECT_EQ(dumpTree(tree), before);
+}
+
+TEST(VloRecord, WriteReplacesAndAFailedWriteKeepsTheOldFile) {
+    auto dir = test::scratchDir("vlo_write");
+    std::string path = (dir / "game.vlo").string();
+    CVariationTree tree;
+    buildRecord(tree, "first");
+    ASSERT_TRUE(writeVlo(tree, path));
+    EXPECT_EQ(test::readFile(path), vloFileText(tree));
+    EXPECT_EQ(readBack(test::readFile(path)).dump, dumpTree(tree));
+
+    std::string why;
+    EXPECT_FALSE(writeVlo(tree, (dir / "missing" / "game.vlo").string(), &why));
+    EXPECT_FALSE(why.empty());
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
+    EXPECT_EQ(files, 1);  // no temporary file left behind
+}
+
+}  // namespace
+}  // namespace vanto::formats
+
+namespace vanto::formats {
+namespace {
+
+TEST(VloRecord, FlatWriterOfDiagramEditingWritesAReadableFile) {
+    GameInfo info;
+    info.blackPlayer = "Lee";
+    IdTextMap comments;
+    comments.add(7, "note ] \x01");
+    const std::vector<ElementRecord> entries = {
+        {3, 3, 0, 5, kAddBlack}, {5, 5, 0, 7, kBlackMove}, {6, 6, 0, 8, kWhiteMove}};
+    std::string file = sgfFlatText(info, entries, comments, FlatTarget::Vlo);
+    ReadBack back = readBack(file);
+    ASSERT_TRUE(back.outcome.ok);
+    EXPECT_EQ(back.dump,
+              "root c=\n  game 'Game Record'\n    point t3 3,3\n    point t1 5,5 c=note ] \x01\n"
+              "    point t0 6,6\n");
+    EXPECT_EQ(back.info.blackPlayer, "Lee");
+}
+
+}  // namespace
+}  // namespace vanto::formats
