@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "board/board_editor.h"
+#include "board/ui/board_settings_dialog.h"
 #include "board/ui/board_view.h"
 #include "shell/app_settings.h"
 #include "shell/autosave.h"
@@ -375,6 +376,26 @@ private slots:
         s.window.dispatchCommand(cmd::kCoordinate);
         QCOMPARE(s.view()->boardSettings().coordinates, !coordinates);
         s.window.dispatchCommand(cmd::kCoordinate);
+
+        // "Set Board...": the dialog's choice reaches the board; Cancel undoes it.
+        s.window.runDialog = [](QDialog& dialog) {
+            auto* settings = qobject_cast<board_ui::BoardSettingsDialog*>(&dialog);
+            if (!settings) return int(QDialog::Rejected);
+            settings->chooseBackgroundColour(QColor(10, 20, 30));
+            settings->accept();
+            return int(QDialog::Accepted);
+        };
+        s.window.dispatchCommand(cmd::kSetBoard);
+        QCOMPARE(s.view()->boardSettings().backgroundColour, (RgbColour{10, 20, 30}));
+        s.window.runDialog = [](QDialog& dialog) {
+            auto* settings = qobject_cast<board_ui::BoardSettingsDialog*>(&dialog);
+            if (!settings) return int(QDialog::Rejected);
+            settings->chooseBackgroundColour(QColor(200, 0, 0));
+            settings->reject();
+            return int(QDialog::Rejected);
+        };
+        s.window.dispatchCommand(cmd::kSetBoard);
+        QCOMPARE(s.view()->boardSettings().backgroundColour, (RgbColour{10, 20, 30}));
 
         // The bar and the button pane hide through their close buttons, and
         // the board gets the room.
