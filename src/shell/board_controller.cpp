@@ -185,6 +185,10 @@ void BoardController::addPaneMenuItems() {
 }
 
 BoardController::~BoardController() {
+    // The view outlives the position it was lent.
+    frame_->view()->removeEventFilter(this);
+    frame_->view()->setPosition(nullptr);
+    frame_->view()->setLabelTextSource({});
     if (w_.recordIo().userPrompt == dialogs_.get()) w_.recordIo().userPrompt = nullptr;
     w_.viewTimer().autoPlay = {};
     w_.showVariationMode = [] { return false; };
