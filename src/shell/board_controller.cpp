@@ -148,6 +148,7 @@ BoardController::BoardController(MainWindow& window) : QObject(&window), w_(wind
 
     addPaneMenuItems();
     applyViewOptions();
+    shownItemCount_ = tree.itemCount();
     editor_->startNewRecord();
 }
 
@@ -200,6 +201,7 @@ BoardController::~BoardController() {
 
 void BoardController::onRecordReplaced() {
     replyTimer_->stop();
+    shownItemCount_ = w_.treePane()->tree().itemCount();
     const int size = std::clamp(w_.treePane()->tree().boardSize(), 2, 29);
     position_.position().SetSize(size);
     frame_->view()->setBoardSize(size);
@@ -263,7 +265,7 @@ void BoardController::storeEditorFlags() {
 
 void BoardController::editorChanged(uint32_t changes) {
     TreePane* pane = w_.treePane();
-    if (changes & kChangedTreeShape) pane->reloadTree();
+    if (changes & kChangedTreeShape) updateTreeModels();
     if (changes & (kChangedTreeShape | kChangedCurrentItem)) pane->showSelection();
     if (changes & kChangedPosition) {
         const PositionState& state = position_.state();
@@ -293,6 +295,34 @@ void BoardController::editorChanged(uint32_t changes) {
     updateStatus();
     frame_->setBarText(barText());
     w_.requestCommandRefresh();
+}
+
+// A placement adds the current item (and, for a new variation, the
+// variation item above it): the models learn just that, so the branches the
+// player opened stay open. Anything else lists the tree again.
+void BoardController::updateTreeModels() {
+    TreePane* pane = w_.treePane();
+    CVariationTree& tree = pane->tree();
+    const size_t count = tree.itemCount();
+    const size_t before = shownItemCount_;
+    shownItemCount_ = count;
+    const ItemHandle current = editor_->currentItem();
+    ItemHandle added = kNoItem;
+    if (tree.isValid(current) && tree.kind(current) == ItemKind::Point && !tree.hasChildren(current)) {
+        const ItemHandle parent = tree.parent(current);
+        if (count == before + 1) {
+            added = current;
+        } else if (count == before + 2 && tree.kind(parent) == ItemKind::Variation &&
+                   tree.firstChild(parent) == current && tree.nextSibling(current) == kNoItem) {
+            added = parent;
+        }
+    }
+    if (added == kNoItem) {
+        pane->reloadTree();
+        return;
+    }
+    pane->model()->notifyInserted(added);
+    pane->outlineModel()->notifyInserted(added);
 }
 
 void BoardController::timerRequested(int delayMs) { replyTimer_->start(std::max(0, delayMs)); }

@@ -77,6 +77,7 @@ private:
     void storeEditorFlags();
     void updateCursor();
     void updateStatus();
+    void updateTreeModels();
     void showCurrentComment();
     void addPaneMenuItems();
 
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<SystemClipboard> clipboard_;
     BoardFrame* frame_ = nullptr;
     int requestedMode_ = 2;
+    size_t shownItemCount_ = 0;   // the tree's items when the models last heard of it
     bool syncingOptions_ = false;
     bool syncingModified_ = false;
     QTimer* replyTimer_ = nullptr;

@@ -114,6 +114,21 @@ struct Session {
     int markAt(int x, int y) { return window.board().position().markAt(x, y); }
 
     QStringList menusShown;
+
+    // The tree pane's model lists the path to the current item as a model
+    // built afresh from the tree does.
+    bool modelMatchesTree() {
+        VariationTreeModel fresh(tree());
+        VariationTreeModel* shown = window.treePane()->model();
+        for (ItemHandle item = editor().currentItem(); item != kNoItem; item = tree().parent(item)) {
+            const QModelIndex a = fresh.indexOf(item);
+            const QModelIndex b = shown->indexOf(item);
+            if (a.isValid() != b.isValid() || a.row() != b.row()) return false;
+            if (fresh.rowCount(a) != shown->rowCount(b)) return false;
+            if (b.isValid() && shown->handleOf(b) != item) return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace
@@ -186,9 +201,11 @@ private slots:
         QVERIFY(s.window.windowTitle().startsWith("VanteloKifuStudio 8.74"));
         const ItemHandle variationMove = s.editor().currentItem();
         QCOMPARE(s.tree().kind(s.tree().parent(variationMove)), ItemKind::Variation);
+        QVERIFY(s.modelMatchesTree());
         s.click(6, 5);   // the variation goes on (Modify after the first click)
         QTRY_COMPARE(s.colourAt(6, 5), 0);
         QCOMPARE(s.tree().parent(s.editor().currentItem()), s.tree().parent(variationMove));
+        QVERIFY(s.modelMatchesTree());
 
         // Marks and labels on the variation's last move.
         s.window.dispatchCommand(cmd::kAddTriangle);
@@ -207,6 +224,7 @@ private slots:
         QTRY_COMPARE(s.comment(), QString::fromUtf8("Shape:\u25b2"));
         s.click(2, 2);   // a second click takes it away
         QTRY_COMPARE(s.markAt(2, 2), 2);
+        QVERIFY(s.modelMatchesTree());
         s.window.dispatchCommand(cmd::kAddLetter);
         s.click(8, 8);
         QTRY_COMPARE(s.markAt(8, 8), 9);
@@ -224,6 +242,7 @@ private slots:
         s.prompt.yesNo.push_back(true);
         s.window.dispatchCommand(cmd::kDeleteNode);
         QTRY_COMPARE(s.tree().itemCount(), itemsBefore);
+        QVERIFY(s.modelMatchesTree());
 
         // Insert mode at move 2 adds a move without touching the rest.
         s.key(Qt::Key_F11);
@@ -235,6 +254,7 @@ private slots:
         s.click(1, 9);
         QTRY_COMPARE(s.colourAt(1, 9), 1);
         QCOMPARE(s.tree().itemCount(), itemsBefore + 1);
+        QVERIFY(s.modelMatchesTree());
 
         // Save under a new name, reopen and find the same record.
         const QString saved = scratchPath("saved.sgf");
