@@ -101,6 +101,25 @@ TEST(Ngf, RoundTripSwapsPlayersAndSkipsPasses) {
     EXPECT_EQ(treeTexts(back), (std::vector<std::string>{"Q16", "D4", "A19", "B19", "C19"}));
 }
 
+TEST(Ngf, SmallBoardKeepsItsSizeAndPoints) {
+    CVariationTree tree;
+    tree.clear();
+    tree.gameInfo().boardSize = 9;
+    tree.addRoot();
+    const ItemHandle game = tree.addGame("Game Record");
+    tree.addPoint(3, 3, kBlackMove, game);
+    tree.addPoint(7, 7, kWhiteMove, game);
+    const std::string path = (test::scratchDir("ngf_nine") / "nine.ngf").string();
+    ASSERT_TRUE(writeNgf(tree, path));
+
+    MoveList list;
+    readNgf(test::readFile(path), list);
+    CVariationTree back;
+    buildTreeFromMoveList(list, back);
+    EXPECT_EQ(back.boardSize(), 9);
+    EXPECT_EQ(treeTexts(back), (std::vector<std::string>{"C7", "G3"}));
+}
+
 TEST(NgfRead, HandicapFourAndMoveLineChecks) {
     std::string file = crlfLines({"Cup", "19", "White", "Black", kNgfWebAddress, "4", "0", "0", "2026",
                                   "0", "W+R", "5",

@@ -69,6 +69,8 @@ void readNgf(std::string_view bytes, MoveList& list) {
     info.whitePlayer = line(3);
     info.blackPlayer = line(4);
     if (line(5) != kNgfWebAddress && !hasNgfLayout(bytes)) return;
+    // Line 2 holds the board size; the move letters reach 19 lines at most.
+    if (const int size = leadingInt(line(2)); size >= 2 && size <= 19) info.boardSize = size;
     addHandicapStones(list, leadingInt(line(6)));
     info.date = line(9);
     info.result = line(11);
