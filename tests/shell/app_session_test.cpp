@@ -591,6 +591,13 @@ private slots:
         // NGF keeps the main line: the root, the game and the four moves.
         QVERIFY(s.window.document().openByPath(ngf));
         QCOMPARE(s.tree().itemCount(), size_t(6));
+        QCOMPARE(s.tree().boardSize(), 9);
+        QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F12);
+        QTRY_COMPARE(s.editor().movesShown(), 4);
+        QCOMPARE(s.colourAt(7, 7), 0);
     }
 
     // Every record of the stress corpus opens in the window and takes the
