@@ -99,6 +99,8 @@ private:
     void property();
 
     void onMove(std::string_view id);
+    void addMove(int type, std::string_view value);
+    void beginToken();
     void onPointList(std::string_view id);
     void onLabels(std::string_view id);
     void onComment(std::string_view id);
@@ -214,20 +216,35 @@ SgfReadStats SgfReader::run() {
     for (;;) {
         const SgfLexer::Token token = lexer_.next();
         if (token == SgfLexer::Token::End) break;
-        nameTarget_ = marker_;
-        marker_ = kNoItem;
-        swallowThisName_ = swallowName_;
-        swallowName_ = false;
+        beginToken();
         switch (token) {
             case SgfLexer::Token::Open: open(); break;
             case SgfLexer::Token::Close: close(); break;
             case SgfLexer::Token::Property: property(); break;
+            case SgfLexer::Token::Semicolon: {
+                // Most nodes are a plain move: read it without the dispatch.
+                char value[2];
+                if (const char color = lexer_.takePlainMove(value)) {
+                    beginToken();
+                    ++stats_.properties;
+                    addMove(color == 'W' ? kWhiteMove : kBlackMove, std::string_view(value, 2));
+                }
+                break;
+            }
             default: break;
         }
     }
     if (target_ == kNoItem) retextMixedSizes();
     tree_.gameInfo().copyFrom(info_);
     return stats_;
+}
+
+// What one property may hand to the next ends with each token.
+void SgfReader::beginToken() {
+    nameTarget_ = marker_;
+    marker_ = kNoItem;
+    swallowThisName_ = swallowName_;
+    swallowName_ = false;
 }
 
 void SgfReader::open() {
@@ -282,8 +299,10 @@ uint32_t SgfReader::commentKey(ItemHandle item) const {
 
 void SgfReader::onMove(std::string_view id) {
     const SgfValue value = lexer_.takeValue();
-    const std::string_view v = value.compact(scratch_);
-    const int type = id == "W" ? kWhiteMove : kBlackMove;
+    addMove(id == "W" ? kWhiteMove : kBlackMove, value.compact(scratch_));
+}
+
+void SgfReader::addMove(int type, std::string_view v) {
     if (v.empty() || (v == "tt" && info_.boardSize <= 19)) {
         addPoint(kPass, kPass, type);
         return;
