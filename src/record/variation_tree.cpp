@@ -54,6 +54,20 @@ void CVariationTree::clear() {
 ItemHandle CVariationTree::place(const Node& fresh, ItemHandle parent, ItemHandle insertAfter) {
     assert(parent == kNoItem || isValid(parent));
     ItemHandle item;
+    if (free_.empty() && parent != kNoItem && insertAfter == kInsertLast) {
+        // Appending a fresh item as the last child: what readers do.
+        item = static_cast<ItemHandle>(nodes_.size());
+        const ItemHandle before = nodes_[parent].lastChild;
+        Node& n = nodes_.emplace_back(fresh);
+        n.parent = parent;
+        n.prev = before;
+        n.next = kNoItem;
+        if (before != kNoItem) nodes_[before].next = item;
+        else nodes_[parent].firstChild = item;
+        nodes_[parent].lastChild = item;
+        ++count_;
+        return item;
+    }
     if (free_.empty()) {
         item = static_cast<ItemHandle>(nodes_.size());
         nodes_.push_back(fresh);
