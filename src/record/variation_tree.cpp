@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstring>
-#include <sys/mman.h>
 
 namespace vanto {
 
@@ -26,17 +25,6 @@ int pointSelectedIcon(int type) {
 
 CVariationTree::CVariationTree() { nodes_.resize(1); }
 
-void CVariationTree::reserve(size_t moreItems) {
-    nodes_.reserve(nodes_.size() + moreItems);
-    // A big collection touches hundreds of megabytes of fresh items: asking
-    // for huge pages on the unused part saves most of the page faults.
-    constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-    auto begin = reinterpret_cast<uintptr_t>(nodes_.data() + nodes_.size());
-    auto end = reinterpret_cast<uintptr_t>(nodes_.data() + nodes_.capacity());
-    begin = (begin + kHugePage - 1) & ~(kHugePage - 1);
-    end &= ~(kHugePage - 1);
-    if (end >= begin + 4 * kHugePage) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 void CVariationTree::clear() {
     nodes_.clear();

@@ -80,7 +80,7 @@ public:
 
     // Makes room for this many more items (readers that know roughly how
     // many items a text holds avoid repeated growth).
-    void reserve(size_t moreItems);
+    void reserve(size_t moreItems) { nodes_.reserve(nodes_.size() + moreItems); }
 
     // Deletes all items, clears both dictionaries, serial counter := 1.
     // Game information and the two flags stay.
