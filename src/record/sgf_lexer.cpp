@@ -1,6 +1,8 @@
 #include "record/sgf_lexer.h"
 
+#include <array>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 namespace vanto {
@@ -9,11 +11,15 @@ std::string SgfValue::text() const {
     if (!escaped) return std::string(raw);
     std::string out;
     out.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\\') {
-            if (++i == raw.size()) break;
-        }
-        out += raw[i];
+    // A backslash drops itself and keeps the next character whatever it is.
+    size_t from = 0;
+    while (from < raw.size()) {
+        const void* hit = std::memchr(raw.data() + from, '\\', raw.size() - from);
+        const size_t at = hit ? static_cast<size_t>(static_cast<const char*>(hit) - raw.data()) : raw.size();
+        out.append(raw.data() + from, at - from);
+        if (at + 1 >= raw.size()) break;
+        out += raw[at + 1];
+        from = at + 2;
     }
     return out;
 }
@@ -29,59 +35,77 @@ std::string_view SgfValue::compact(std::string& scratch) const {
     return scratch;
 }
 
+namespace {
+
+enum CharClass : uint8_t { kOther, kUpper, kLower, kBlank, kBracket, kOpen, kClose, kSemicolon };
+
+constexpr std::array<uint8_t, 256> kClasses = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<size_t>(c)] = kUpper;
+    for (int c = 'a'; c <= 'z'; ++c) t[static_cast<size_t>(c)] = kLower;
+    for (char c : {' ', '\r', '\n', '\t'}) t[static_cast<unsigned char>(c)] = kBlank;
+    t['['] = kBracket;
+    t['('] = kOpen;
+    t[')'] = kClose;
+    t[';'] = kSemicolon;
+    return t;
+}();
+
+inline uint8_t classOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
 SgfLexer::Token SgfLexer::next() {
-    bool inRun = false;
+    const char* base = text_.data();
     const size_t n = text_.size();
-    while (pos_ < n) {
-        const char c = text_[pos_];
-        if (c >= 'A' && c <= 'Z') {
-            if (!inRun) {
-                identLength_ = 0;
-                identOverflow_ = false;
-                inRun = true;
+    size_t pos = pos_;
+    while (pos < n) {
+        switch (classOf(base[pos])) {
+            case kUpper:
+            case kLower: {
+                // A run of letters: its upper-case letters form the identifier.
+                size_t length = 0;
+                bool overflow = false;
+                for (; pos < n; ++pos) {
+                    const uint8_t cls = classOf(base[pos]);
+                    if (cls == kUpper) {
+                        if (length < sizeof ident_) ident_[length++] = base[pos];
+                        else overflow = true;
+                    } else if (cls != kLower) {
+                        break;
+                    }
+                }
+                identLength_ = length;
+                identOverflow_ = overflow;
+                break;
             }
-            if (identLength_ < sizeof ident_) ident_[identLength_++] = c;
-            else identOverflow_ = true;
-            ++pos_;
-            continue;
-        }
-        if (c >= 'a' && c <= 'z') {
-            if (!inRun) {
-                identLength_ = 0;
-                identOverflow_ = false;
-                inRun = true;
-            }
-            ++pos_;
-            continue;
-        }
-        inRun = false;
-        if (isSgfBlank(c)) {
-            ++pos_;
-            continue;
-        }
-        switch (c) {
-            case '[':
+            case kBlank:
+                ++pos;
+                break;
+            case kBracket:
                 if (identOverflow_) identLength_ = 0;
                 identOverflow_ = false;
+                pos_ = pos;
                 return Token::Property;
-            case '(':
+            case kOpen:
                 identLength_ = 0;
-                ++pos_;
+                pos_ = pos + 1;
                 return Token::Open;
-            case ')':
+            case kClose:
                 identLength_ = 0;
-                ++pos_;
+                pos_ = pos + 1;
                 return Token::Close;
-            case ';':
+            case kSemicolon:
                 identLength_ = 0;
-                ++pos_;
+                pos_ = pos + 1;
                 return Token::Semicolon;
             default:
                 identLength_ = 0;
                 identOverflow_ = false;
-                ++pos_;
+                ++pos;
         }
     }
+    pos_ = pos;
     return Token::End;
 }
 
@@ -124,6 +148,20 @@ SgfValue SgfLexer::takeValue() {
     v.escaped = std::memchr(v.raw.data(), '\\', v.raw.size()) != nullptr;
     pos_ = n;
     return v;
+}
+
+char SgfLexer::takePlainMove(char value[2]) {
+    if (text_.size() - pos_ < 5) return 0;
+    const char* p = text_.data() + pos_;
+    if ((p[0] != 'B' && p[0] != 'W') || p[1] != '[' || p[4] != ']') return 0;
+    auto plain = [](char c) { return classOf(c) != kBlank && c != '[' && c != ']' && c != '\\'; };
+    if (!plain(p[2]) || !plain(p[3])) return 0;
+    value[0] = p[2];
+    value[1] = p[3];
+    identLength_ = 0;
+    identOverflow_ = false;
+    pos_ += 5;
+    return p[0];
 }
 
 void SgfLexer::skipBlanks() {

@@ -36,6 +36,10 @@ public:
     // The value at the cursor (which must be on '['); the cursor moves past
     // its closing bracket.
     SgfValue takeValue();
+    // Directly after a ';': when "B[xy]" or "W[xy]" follows with two bytes
+    // that are no blank, bracket or backslash, consumes it, copies xy and
+    // returns 'B' or 'W'; otherwise returns 0 and consumes nothing.
+    char takePlainMove(char value[2]);
     // Skips blanks; true when a further value follows.
     bool atValue();
     // True (and the identifier consumed) when blanks, then the one-letter

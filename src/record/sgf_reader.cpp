@@ -45,6 +45,32 @@ constexpr std::array<ListType, 7> kPointLists{{
     {"TR", kMarkTriangle}, {"SQ", kMarkSquare}, {"CR", kMarkCircle},
 }};
 
+// Occurrences of c in text, eight bytes at a time.
+size_t countByte(std::string_view text, char c) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+    const char* p = text.data();
+    size_t left = text.size();
+    size_t count = 0;
+    while (left >= 8) {
+        // Byte lanes count up to 255 matches before they are summed.
+        uint64_t lanes = 0;
+        for (int round = 0; round < 255 && left >= 8; ++round, p += 8, left -= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const uint64_t x = word ^ pattern;   // a zero byte where c stands
+            const uint64_t nonZero = (((x & kLow7) + kLow7) | x) & ~kLow7;
+            lanes += (~nonZero & ~kLow7) >> 7;
+        }
+        constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
+        const uint64_t pairs = (lanes & kEvenBytes) + ((lanes >> 8) & kEvenBytes);
+        count += static_cast<size_t>((pairs * 0x0001000100010001u) >> 48);
+    }
+    for (; left > 0; --left, ++p) count += *p == c ? 1 : 0;
+    return count;
+}
+
 constexpr const char* kDiagramMarkText = "Turn to next diagram";
 
 class SgfReader {
@@ -63,13 +89,18 @@ private:
         bool fileOnly;    // game information: file reader, first game only
     };
     static const std::vector<Entry>& table();
+    static const std::vector<int16_t>& index();
     const Entry* find(std::string_view id) const;
+    const Entry* entries_ = table().data();
+    const int16_t* index_ = index().data();
 
     void open();
     void close();
     void property();
 
     void onMove(std::string_view id);
+    void addMove(int type, std::string_view value);
+    void beginToken();
     void onPointList(std::string_view id);
     void onLabels(std::string_view id);
     void onComment(std::string_view id);
@@ -145,17 +176,21 @@ size_t identifierIndex(std::string_view id) {
     return first * 27 + second;
 }
 
-const SgfReader::Entry* SgfReader::find(std::string_view id) const {
-    static const std::vector<int16_t> index = [] {
-        std::vector<int16_t> slots(26 * 27, -1);
+const std::vector<int16_t>& SgfReader::index() {
+    static const std::vector<int16_t> slots = [] {
+        std::vector<int16_t> t(26 * 27, -1);
         const auto& entries = table();
-        for (size_t i = 0; i < entries.size(); ++i) slots[identifierIndex(entries[i].id)] = static_cast<int16_t>(i);
-        return slots;
+        for (size_t i = 0; i < entries.size(); ++i) t[identifierIndex(entries[i].id)] = static_cast<int16_t>(i);
+        return t;
     }();
+    return slots;
+}
+
+const SgfReader::Entry* SgfReader::find(std::string_view id) const {
     if (id.empty() || id.size() > 2) return nullptr;
-    const int16_t slot = index[identifierIndex(id)];
+    const int16_t slot = index_[identifierIndex(id)];
     if (slot < 0) return nullptr;
-    const Entry& e = table()[static_cast<size_t>(slot)];
+    const Entry& e = entries_[static_cast<size_t>(slot)];
     if (e.fileOnly && (mode_ != SgfReadMode::File || afterFirstClose_)) return nullptr;
     return &e;
 }
@@ -174,27 +209,42 @@ SgfReadStats SgfReader::run() {
     serialAtStart_ = tree_.serialCounter();
     // Every point and most other items come with a '['.
     const std::string_view text = lexer_.text();
-    const size_t brackets = static_cast<size_t>(std::count(text.begin(), text.end(), '['));
+    const size_t brackets = countByte(text, '[');
     // Untouched reserved memory costs nothing; the cap only bounds a text of
     // brackets alone.
     tree_.reserve(std::min(brackets, text.size() / 8) + 2);
     for (;;) {
         const SgfLexer::Token token = lexer_.next();
         if (token == SgfLexer::Token::End) break;
-        nameTarget_ = marker_;
-        marker_ = kNoItem;
-        swallowThisName_ = swallowName_;
-        swallowName_ = false;
+        beginToken();
         switch (token) {
             case SgfLexer::Token::Open: open(); break;
             case SgfLexer::Token::Close: close(); break;
             case SgfLexer::Token::Property: property(); break;
+            case SgfLexer::Token::Semicolon: {
+                // Most nodes are a plain move: read it without the dispatch.
+                char value[2];
+                if (const char color = lexer_.takePlainMove(value)) {
+                    beginToken();
+                    ++stats_.properties;
+                    addMove(color == 'W' ? kWhiteMove : kBlackMove, std::string_view(value, 2));
+                }
+                break;
+            }
             default: break;
         }
     }
     if (target_ == kNoItem) retextMixedSizes();
     tree_.gameInfo().copyFrom(info_);
     return stats_;
+}
+
+// What one property may hand to the next ends with each token.
+void SgfReader::beginToken() {
+    nameTarget_ = marker_;
+    marker_ = kNoItem;
+    swallowThisName_ = swallowName_;
+    swallowName_ = false;
 }
 
 void SgfReader::open() {
@@ -249,8 +299,10 @@ uint32_t SgfReader::commentKey(ItemHandle item) const {
 
 void SgfReader::onMove(std::string_view id) {
     const SgfValue value = lexer_.takeValue();
-    const std::string_view v = value.compact(scratch_);
-    const int type = id == "W" ? kWhiteMove : kBlackMove;
+    addMove(id == "W" ? kWhiteMove : kBlackMove, value.compact(scratch_));
+}
+
+void SgfReader::addMove(int type, std::string_view v) {
     if (v.empty() || (v == "tt" && info_.boardSize <= 19)) {
         addPoint(kPass, kPass, type);
         return;
@@ -427,13 +479,7 @@ void SgfReader::retextMixedSizes() {
         if (size == finalSize) continue;
         const ItemHandle last = run + 1 < sizeRuns_.size() ? sizeRuns_[run + 1].firstItem : end;
         for (ItemHandle item = sizeRuns_[run].firstItem; item < last; ++item) {
-            if (!tree_.isValid(item) || !tree_.isPointItem(item)) continue;
-            const std::string text = tree_.text(item);
-            const Point p = decodePointText(text, size);
-            const size_t colon = text.find(':');
-            std::string updated = pointText(p, finalSize);
-            if (colon != std::string::npos) updated += text.substr(colon);
-            tree_.setText(item, updated);
+            if (tree_.isValid(item) && tree_.isPointItem(item)) tree_.retextPoint(item, size);
         }
     }
 }

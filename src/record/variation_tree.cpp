@@ -25,19 +25,6 @@ int pointSelectedIcon(int type) {
 
 CVariationTree::CVariationTree() { nodes_.resize(1); }
 
-CVariationTree::Node& CVariationTree::node(ItemHandle item) {
-    assert(isValid(item) && "stale or empty item handle");
-    return nodes_[item];
-}
-
-const CVariationTree::Node& CVariationTree::node(ItemHandle item) const {
-    assert(isValid(item) && "stale or empty item handle");
-    return nodes_[item];
-}
-
-bool CVariationTree::isValid(ItemHandle item) const {
-    return item != kNoItem && item < nodes_.size() && nodes_[item].alive;
-}
 
 void CVariationTree::clear() {
     nodes_.clear();
@@ -52,18 +39,34 @@ void CVariationTree::clear() {
     labels_.clear();
 }
 
-ItemHandle CVariationTree::allocate() {
+ItemHandle CVariationTree::place(const Node& fresh, ItemHandle parent, ItemHandle insertAfter) {
+    assert(parent == kNoItem || isValid(parent));
     ItemHandle item;
-    if (!free_.empty()) {
+    if (free_.empty() && parent != kNoItem && insertAfter == kInsertLast) {
+        // Appending a fresh item as the last child: what readers do.
+        item = static_cast<ItemHandle>(nodes_.size());
+        const ItemHandle before = nodes_[parent].lastChild;
+        Node& n = nodes_.emplace_back(fresh);
+        n.parent = parent;
+        n.prev = before;
+        n.next = kNoItem;
+        if (before != kNoItem) nodes_[before].next = item;
+        else nodes_[parent].firstChild = item;
+        nodes_[parent].lastChild = item;
+        ++count_;
+        return item;
+    }
+    if (free_.empty()) {
+        item = static_cast<ItemHandle>(nodes_.size());
+        nodes_.push_back(fresh);
+    } else {
         item = free_.back();
         free_.pop_back();
-        nodes_[item] = Node{};
-    } else {
-        item = static_cast<ItemHandle>(nodes_.size());
-        nodes_.emplace_back();
+        nodes_[item] = fresh;
     }
-    nodes_[item].alive = true;
     ++count_;
+    link(item, parent, insertAfter);
+    if (parent == kNoItem && root_ == kNoItem) root_ = item;
     return item;
 }
 
@@ -94,35 +97,34 @@ void CVariationTree::unlink(ItemHandle item) {
 }
 
 void CVariationTree::storeText(Node& n, std::string_view text) {
-    if (text.size() <= sizeof n.text.inlineBytes) {
-        std::memcpy(n.text.inlineBytes, text.data(), text.size());
-        n.text.inlineLength = static_cast<uint8_t>(text.size());
+    if (text.size() <= kInlineTextMax) {
+        std::memcpy(n.textBytes, text.data(), text.size());
+        n.textLength = static_cast<uint8_t>(text.size());
         return;
     }
-    n.text.pooled.offset = static_cast<uint32_t>(textPool_.size());
-    n.text.pooled.length = static_cast<uint32_t>(text.size());
-    n.text.inlineLength = SmallText::kPooled;
+    const auto length = static_cast<uint32_t>(text.size());
+    n.textOffset = static_cast<uint32_t>(textPool_.size());
+    n.textLength = kPooledText;
+    textPool_.append(reinterpret_cast<const char*>(&length), sizeof length);
     textPool_.append(text);
 }
 
 std::string_view CVariationTree::textView(const Node& n) const {
-    if (n.text.inlineLength != SmallText::kPooled)
-        return {n.text.inlineBytes, n.text.inlineLength};
-    return std::string_view(textPool_).substr(n.text.pooled.offset, n.text.pooled.length);
+    if (n.textLength != kPooledText) return {n.textBytes, n.textLength};
+    uint32_t length = 0;
+    std::memcpy(&length, textPool_.data() + n.textOffset, sizeof length);
+    return {textPool_.data() + n.textOffset + sizeof length, length};
 }
 
 ItemHandle CVariationTree::insertItem(std::string_view text, int icon, int selectedIcon,
                                       uint32_t data, ItemHandle parent, ItemHandle insertAfter) {
-    assert(parent == kNoItem || isValid(parent));
-    const ItemHandle item = allocate();
-    Node& n = nodes_[item];
-    n.icon = static_cast<uint8_t>(icon);
-    n.selectedIcon = static_cast<uint8_t>(selectedIcon);
-    n.data = data;
-    storeText(n, text);
-    link(item, parent, insertAfter);
-    if (parent == kNoItem && root_ == kNoItem) root_ = item;
-    return item;
+    Node fresh;
+    fresh.icon = static_cast<uint8_t>(icon);
+    fresh.selectedIcon = static_cast<uint8_t>(selectedIcon);
+    fresh.data = data;
+    fresh.alive = true;
+    storeText(fresh, text);
+    return place(fresh, parent, insertAfter);
 }
 
 ItemHandle CVariationTree::addRoot() {
@@ -156,13 +158,43 @@ ItemHandle CVariationTree::addDiagramMark(std::string_view text, uint32_t moveNu
     return insertItem(text, kIconDiagramMark, kIconDiagramMark, moveNumber, parent, insertAfter);
 }
 
+// Readers make millions of points on a few hundred distinct places: each
+// text is formatted once per board size.
+bool CVariationTree::cachedPointText(int x, int y, Node& n) {
+    const int size = info_.boardSize;
+    if (x < 0 || y < 0 || x >= kPointCacheSide || y >= kPointCacheSide) return false;
+    if (size < 1 || size >= kPointCacheSizes) return false;
+    if (pointTexts_.empty()) pointTexts_.resize(kPointCacheSizes);
+    auto& table = pointTexts_[static_cast<size_t>(size)];
+    if (!table) table = std::make_unique<PointTextTable>();
+    const size_t at = static_cast<size_t>(y * kPointCacheSide + x);
+    InlineText& cached = table->texts[at];
+    if (!table->made[at]) {
+        char text[kPointTextMax];
+        const size_t length = formatPointText({x, y}, size, text);
+        if (length > kInlineTextMax) return false;
+        std::memcpy(cached.bytes, text, length);
+        cached.length = static_cast<uint8_t>(length);
+        table->made[at] = true;
+    }
+    std::memcpy(n.textBytes, cached.bytes, kInlineTextMax);
+    n.textLength = cached.length;
+    return true;
+}
+
 ItemHandle CVariationTree::addPoint(int x, int y, int type, ItemHandle parent,
                                     ItemHandle insertAfter) {
     const uint32_t id = nextSerial();
-    char text[kPointTextMax];
-    const size_t length = formatPointText({x, y}, info_.boardSize, text);
-    return insertItem(std::string_view(text, length), pointIcon(type), pointSelectedIcon(type),
-                      id * 1000 + static_cast<uint32_t>(type), parent, insertAfter);
+    Node fresh;
+    fresh.icon = static_cast<uint8_t>(pointIcon(type));
+    fresh.selectedIcon = static_cast<uint8_t>(pointSelectedIcon(type));
+    fresh.data = id * 1000 + static_cast<uint32_t>(type);
+    fresh.alive = true;
+    if (!cachedPointText(x, y, fresh)) {
+        char text[kPointTextMax];
+        storeText(fresh, std::string_view(text, formatPointText({x, y}, info_.boardSize, text)));
+    }
+    return place(fresh, parent, insertAfter);
 }
 
 void CVariationTree::deleteItem(ItemHandle item) {
@@ -260,6 +292,17 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
     r.id = static_cast<int32_t>(n.data / 1000);
     r.type = static_cast<int32_t>(n.data % 1000);
     return r;
+}
+
+void CVariationTree::retextPoint(ItemHandle item, int fromSize) {
+    Node& n = node(item);
+    const std::string_view old = textView(n);
+    const Point p = decodePointText(old, fromSize);
+    const size_t colon = old.find(':');
+    if (colon == std::string_view::npos && cachedPointText(p.x, p.y, n)) return;
+    std::string updated = pointText(p, info_.boardSize);
+    if (colon != std::string_view::npos) updated += old.substr(colon);
+    storeText(n, updated);
 }
 
 std::string CVariationTree::nodeName(ItemHandle item) const {

@@ -16,7 +16,9 @@
 // label texts. Nodes of SGF are not items: a move starts a node and the
 // setup, mark and label items after it belong to that node.
 
+#include <cassert>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,7 +119,9 @@ public:
     ItemHandle nextSibling(ItemHandle item) const { return node(item).next; }
     ItemHandle prevSibling(ItemHandle item) const { return node(item).prev; }
     bool hasChildren(ItemHandle item) const { return node(item).firstChild != kNoItem; }
-    bool isValid(ItemHandle item) const;
+    bool isValid(ItemHandle item) const {
+        return item != kNoItem && item < nodes_.size() && nodes_[item].alive;
+    }
     size_t itemCount() const { return count_; }
 
     // The first game item (the root's first child), or none.
@@ -155,6 +159,9 @@ public:
     // a diagram mark gives its data modulo 1000 as type. A point text that
     // is not on the board decodes as (0, 0).
     ElementRecord decode(ItemHandle item) const;
+    // Gives a point item made under board size fromSize the text of the same
+    // point under the current size; a node name after ':' stays.
+    void retextPoint(ItemHandle item, int fromSize);
     // The node name after ':' in a point item's text, or "".
     std::string nodeName(ItemHandle item) const;
 
@@ -185,14 +192,13 @@ public:
     void select(ItemHandle item);
 
 private:
-    // Texts up to 11 bytes sit in the item; longer ones in a shared pool.
-    struct SmallText {
-        static constexpr uint8_t kPooled = 0xFF;
-        union {
-            char inlineBytes[11];
-            struct { uint32_t offset; uint32_t length; } pooled;
-        };
-        uint8_t inlineLength = 0;
+    // Texts up to 4 bytes ("D16", "pass") sit in the item; longer ones in a
+    // shared pool as a 32-bit length and the bytes. An item takes 32 bytes.
+    static constexpr uint8_t kPooledText = 0xFF;
+    static constexpr size_t kInlineTextMax = 4;
+    struct InlineText {
+        uint8_t length = 0;
+        char bytes[kInlineTextMax] = {};
     };
     struct Node {
         ItemHandle parent = kNoItem;
@@ -203,14 +209,35 @@ private:
         uint32_t data = 0;
         uint8_t icon = 0;
         uint8_t selectedIcon = 0;
-        bool expanded = false;
-        bool alive = false;
-        SmallText text{};
+        uint8_t expanded : 1 = 0;
+        uint8_t alive : 1 = 0;
+        uint8_t textLength = 0;   // inline length or kPooledText
+        union {
+            char textBytes[kInlineTextMax];
+            uint32_t textOffset = 0;
+        };
+    };
+    static_assert(sizeof(Node) == 32);
+
+    // Point texts ready to store, one table per board size up to
+    // kPointCacheSizes, made on first use.
+    static constexpr int kPointCacheSide = 53;   // lines 1..52 and the pass at 50
+    static constexpr int kPointCacheSizes = 53;
+    struct PointTextTable {
+        InlineText texts[kPointCacheSide * kPointCacheSide];
+        bool made[kPointCacheSide * kPointCacheSide];
     };
 
-    Node& node(ItemHandle item);
-    const Node& node(ItemHandle item) const;
-    ItemHandle allocate();
+    Node& node(ItemHandle item) {
+        assert(isValid(item) && "stale or empty item handle");
+        return nodes_[item];
+    }
+    const Node& node(ItemHandle item) const {
+        assert(isValid(item) && "stale or empty item handle");
+        return nodes_[item];
+    }
+    ItemHandle place(const Node& fresh, ItemHandle parent, ItemHandle insertAfter);
+    bool cachedPointText(int x, int y, Node& n);
     void link(ItemHandle item, ItemHandle parent, ItemHandle insertAfter);
     void unlink(ItemHandle item);
     void storeText(Node& n, std::string_view text);
@@ -218,6 +245,7 @@ private:
 
     std::vector<Node> nodes_;          // index 0 is never used
     std::vector<ItemHandle> free_;
+    std::vector<std::unique_ptr<PointTextTable>> pointTexts_;   // by board size
     std::string textPool_;
     size_t count_ = 0;
     ItemHandle root_ = kNoItem;

@@ -101,6 +101,22 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
     }
 }
 
+// A move right after ';' is read on a short path; a blank before the
+// identifier takes the general one. Both must give the same tree.
+TEST(SgfReader, PlainMovesReadAsTheGeneralPathReadsThem) {
+    const char* moves[] = {
+        "B[pd]", "W[tt]", "B[aa]W[ss]", "B[pd]N[name]", "B[pd]C[note]", "W[zz]",
+        "B[Ab]", "W[\\]]", "B[p ]", "B[[d]", "W[]", "B[pdx]", "B[pd]MN[5]N[n]",
+        "B[pd];W[", "BW[pd]", "B[p\td]",
+    };
+    for (const char* move : moves) {
+        const std::string fast = std::string("(;SZ[19];") + move + ";W[dp])";
+        const std::string general = std::string("(;SZ[19]; ") + move + "; W[dp])";
+        EXPECT_EQ(readFile(fast).dump, readFile(general).dump) << move;
+        EXPECT_EQ(readFile(fast).items, readFile(general).items) << move;
+    }
+}
+
 TEST(SgfReader, BoardSize) {
     struct SizeCase { const char* text; int size; };
     const SizeCase cases[] = {

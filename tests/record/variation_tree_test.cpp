@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "record/variation_tree.h"
 
 namespace vanto {
@@ -196,6 +199,48 @@ TEST(CVariationTree, ReserveKeepsItems) {
     tree.reserve(100000);
     EXPECT_EQ(tree.text(move), "D16");
     EXPECT_EQ(tree.parent(move), game);
+}
+
+// Short texts sit in the item, longer ones in the pool: both must read back
+// whole, also after renaming, deleting and reusing items.
+TEST(CVariationTree, TextsOfEveryLengthReadBack) {
+    CVariationTree tree;
+    tree.clear();
+    const ItemHandle game = tree.addGame("Game Record");
+    const std::vector<std::string> texts = {"", "A", "pass", "D16:", "Q16:x", "Variation",
+                                            std::string(300, 'z'), "T19"};
+    std::vector<ItemHandle> items;
+    for (const auto& t : texts) items.push_back(tree.addVariation(game, kInsertLast, t));
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(tree.text(items[i]), texts[i]) << i;
+    // Renaming to a text taken from the tree itself.
+    tree.setText(items[0], tree.text(items[6]));
+    tree.setText(items[6], "B2");
+    EXPECT_EQ(tree.text(items[0]), std::string(300, 'z'));
+    EXPECT_EQ(tree.text(items[6]), "B2");
+    tree.deleteItem(items[5]);
+    const ItemHandle reused = tree.addPoint(4, 4, kBlackMove, game);
+    EXPECT_EQ(reused, items[5]);
+    EXPECT_EQ(tree.text(reused), "D16");
+    EXPECT_EQ(tree.parent(reused), game);
+    EXPECT_EQ(tree.prevSibling(reused), items.back());
+    EXPECT_EQ(tree.text(items[7]), "T19");
+}
+
+// Point texts follow the board size in force when the point is made.
+TEST(CVariationTree, PointTextsFollowTheBoardSize) {
+    struct Case { int size; int x, y; const char* text; };
+    const Case cases[] = {
+        {19, 4, 4, "D16"}, {9, 4, 4, "D6"}, {13, 13, 1, "N13"}, {19, 4, 4, "D16"},
+        {19, kPass, kPass, "pass"}, {9, 10, 10, "K0"}, {52, 52, 52, "u1"},
+        {25, 1, 1, "A25"}, {100, 1, 1, "A100"}, {1000, 1, 1, "A1000"},
+    };
+    CVariationTree tree;
+    tree.clear();
+    const ItemHandle game = tree.addGame("Game Record");
+    for (const auto& c : cases) {
+        tree.gameInfo().boardSize = c.size;
+        EXPECT_EQ(tree.text(tree.addPoint(c.x, c.y, kBlackMove, game)), c.text) << c.size << " " << c.x;
+    }
 }
 
 }  // namespace
