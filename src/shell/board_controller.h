@@ -59,6 +59,13 @@ public:
     // The bar above the board: players, move number, colour to play.
     QString barText() const;
 
+    // The node-name step of the view timer (modes 1, 2, 6): a move or setup
+    // stone is renamed to its point text plus ':' and the box text (the point
+    // text alone for an empty box); another item other than the root takes a
+    // non-empty box text as its text. Only while the box shows the current
+    // item.
+    void writeBackNodeName();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +86,8 @@ private:
     void updateStatus();
     void updateTreeModels();
     void showCurrentComment();
+    void showNodeName();
+    QString nodeNameOf(ItemHandle item) const;
     void addPaneMenuItems();
 
     bool mousePress(QMouseEvent* event);
@@ -110,6 +119,8 @@ private:
     std::unique_ptr<SystemClipboard> clipboard_;
     BoardFrame* frame_ = nullptr;
     int requestedMode_ = 2;
+    ItemHandle nameItem_ = kNoItem;   // the item whose name the box shows
+    QString shownName_;               // the box text last shown or written
     size_t shownItemCount_ = 0;   // the tree's items when the models last heard of it
     bool syncingOptions_ = false;
     bool syncingModified_ = false;

@@ -238,6 +238,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(treePane_, &TreePane::commandRequested, this, &MainWindow::dispatchCommand);
     timer_->commentWriteBack = [this] { writeBackComment(); };
     showVariationMode = [] { return false; };
+    connect(treePane_, &TreePane::selectionAboutToChange, this, &MainWindow::writeBackPanes);
     connect(treePane_, &TreePane::itemSelected, this, [this](ItemHandle item) {
         showComment(item);
         emit itemSelected(item);
@@ -411,6 +412,11 @@ void MainWindow::showTransientText(const QString& text) {
     shownComment_ = editView_->commentEdit()->toPlainText();
 }
 
+void MainWindow::writeBackPanes() {
+    if (timer_->nodeNameWriteBack) timer_->nodeNameWriteBack();
+    writeBackComment();
+}
+
 void MainWindow::writeBackComment() {
     CVariationTree& tree = treePane_->tree();
     if (!commentItem_ || !tree.isValid(commentItem_)) return;
@@ -452,7 +458,7 @@ CommandState MainWindow::commandState(int id) const {
 void MainWindow::dispatchCommand(int id) {
     // Text typed since the last timer tick belongs to the record before any
     // command (New, Open, Save ...) looks at it.
-    writeBackComment();
+    writeBackPanes();
     if (!commandState(id).enabled) {
         refreshCommands();
         return;
@@ -636,7 +642,7 @@ void MainWindow::restoreToolBarState() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     saveToolBarState();
-    writeBackComment();
+    writeBackPanes();
     if (!doc_->saveModified()) {
         event->ignore();
         return;
@@ -655,7 +661,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::openDroppedUrls(const QList<QUrl>& urls) {
-    writeBackComment();
+    writeBackPanes();
     for (const QUrl& url : urls) {
         if (url.isLocalFile()) doc_->openByPath(url.toLocalFile());
     }

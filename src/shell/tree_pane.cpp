@@ -197,6 +197,7 @@ void TreePane::onCurrentChanged(QTreeView* view, const QModelIndex& current) {
     auto* model = static_cast<VariationTreeModel*>(view->model());
     const ItemHandle item = model->handleOf(current);
     if (!item || item == tree_.selection()) return;
+    emit selectionAboutToChange();
     const ItemHandle previous = tree_.selection();
     tree_.select(item);   // an empty text of the previous item becomes "Variation"
     model_->notifySelection(previous, item);

@@ -57,6 +57,9 @@ public:
 
 signals:
     void commandRequested(int id);
+    // The user picks another item: the panes that show the current item
+    // store what was typed into them while the selection has not moved yet.
+    void selectionAboutToChange();
     // The user picked an item; the tree's selection has already moved.
     void itemSelected(ItemHandle item);
 

@@ -630,6 +630,124 @@ private slots:
         }
     }
 
+    // The node-name box above the board: it shows the current item's name,
+    // and the 100 ms timer writes what is typed into the tree.
+    void nodeNamesAreWrittenBack() {
+        const QString path = writeScratch("names.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        StartRequest request;
+        request.recordPath = path.toStdString();
+        s.window.startUp(request);
+        QVERIFY(s.window.viewTimer().isActive());
+        auto* box = s.window.findChild<QLineEdit*>("nodeNameBox");
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString());   // the root
+        const auto rowText = [&](ItemHandle item) {
+            VariationTreeModel* model = s.window.treePane()->model();
+            return model->data(model->indexOf(item)).toString();
+        };
+
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.tree().kind(s.editor().currentItem()), ItemKind::Game);
+        const ItemHandle game = s.editor().currentItem();
+        QCOMPARE(box->text(), QStringLiteral("Game Record"));
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+        const ItemHandle first = s.editor().currentItem();
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!s.window.document().isModified());
+
+        // Typing names a move: "C7:Joseki", the row follows, the record is modified.
+        QTest::keyClicks(box, "Joseki");
+        QTRY_COMPARE(s.tree().text(first), std::string("C7:Joseki"));
+        QTRY_COMPARE(rowText(first), QStringLiteral("C7:Joseki"));
+        QVERIFY(s.window.document().isModified());
+        // An emptied box leaves the point text alone.
+        box->clear();
+        QTRY_COMPARE(s.tree().text(first), std::string("C7"));
+        box->setText(QStringLiteral("Joseki"));
+        QTRY_COMPARE(s.tree().text(first), std::string("C7:Joseki"));
+
+        // Stepping on shows the next item's name; back again shows the typed one.
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 2);
+        QCOMPARE(box->text(), QString());
+        s.key(Qt::Key_F5);
+        QTRY_COMPARE(s.editor().currentItem(), first);
+        QCOMPARE(box->text(), QStringLiteral("Joseki"));
+
+        // A name typed just before another item is picked in the tree is kept,
+        // even when no timer tick came in between.
+        s.window.viewTimer().stop();
+        box->setText(QStringLiteral("Opening"));
+        QTreeView* treeView = s.window.treePane()->treeView();
+        treeView->setCurrentIndex(s.window.treePane()->model()->indexOf(game));
+        QTRY_COMPARE(s.editor().currentItem(), game);
+        QCOMPARE(s.tree().text(first), std::string("C7:Opening"));
+        QCOMPARE(box->text(), QStringLiteral("Game Record"));
+
+        // A game item: an emptied box keeps its text, a typed one renames it.
+        box->clear();
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(game), std::string("Game Record"));
+        box->setText(QStringLiteral("Final"));
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(game), std::string("Final"));
+        QCOMPARE(rowText(game), QStringLiteral("Final"));
+        // The root keeps "Game Information" whatever the box holds.
+        s.window.treePane()->tree().select(s.tree().root());
+        emit s.window.treePane()->itemSelected(s.tree().root());
+        QTRY_COMPARE(s.editor().currentItem(), s.tree().root());
+        QCOMPARE(box->text(), QString());
+        box->setText(QStringLiteral("x"));
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(s.tree().root()), std::string("Game Information"));
+
+        // Marks keep their text; counting mode writes nothing back.
+        s.key(Qt::Key_F12);
+        QTRY_COMPARE(s.editor().movesShown(), 4);
+        const ItemHandle last = s.editor().currentItem();
+        const std::string lastText = s.tree().text(last);
+        s.window.dispatchCommand(cmd::kCountTerritory);
+        QCOMPARE(s.editor().viewMode(), int(kModeCounting));
+        box->setText(QStringLiteral("Counted"));
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(last), lastText);
+        s.window.dispatchCommand(cmd::kCountTerritory);
+        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+        box->setText(QString());
+        s.window.dispatchCommand(cmd::kAddTriangle);
+        s.click(1, 1);
+        QTRY_COMPARE(s.markAt(1, 1), 6);
+        const ItemHandle mark = s.editor().currentItem();
+        box->setText(QStringLiteral("Mark"));
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(mark), std::string("A9"));
+        box->clear();
+        s.window.dispatchCommand(cmd::kAddTriangle);
+
+        // The names survive Save and reopening (N[] in the file).
+        const QString saved = scratchPath("names-saved.sgf");
+        s.prompt.saveNames.push_back(saved);
+        s.window.dispatchCommand(cmd::kSaveAs);
+        QVERIFY(!s.window.document().isModified());
+        const QByteArray bytes = readBytes(saved);
+        QVERIFY2(bytes.contains("N[Opening]"), bytes.constData());
+        QVERIFY2(bytes.contains("N[Final]"), bytes.constData());
+        s.window.dispatchCommand(cmd::kNew);
+        QVERIFY(s.window.document().openByPath(saved));
+        const ItemHandle game2 = s.tree().firstGame();
+        QCOMPARE(s.tree().text(game2), std::string("Final"));
+        QCOMPARE(s.tree().text(s.tree().firstChild(game2)), std::string("C7:Opening"));
+        QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+        QCOMPARE(box->text(), QStringLiteral("Opening"));
+        QVERIFY(!s.window.document().isModified());
+    }
+
     // Toolbars hidden in one run stay hidden in the next.
     void toolBarStateSurvivesRestart() {
         {
