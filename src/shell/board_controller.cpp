@@ -540,9 +540,7 @@ std::optional<CommandState> BoardController::commandState(int id) const {
     if (const OwnCommand* own = findOwn(id)) {
         return CommandState{(this->*own->enabled)(), (this->*own->checked)()};
     }
-    const vanto::CommandState state = editor_->commandState(editorCommandId(id));
-    if (!state.known) return std::nullopt;
-    return CommandState{state.enabled, state.checked};
+    return editor_->commandState(editorCommandId(id));
 }
 
 bool BoardController::executeCommand(int id) {
@@ -551,7 +549,7 @@ bool BoardController::executeCommand(int id) {
         return true;
     }
     const int editorId = editorCommandId(id);
-    if (!editor_->commandState(editorId).known) return false;
+    if (!editor_->commandState(editorId)) return false;
     if (editorId == vanto::cmd::kAutomaticPlay) w_.autoPlayClock().reset();
     editor_->execute(editorId);
     return true;

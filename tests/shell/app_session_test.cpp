@@ -443,6 +443,32 @@ private slots:
         QCOMPARE(s.editor().subMode(), int(kSubInsert));
     }
 
+    // The editor and the frame speak of a command's state in one type: what
+    // the editor answers reaches menus and buttons unchanged.
+    void commandStatesComeFromTheEditor() {
+        static_assert(std::is_same_v<shell::CommandState, vanto::CommandState>);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.click(3, 3);
+        QTRY_COMPARE(s.colourAt(3, 3), 1);
+        s.window.dispatchCommand(cmd::kAddTriangle);
+        s.window.refreshCommands();
+        const int commands[] = {cmd::kInsertMode, cmd::kModifyMode, cmd::kVariationMode,
+                                cmd::kAddTriangle, cmd::kAddSquare, cmd::kPreviousMove,
+                                cmd::kNextMove,   cmd::kReruriMode, cmd::kCountTerritory};
+        for (int id : commands) {
+            const std::optional<CommandState> own = s.editor().commandState(id);
+            QVERIFY2(own.has_value(), qPrintable(QString::number(id)));
+            QCOMPARE(s.window.commandState(id), *own);
+            QCOMPARE(s.window.commandAction(id)->isEnabled(), own->enabled);
+            QCOMPARE(s.window.commandAction(id)->isChecked(), own->checked);
+        }
+        QVERIFY(s.window.commandState(cmd::kAddTriangle).checked);
+        QVERIFY(!s.window.commandState(cmd::kReruriMode).enabled);   // not in the entering mode
+        // An id nobody owns is disabled.
+        QCOMPARE(s.window.commandState(4711), CommandState{});
+    }
+
     // Comments in GB2312 and Shift_JIS records read right, and saving
     // without a change keeps their bytes.
     void foreignCharsets_data() {
