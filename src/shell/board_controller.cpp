@@ -460,7 +460,7 @@ bool BoardController::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel:
             return wheel(static_cast<QWheelEvent*>(event));
         case QEvent::KeyPress:
-            return key(static_cast<QKeyEvent*>(event));
+            return boardKey(static_cast<QKeyEvent*>(event));
         default:
             return QObject::eventFilter(watched, event);
     }
@@ -527,10 +527,11 @@ bool BoardController::wheel(QWheelEvent* event) {
     return true;
 }
 
-bool BoardController::key(QKeyEvent* event) {
-    if (!isEditMode(editor_->viewMode())) return false;
-    QTreeView* tree = w_.treePane()->treeView();
-    QCoreApplication::sendEvent(tree, event);
+bool BoardController::boardKey(QKeyEvent* event) {
+    if (inKey_ || !isEditMode(editor_->viewMode())) return false;
+    inKey_ = true;
+    QCoreApplication::sendEvent(w_.treePane()->treeView(), event);
+    inKey_ = false;
     return true;
 }
 

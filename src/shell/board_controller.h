@@ -56,6 +56,12 @@ public:
     // How the board size is asked (tests replace it); 0: cancelled.
     std::function<int(int current)> askBoardSize;
 
+    // The board's key handling: in modes 1, 2 and 6 the key goes to the
+    // variation tree, whose keys navigate. False when the board does not
+    // take it, or while a key is already on its way (a key the tree ignores
+    // travels back up to the main window and must not come round again).
+    bool boardKey(QKeyEvent* event);
+
     // The bar above the board: players, move number, colour to play.
     QString barText() const;
 
@@ -92,7 +98,6 @@ private:
 
     bool mousePress(QMouseEvent* event);
     bool wheel(QWheelEvent* event);
-    bool key(QKeyEvent* event);
     void appendMarkSymbol(Point p);
 
     // Own commands.
@@ -122,6 +127,7 @@ private:
     ItemHandle nameItem_ = kNoItem;   // the item whose name the box shows
     QString shownName_;               // the box text last shown or written
     size_t shownItemCount_ = 0;   // the tree's items when the models last heard of it
+    bool inKey_ = false;
     bool syncingOptions_ = false;
     bool syncingModified_ = false;
     QTimer* replyTimer_ = nullptr;

@@ -1,18 +1,22 @@
 #include "shell/main_window.h"
 
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -20,6 +24,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -64,6 +69,14 @@ constexpr std::array kCheckable{
     kStatusBar, kPlaySound, kCoordinate, kMarkingStone, kFullScreen, kAddStone, kAddTriangle,
     kAddSquare, kAddX, kAddCircle, kAddLetter, kSelectBoardArea, kTrain, kShowPaneToolbar,
 };
+
+// Widgets whose keys are text: the board never takes keys from them.
+bool isTextField(const QWidget* widget) {
+    if (!widget) return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
 
 bool isCheckable(int id) {
     return std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end();
@@ -611,6 +624,17 @@ bool MainWindow::hotKeyRegistered() const { return hotKey_->isRegistered(); }
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) requestCommandRefresh();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const QWidget* focus = QApplication::focusWidget();
+    // The variation tree has seen the key already when it has the focus.
+    const bool boardMayTake = !isTextField(focus) && focus != treePane_->treeView();
+    if (boardMayTake && board_ && board_->boardKey(event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 // ---- start-up and closing --------------------------------------------------------

@@ -142,6 +142,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Keys nobody took on their way up: to the board, unless a text field
+    // has the focus (its keys belong to it).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class ShellCommands;

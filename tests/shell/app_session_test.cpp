@@ -774,6 +774,71 @@ private slots:
         QVERIFY(!s.window.document().isModified());
     }
 
+    // Keys that reach the window with no text field focused go to the board
+    // (and so to the tree's Up and Down); a text field keeps its keys; a key
+    // the tree ignores comes back once and stops.
+    void windowKeysReachTheBoard() {
+        const QString path = writeScratch("keys.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QVERIFY(s.window.document().openByPath(path));
+        QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+
+        struct KeyCounter : QObject {
+            int seen = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::KeyPress &&
+                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_F20) ++seen;
+                return false;
+            }
+        } counter;
+        QTreeView* tree = s.window.treePane()->treeView();
+        tree->installEventFilter(&counter);
+
+        struct Case {
+            const char* what;
+            QWidget* focus;     // nullptr: nothing has the focus
+            bool boardTakesKeys;
+        };
+        QWidget* toolButton = s.window.toolBars().value(0)->widgetForAction(
+            s.window.commandAction(cmd::kNew));
+        toolButton->setFocusPolicy(Qt::StrongFocus);
+        const Case cases[] = {
+            {"no focus", nullptr, true},
+            {"a toolbar button", toolButton, true},
+            {"the comment pane", s.window.editView()->commentEdit(), false},
+            {"the node-name box", s.window.findChild<QLineEdit*>("nodeNameBox"), false},
+        };
+        for (const Case& c : cases) {
+            if (c.focus) {
+                c.focus->setFocus();
+                QTRY_COMPARE(QApplication::focusWidget(), c.focus);
+            } else if (QWidget* focused = QApplication::focusWidget()) {
+                focused->clearFocus();
+                QTRY_VERIFY(!QApplication::focusWidget());
+            }
+            const int before = s.editor().movesShown();
+            QTest::keyClick(&s.window, Qt::Key_Down);
+            QTRY_COMPARE(s.editor().movesShown(), c.boardTakesKeys ? before + 1 : before);
+            QTest::keyClick(&s.window, Qt::Key_Up);
+            QTRY_COMPARE(s.editor().movesShown(), before);
+            counter.seen = 0;
+            QTest::keyClick(&s.window, Qt::Key_F20);   // the tree has no use for it
+            QCOMPARE(counter.seen, c.boardTakesKeys ? 1 : 0);
+            QCOMPARE(s.editor().movesShown(), before);
+        }
+        // With the focus in the tree a key it ignores is not sent round again.
+        tree->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+        counter.seen = 0;
+        QTest::keyClick(tree, Qt::Key_F20);
+        QCOMPARE(counter.seen, 1);
+        tree->removeEventFilter(&counter);
+    }
+
     // Toolbars hidden in one run stay hidden in the next.
     void toolBarStateSurvivesRestart() {
         {
