@@ -149,7 +149,8 @@ QWidget* BoardFrame::makePane() {
         button->setProperty("buttonId", b.button);
         button->setAutoRaise(true);
         button->setIconSize(QSize(16, 16));
-        const QIcon icon = commandIcon(b.command);
+        QIcon icon = commandIcon(b.command);
+        if (icon.isNull()) icon = commandIcon(b.button);   // a picture of the button's own
         if (icon.isNull()) button->setText(initials(tr(b.tip)));
         else button->setIcon(icon);
         button->setToolTip(tr(b.tip));

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -261,7 +262,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hotKey_->registerShiftZ();
     connect(hotKey_.get(), &GlobalHotKey::activated, this, &MainWindow::toggleShownByHotKey);
     board_ = new BoardController(*this);
-    resize(1200, 800);
+    applyInitialSize();
     refreshCommands();
 }
 
@@ -711,6 +712,20 @@ void MainWindow::setRecordIo(RecordIo* io) {
 }
 
 // ---- layout -----------------------------------------------------------------------------
+
+// 1200 x 800 where the screen has room for it, else nine tenths of the
+// screen's free area; centred on the screen.
+void MainWindow::applyInitialSize() {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown) {
+        resize(1200, 800);
+        return;
+    }
+    const QRect free = shown->availableGeometry();
+    const QSize size(std::min(1200, free.width() * 9 / 10), std::min(800, free.height() * 9 / 10));
+    resize(size);
+    move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+}
 
 // Until the user drags a splitter, every resize keeps the initial layout.
 void MainWindow::resizeEvent(QResizeEvent* event) {

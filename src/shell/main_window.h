@@ -150,6 +150,7 @@ private:
     class ShellCommands;
 
     void applyInitialProportions();
+    void applyInitialSize();
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();
