@@ -139,10 +139,17 @@ private:
                 [&w, i] { return CommandState{i < w.document().recentFiles().size(), false}; });
         }
         add(kExit, [&w] { w.close(); });
-        add(kCopySgfToClipboard, [&w] {
-            const QString text = w.document().copySgf();
-            if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
-        });
+        add(kCopySgfToClipboard,
+            [&w] {
+                const QString text = w.document().copySgf();
+                if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+            },
+            [&w] {
+                // Browse and normal modes only: not while counting, in
+                // diagram input or in network play.
+                const int mode = w.board_ ? w.board_->editor().viewMode() : kModeNormal;
+                return CommandState{mode == kModeBrowse || mode == kModeNormal, false};
+            });
         add(kPasteSgf, [&w] { w.document().pasteSgf(QGuiApplication::clipboard()->text()); },
             [] { return CommandState{!QGuiApplication::clipboard()->text().isEmpty(), false}; });
         add(kGameInformation, [&w] { w.showGameInformation(); });

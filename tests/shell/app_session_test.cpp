@@ -469,6 +469,36 @@ private slots:
         QCOMPARE(s.window.commandState(4711), CommandState{});
     }
 
+    // "Copy SGF to Clipboard" works in the browse and normal modes only.
+    void copySgfOnlyWhileBrowsingOrEntering() {
+        const QString path = writeScratch("copy.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        struct Case {
+            const char* what;
+            std::function<void()> enter;
+            bool enabled;
+        };
+        const Case cases[] = {
+            {"a new record (normal mode)", [&] { s.window.dispatchCommand(cmd::kNew); }, true},
+            {"an opened record (browse mode)", [&] { QVERIFY(s.window.document().openByPath(path)); }, true},
+            {"counting territory", [&] { s.window.dispatchCommand(cmd::kCountTerritory); }, false},
+            {"diagram input", [&] { s.editor().setViewMode(kModeDiagram); }, false},
+            {"network play", [&] { s.editor().setViewMode(kModeNetwork); }, false},
+        };
+        for (const Case& c : cases) {
+            s.window.document().openByPath(path);
+            c.enter();
+            s.window.refreshCommands();
+            QVERIFY2(s.window.commandState(cmd::kCopySgfToClipboard).enabled == c.enabled, c.what);
+            QCOMPARE(s.window.commandAction(cmd::kCopySgfToClipboard)->isEnabled(), c.enabled);
+            QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+            s.window.dispatchCommand(cmd::kCopySgfToClipboard);
+            const QString copied = QGuiApplication::clipboard()->text();
+            QVERIFY2(copied.startsWith("(;") == c.enabled, qPrintable(QString(c.what) + ": " + copied));
+        }
+    }
+
     // Comments in GB2312 and Shift_JIS records read right, and saving
     // without a change keeps their bytes.
     void foreignCharsets_data() {
