@@ -24,6 +24,7 @@
 #include "board/editor_prompts.h"
 #include "record/tree_navigation.h"
 #include "record/variation_tree.h"
+#include "tools/command_state.h"
 
 namespace vanto {
 
@@ -39,13 +40,6 @@ struct EditorFlags {
     bool lettersByOrder = true;     // "Input by letter by order"
     bool upperCaseLabels = true;    // "Uppercase Letter Label"
     bool reruri = false;            // "Reruri Mode"
-};
-
-// The enabling and check state of one command.
-struct CommandState {
-    bool known = false;    // the editor handles this id
-    bool enabled = false;
-    bool checked = false;
 };
 
 // The outcome of a placement.
@@ -109,7 +103,8 @@ public:
     void recordLoaded();
 
     // --- commands by id -------------------------------------------------
-    CommandState commandState(int id) const;
+    // The state of a command the editor handles; nothing for any other id.
+    std::optional<CommandState> commandState(int id) const;
     // Runs the command when it is known and enabled; false otherwise.
     bool execute(int id);
 

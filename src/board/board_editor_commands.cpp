@@ -72,10 +72,10 @@ const BoardEditor::CommandEntry* BoardEditor::findCommand(int id) {
     return it == table.end() ? nullptr : &*it;
 }
 
-CommandState BoardEditor::commandState(int id) const {
+std::optional<CommandState> BoardEditor::commandState(int id) const {
     const CommandEntry* e = findCommand(id);
-    if (!e) return {};
-    return {true, (this->*(e->enabled))(), (this->*(e->checked))()};
+    if (!e) return std::nullopt;
+    return CommandState{(this->*(e->enabled))(), (this->*(e->checked))()};
 }
 
 bool BoardEditor::execute(int id) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -143,6 +144,7 @@ BoardController::BoardController(MainWindow& window) : QObject(&window), w_(wind
         if (!editor_->autoPlay() || editor_->viewMode() != kModeBrowse) return;
         if (w_.autoPlayClock().tick(w_.viewOptions().autoplayInterval)) editor_->autoPlayStep();
     };
+    w_.viewTimer().nodeNameWriteBack = [this] { writeBackNodeName(); };
     w_.showVariationMode = [this] { return editor_->flags().showVariation; };
     w_.addCommandProvider(this);
 
@@ -192,6 +194,7 @@ BoardController::~BoardController() {
     frame_->view()->setLabelTextSource({});
     if (w_.recordIo().userPrompt == dialogs_.get()) w_.recordIo().userPrompt = nullptr;
     w_.viewTimer().autoPlay = {};
+    w_.viewTimer().nodeNameWriteBack = {};
     w_.showVariationMode = [] { return false; };
     w_.removeCommandProvider(this);
     editor_->setObserver(nullptr);
@@ -201,6 +204,7 @@ BoardController::~BoardController() {
 
 void BoardController::onRecordReplaced() {
     replyTimer_->stop();
+    nameItem_ = kNoItem;   // the handle belonged to the record before
     shownItemCount_ = w_.treePane()->tree().itemCount();
     const int size = std::clamp(w_.treePane()->tree().boardSize(), 2, 29);
     position_.position().SetSize(size);
@@ -282,6 +286,8 @@ void BoardController::editorChanged(uint32_t changes) {
     }
     if (changes & kChangedCounting) frame_->view()->repaintBoard();
     if (changes & (kChangedCurrentItem | kChangedComment | kChangedCounting)) showCurrentComment();
+    if ((changes & (kChangedCurrentItem | kChangedTreeShape)) || editor_->currentItem() != nameItem_)
+        showNodeName();
     if ((changes & kChangedModified) && !syncingModified_) {
         syncingModified_ = true;
         w_.document().setModifiedFlag(editor_->modified());
@@ -333,6 +339,62 @@ void BoardController::showCurrentComment() {
         return;
     }
     w_.showComment(editor_->currentItem());
+}
+
+// ---- node name ---------------------------------------------------------------------
+
+namespace {
+
+bool isNamedPoint(const CVariationTree& tree, ItemHandle item) {
+    if (tree.kind(item) != ItemKind::Point) return false;
+    const int type = tree.typeOf(item);
+    return isMoveType(type) || type == kAddBlack || type == kAddWhite;
+}
+
+std::string pointPart(const std::string& text) { return text.substr(0, text.find(':')); }
+
+}  // namespace
+
+// A point item shows the text after ':'; a game, variation or diagram item
+// its whole text; the root nothing.
+QString BoardController::nodeNameOf(ItemHandle item) const {
+    const CVariationTree& tree = w_.treePane()->tree();
+    if (!tree.isValid(item) || tree.kind(item) == ItemKind::Root) return {};
+    const std::string name = tree.kind(item) == ItemKind::Point ? tree.nodeName(item) : tree.text(item);
+    return w_.document().decode(name);
+}
+
+void BoardController::showNodeName() {
+    nameItem_ = editor_->currentItem();
+    shownName_ = nodeNameOf(nameItem_);
+    QLineEdit* box = frame_->nodeNameBox();
+    if (box->text() != shownName_) box->setText(shownName_);
+}
+
+void BoardController::writeBackNodeName() {
+    if (!isEditMode(editor_->viewMode())) return;
+    CVariationTree& tree = w_.treePane()->tree();
+    const ItemHandle item = nameItem_;
+    if (item == kNoItem || item != tree.selection() || !tree.isValid(item)) return;
+    if (tree.kind(item) == ItemKind::Root) return;
+    // Comparing with the text shown as well keeps a name the record's
+    // character set cannot hold from being written again on every tick.
+    const QString typed = frame_->nodeNameBox()->text();
+    if (typed == shownName_ || typed == nodeNameOf(item)) return;
+    const bool point = tree.kind(item) == ItemKind::Point;
+    if (point && !isNamedPoint(tree, item)) return;   // marks and labels keep their text
+    if (!point && typed.isEmpty()) return;            // an emptied box never blanks a branch
+    shownName_ = typed;
+    const std::string name = w_.document().encode(typed);
+    if (point) {
+        const std::string at = pointPart(tree.text(item));
+        tree.setText(item, name.empty() ? at : at + ':' + name);
+    } else {
+        tree.setText(item, name);
+    }
+    w_.treePane()->model()->notifyChanged(item);
+    w_.treePane()->outlineModel()->notifyChanged(item);
+    editor_->setModified(true);
 }
 
 void BoardController::updateStatus() {
@@ -390,7 +452,7 @@ bool BoardController::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) return false;
-            w_.writeBackComment();
+            w_.writeBackPanes();
             const Point p = frame_->view()->pointAt(mouse->position().toPoint());
             appendMarkSymbol(p);
             return true;
@@ -398,7 +460,7 @@ bool BoardController::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel:
             return wheel(static_cast<QWheelEvent*>(event));
         case QEvent::KeyPress:
-            return key(static_cast<QKeyEvent*>(event));
+            return boardKey(static_cast<QKeyEvent*>(event));
         default:
             return QObject::eventFilter(watched, event);
     }
@@ -406,7 +468,7 @@ bool BoardController::eventFilter(QObject* watched, QEvent* event) {
 
 bool BoardController::mousePress(QMouseEvent* event) {
     const Point p = frame_->view()->pointAt(event->position().toPoint());
-    w_.writeBackComment();
+    w_.writeBackPanes();
     frame_->view()->setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {
         editor_->leftClick(p.x, p.y);
@@ -460,15 +522,16 @@ bool BoardController::wheel(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
     if (delta == 0) return true;
     const int steps = delta > 0 ? std::max(1, delta / 120) : std::min(-1, delta / 120);
-    w_.writeBackComment();
+    w_.writeBackPanes();
     editor_->wheel(steps);
     return true;
 }
 
-bool BoardController::key(QKeyEvent* event) {
-    if (!isEditMode(editor_->viewMode())) return false;
-    QTreeView* tree = w_.treePane()->treeView();
-    QCoreApplication::sendEvent(tree, event);
+bool BoardController::boardKey(QKeyEvent* event) {
+    if (inKey_ || !isEditMode(editor_->viewMode())) return false;
+    inKey_ = true;
+    QCoreApplication::sendEvent(w_.treePane()->treeView(), event);
+    inKey_ = false;
     return true;
 }
 
@@ -478,9 +541,7 @@ std::optional<CommandState> BoardController::commandState(int id) const {
     if (const OwnCommand* own = findOwn(id)) {
         return CommandState{(this->*own->enabled)(), (this->*own->checked)()};
     }
-    const vanto::CommandState state = editor_->commandState(editorCommandId(id));
-    if (!state.known) return std::nullopt;
-    return CommandState{state.enabled, state.checked};
+    return editor_->commandState(editorCommandId(id));
 }
 
 bool BoardController::executeCommand(int id) {
@@ -489,7 +550,7 @@ bool BoardController::executeCommand(int id) {
         return true;
     }
     const int editorId = editorCommandId(id);
-    if (!editor_->commandState(editorId).known) return false;
+    if (!editor_->commandState(editorId)) return false;
     if (editorId == vanto::cmd::kAutomaticPlay) w_.autoPlayClock().reset();
     editor_->execute(editorId);
     return true;

@@ -56,8 +56,21 @@ public:
     // How the board size is asked (tests replace it); 0: cancelled.
     std::function<int(int current)> askBoardSize;
 
+    // The board's key handling: in modes 1, 2 and 6 the key goes to the
+    // variation tree, whose keys navigate. False when the board does not
+    // take it, or while a key is already on its way (a key the tree ignores
+    // travels back up to the main window and must not come round again).
+    bool boardKey(QKeyEvent* event);
+
     // The bar above the board: players, move number, colour to play.
     QString barText() const;
+
+    // The node-name step of the view timer (modes 1, 2, 6): a move or setup
+    // stone is renamed to its point text plus ':' and the box text (the point
+    // text alone for an empty box); another item other than the root takes a
+    // non-empty box text as its text. Only while the box shows the current
+    // item.
+    void writeBackNodeName();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,11 +92,12 @@ private:
     void updateStatus();
     void updateTreeModels();
     void showCurrentComment();
+    void showNodeName();
+    QString nodeNameOf(ItemHandle item) const;
     void addPaneMenuItems();
 
     bool mousePress(QMouseEvent* event);
     bool wheel(QWheelEvent* event);
-    bool key(QKeyEvent* event);
     void appendMarkSymbol(Point p);
 
     // Own commands.
@@ -110,7 +124,10 @@ private:
     std::unique_ptr<SystemClipboard> clipboard_;
     BoardFrame* frame_ = nullptr;
     int requestedMode_ = 2;
+    ItemHandle nameItem_ = kNoItem;   // the item whose name the box shows
+    QString shownName_;               // the box text last shown or written
     size_t shownItemCount_ = 0;   // the tree's items when the models last heard of it
+    bool inKey_ = false;
     bool syncingOptions_ = false;
     bool syncingModified_ = false;
     QTimer* replyTimer_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
@@ -119,6 +120,14 @@ QWidget* BoardFrame::makeBar() {
     barText_->setObjectName("boardBarText");
     barText_->setTextFormat(Qt::PlainText);
     row->addWidget(barText_, 1);
+    nodeNameBox_ = new QLineEdit(bar);
+    nodeNameBox_->setObjectName("nodeNameBox");
+    nodeNameBox_->setPlaceholderText(tr("Node name"));
+    nodeNameBox_->setToolTip(tr("The name of the current move or branch"));
+    nodeNameBox_->setClearButtonEnabled(true);
+    nodeNameBox_->setMaximumWidth(220);
+    nodeNameBox_->setMinimumWidth(60);
+    row->addWidget(nodeNameBox_);
     QToolButton* close = makeCloseButton(bar, "boardBarClose");
     row->addWidget(close);
     connect(close, &QToolButton::clicked, this, &BoardFrame::barCloseClicked);
@@ -140,7 +149,8 @@ QWidget* BoardFrame::makePane() {
         button->setProperty("buttonId", b.button);
         button->setAutoRaise(true);
         button->setIconSize(QSize(16, 16));
-        const QIcon icon = commandIcon(b.command);
+        QIcon icon = commandIcon(b.command);
+        if (icon.isNull()) icon = commandIcon(b.button);   // a picture of the button's own
         if (icon.isNull()) button->setText(initials(tr(b.tip)));
         else button->setIcon(icon);
         button->setToolTip(tr(b.tip));

@@ -1,6 +1,6 @@
 #pragma once
 // The board area of the main window: a bar above the board (players, move
-// number and colour to play), the board view, and the button pane of 36
+// number, colour to play and the node-name box), the board view, and the button pane of 36
 // small buttons below it. The bar and the pane each have a small close
 // button; hiding either lays the board out again over the space left.
 
@@ -10,6 +10,7 @@
 #include "shell/command_state.h"
 
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class QBoxLayout;
 
@@ -28,6 +29,8 @@ public:
     QWidget* topBar() const { return bar_; }
     QWidget* buttonPane() const { return pane_; }
     QLabel* barText() const { return barText_; }
+    // The current item's node name; the view timer writes it into the tree.
+    QLineEdit* nodeNameBox() const { return nodeNameBox_; }
 
     void setBarHidden(bool hidden);
     void setPaneHidden(bool hidden);
@@ -55,6 +58,7 @@ private:
 
     QWidget* bar_ = nullptr;
     QLabel* barText_ = nullptr;
+    QLineEdit* nodeNameBox_ = nullptr;
     board_ui::BoardView* view_ = nullptr;
     QWidget* pane_ = nullptr;
     QList<QToolButton*> buttons_;

@@ -13,6 +13,13 @@ namespace vanto::shell {
 namespace {
 
 using namespace cmd;
+// The button pane's "save as SGF" and "back to entering a new record"
+// buttons, which have no menu command of their own.
+constexpr int kSaveAsButton = 57604;
+constexpr int kNewRecordMode = 1060;
+// The pane's "first recent file" button: only the button has a picture (the
+// menu's recent files have none).
+constexpr int kRecentFileButton = 1064;
 using Draw = std::function<void(QPainter&)>;
 
 const QColor kInk(40, 40, 48);
@@ -168,6 +175,41 @@ void rotateArrow(QPainter& p, double angle) {
     p.restore();
 }
 
+void speaker(QPainter& p) {
+    QPainterPath path;
+    path.moveTo(4, 12);
+    path.lineTo(10, 12);
+    path.lineTo(17, 5);
+    path.lineTo(17, 27);
+    path.lineTo(10, 20);
+    path.lineTo(4, 20);
+    path.closeSubpath();
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(QColor(150, 150, 160));
+    p.drawPath(path);
+    p.setPen(QPen(kBlue, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(14, 10, 8, 12), -60 * 16, 120 * 16);
+    p.drawArc(QRectF(12, 6, 14, 20), -60 * 16, 120 * 16);
+}
+
+void clock(QPainter& p, QPointF centre, double radius) {
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, radius, radius);
+    p.drawLine(centre, centre + QPointF(0, -radius * 0.7));
+    p.drawLine(centre, centre + QPointF(radius * 0.6, 0));
+}
+
+void saveAs(QPainter& p) {
+    disk(p);
+    p.save();
+    p.translate(6, 4);
+    p.scale(0.8, 0.8);
+    pencil(p);
+    p.restore();
+}
+
 void flip(QPainter& p, bool vertical) {
     p.save();
     if (vertical) {
@@ -188,6 +230,28 @@ const QHash<int, Draw>& pictures() {
         {kOpen, [](QPainter& p) { folder(p); }},
         {kEdit, [](QPainter& p) { board(p, QRectF(3, 3, 22, 22)); pencil(p); }},
         {kSave, [](QPainter& p) { disk(p); }},
+        {kSaveAs, [](QPainter& p) { saveAs(p); }},
+        {kSaveAsButton, [](QPainter& p) { saveAs(p); }},
+        {kRecentFileButton, [](QPainter& p) { folder(p); clock(p, {22, 21}, 7); }},
+        {kNewRecordMode, [](QPainter& p) { page(p); stone(p, {16, 18}, 6, true); }},
+        {kSetBoard, [](QPainter& p) {
+             board(p, QRectF(3, 3, 22, 22));
+             p.setPen(QPen(kInk, 1.5));
+             const QColor dots[3] = {kRed, kGreen, kBlue};
+             for (int i = 0; i < 3; ++i) {
+                 p.setBrush(dots[i]);
+                 p.drawEllipse(QPointF(12 + 7 * i, 26 - (i % 2) * 3), 3.5, 3.5);
+             }
+         }},
+        {kPlaySound, [](QPainter& p) { speaker(p); }},
+        {kExit, [](QPainter& p) {
+             p.setPen(QPen(kInk, 1.5));
+             p.setBrush(QColor(235, 235, 240));
+             p.drawRoundedRect(QRectF(4, 4, 24, 24), 4, 4);
+             p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(10, 10), QPointF(22, 22));
+             p.drawLine(QPointF(22, 10), QPointF(10, 22));
+         }},
         {kPrint, [](QPainter& p) { printer(p); }},
         {kGameInformation, [](QPainter& p) {
              p.setPen(QPen(kBlue, 2));

@@ -6,12 +6,11 @@
 
 #include <optional>
 
+#include "tools/command_state.h"
+
 namespace vanto::shell {
 
-struct CommandState {
-    bool enabled = false;
-    bool checked = false;
-};
+using vanto::CommandState;
 
 class CommandStateProvider {
 public:

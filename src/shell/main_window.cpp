@@ -1,25 +1,31 @@
 #include "shell/main_window.h"
 
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -64,6 +70,14 @@ constexpr std::array kCheckable{
     kStatusBar, kPlaySound, kCoordinate, kMarkingStone, kFullScreen, kAddStone, kAddTriangle,
     kAddSquare, kAddX, kAddCircle, kAddLetter, kSelectBoardArea, kTrain, kShowPaneToolbar,
 };
+
+// Widgets whose keys are text: the board never takes keys from them.
+bool isTextField(const QWidget* widget) {
+    if (!widget) return false;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
 
 bool isCheckable(int id) {
     return std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end();
@@ -125,10 +139,17 @@ private:
                 [&w, i] { return CommandState{i < w.document().recentFiles().size(), false}; });
         }
         add(kExit, [&w] { w.close(); });
-        add(kCopySgfToClipboard, [&w] {
-            const QString text = w.document().copySgf();
-            if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
-        });
+        add(kCopySgfToClipboard,
+            [&w] {
+                const QString text = w.document().copySgf();
+                if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+            },
+            [&w] {
+                // Browse and normal modes only: not while counting, in
+                // diagram input or in network play.
+                const int mode = w.board_ ? w.board_->editor().viewMode() : kModeNormal;
+                return CommandState{mode == kModeBrowse || mode == kModeNormal, false};
+            });
         add(kPasteSgf, [&w] { w.document().pasteSgf(QGuiApplication::clipboard()->text()); },
             [] { return CommandState{!QGuiApplication::clipboard()->text().isEmpty(), false}; });
         add(kGameInformation, [&w] { w.showGameInformation(); });
@@ -238,6 +259,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(treePane_, &TreePane::commandRequested, this, &MainWindow::dispatchCommand);
     timer_->commentWriteBack = [this] { writeBackComment(); };
     showVariationMode = [] { return false; };
+    connect(treePane_, &TreePane::selectionAboutToChange, this, &MainWindow::writeBackPanes);
     connect(treePane_, &TreePane::itemSelected, this, [this](ItemHandle item) {
         showComment(item);
         emit itemSelected(item);
@@ -247,7 +269,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     hotKey_->registerShiftZ();
     connect(hotKey_.get(), &GlobalHotKey::activated, this, &MainWindow::toggleShownByHotKey);
     board_ = new BoardController(*this);
-    resize(1200, 800);
+    applyInitialSize();
     refreshCommands();
 }
 
@@ -411,6 +433,11 @@ void MainWindow::showTransientText(const QString& text) {
     shownComment_ = editView_->commentEdit()->toPlainText();
 }
 
+void MainWindow::writeBackPanes() {
+    if (timer_->nodeNameWriteBack) timer_->nodeNameWriteBack();
+    writeBackComment();
+}
+
 void MainWindow::writeBackComment() {
     CVariationTree& tree = treePane_->tree();
     if (!commentItem_ || !tree.isValid(commentItem_)) return;
@@ -452,7 +479,7 @@ CommandState MainWindow::commandState(int id) const {
 void MainWindow::dispatchCommand(int id) {
     // Text typed since the last timer tick belongs to the record before any
     // command (New, Open, Save ...) looks at it.
-    writeBackComment();
+    writeBackPanes();
     if (!commandState(id).enabled) {
         refreshCommands();
         return;
@@ -607,6 +634,17 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) requestCommandRefresh();
 }
 
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const QWidget* focus = QApplication::focusWidget();
+    // The variation tree has seen the key already when it has the focus.
+    const bool boardMayTake = !isTextField(focus) && focus != treePane_->treeView();
+    if (boardMayTake && board_ && board_->boardKey(event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 // ---- start-up and closing --------------------------------------------------------
 
 void MainWindow::startUp(const StartRequest& request) {
@@ -636,7 +674,7 @@ void MainWindow::restoreToolBarState() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     saveToolBarState();
-    writeBackComment();
+    writeBackPanes();
     if (!doc_->saveModified()) {
         event->ignore();
         return;
@@ -655,7 +693,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::openDroppedUrls(const QList<QUrl>& urls) {
-    writeBackComment();
+    writeBackPanes();
     for (const QUrl& url : urls) {
         if (url.isLocalFile()) doc_->openByPath(url.toLocalFile());
     }
@@ -681,6 +719,20 @@ void MainWindow::setRecordIo(RecordIo* io) {
 }
 
 // ---- layout -----------------------------------------------------------------------------
+
+// 1200 x 800 where the screen has room for it, else nine tenths of the
+// screen's free area; centred on the screen.
+void MainWindow::applyInitialSize() {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown) {
+        resize(1200, 800);
+        return;
+    }
+    const QRect free = shown->availableGeometry();
+    const QSize size(std::min(1200, free.width() * 9 / 10), std::min(800, free.height() * 9 / 10));
+    resize(size);
+    move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+}
 
 // Until the user drags a splitter, every resize keeps the initial layout.
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -79,6 +79,9 @@ public:
     // changed; not for variation items, the root, or a game item while the
     // show-variation mode is on. The 100 ms timer calls this.
     void writeBackComment();
+    // The timer's write-back steps at once (node name, then comment): before
+    // any command or input moves away from the shown item.
+    void writeBackPanes();
     // Shows a text that belongs to no item (the counting result); it is
     // never written back into the record.
     void showTransientText(const QString& text);
@@ -139,11 +142,15 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Keys nobody took on their way up: to the board, unless a text field
+    // has the focus (its keys belong to it).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class ShellCommands;
 
     void applyInitialProportions();
+    void applyInitialSize();
     void buildMenus();
     void buildToolBars();
     void buildStatusBar();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -59,6 +60,26 @@ constexpr ContextItem kContextItems[] = {
     {kShowPaneToolbar, "Show &Toolbar", true},
 };
 
+// Until the user drags it, the variation tree keeps three quarters of the
+// height and the outline below it the rest.
+class TreeSplitter : public QSplitter {
+public:
+    explicit TreeSplitter(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
+        connect(this, &QSplitter::splitterMoved, this, [this] { userMoved_ = true; });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        if (userMoved_ || count() != 2) return;
+        const int space = height() - handleWidth();
+        setSizes({space - space / 4, space / 4});
+    }
+
+private:
+    bool userMoved_ = false;
+};
+
 QTreeView* makeView(QWidget* parent, const char* name, VariationTreeModel* model) {
     auto* view = new QTreeView(parent);
     view->setObjectName(name);
@@ -103,13 +124,16 @@ QWidget* TreePane::makeCurrentGamePage() {
     moveInfo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(moveInfo_);
 
-    auto* split = new QSplitter(Qt::Vertical, page);
-    treeView_ = makeView(split, "variationTree", model_);
-    outlineView_ = makeView(split, "outlineTree", outlineModel_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    split->setSizes({3000, 1000});
-    layout->addWidget(split, 1);
+    split_ = new TreeSplitter(page);
+    split_->setObjectName("treeSplitter");
+    split_->setChildrenCollapsible(false);
+    treeView_ = makeView(split_, "variationTree", model_);
+    outlineView_ = makeView(split_, "outlineTree", outlineModel_);
+    treeView_->setMinimumHeight(40);
+    outlineView_->setMinimumHeight(30);
+    split_->setStretchFactor(0, 3);
+    split_->setStretchFactor(1, 1);
+    layout->addWidget(split_, 1);
     buttons_ = makeButtons(page);
     layout->addWidget(buttons_);
 
@@ -139,10 +163,12 @@ QWidget* TreePane::makeButtons(QWidget* parent) {
         tool->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         tool->setMinimumWidth(8);
         tool->setToolTip(tr(button.label));
-        // A smaller face: the labels fit the narrow right column.
+        // A smaller face and little padding: the labels fit the narrow right
+        // column and leave the height to the trees.
         QFont font = tool->font();
         font.setPointSizeF(font.pointSizeF() * 0.85);
         tool->setFont(font);
+        tool->setFixedHeight(QFontMetrics(font).height() + 6);
         const int id = button.id;
         connect(tool, &QToolButton::clicked, this, [this, id] { emit commandRequested(id); });
         grid->addWidget(tool, index / 4, index % 4);
@@ -197,6 +223,7 @@ void TreePane::onCurrentChanged(QTreeView* view, const QModelIndex& current) {
     auto* model = static_cast<VariationTreeModel*>(view->model());
     const ItemHandle item = model->handleOf(current);
     if (!item || item == tree_.selection()) return;
+    emit selectionAboutToChange();
     const ItemHandle previous = tree_.selection();
     tree_.select(item);   // an empty text of the previous item becomes "Variation"
     model_->notifySelection(previous, item);

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QMenu;
+class QSplitter;
 class QToolButton;
 class QTreeView;
 class QWidget;
@@ -38,6 +39,8 @@ public:
     QTreeView* outlineView() const { return outlineView_; }
     QWidget* buttonPanel() const { return buttons_; }
     QLabel* moveInfo() const { return moveInfo_; }
+    // The splitter between the variation tree and the outline below it.
+    QSplitter* treeSplitter() const { return split_; }
 
     void setStateFunction(std::function<CommandState(int)> stateFor) { stateFor_ = std::move(stateFor); }
     void setDecoder(std::function<QString(const std::string&)> decode);
@@ -57,6 +60,9 @@ public:
 
 signals:
     void commandRequested(int id);
+    // The user picks another item: the panes that show the current item
+    // store what was typed into them while the selection has not moved yet.
+    void selectionAboutToChange();
     // The user picked an item; the tree's selection has already moved.
     void itemSelected(ItemHandle item);
 
@@ -75,6 +81,7 @@ private:
     QTreeView* treeView_ = nullptr;
     QTreeView* outlineView_ = nullptr;
     QWidget* buttons_ = nullptr;
+    QSplitter* split_ = nullptr;
     QLabel* moveInfo_ = nullptr;
     std::function<CommandState(int)> stateFor_;
     bool syncing_ = false;

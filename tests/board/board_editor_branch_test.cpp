@@ -23,7 +23,7 @@ TEST_F(EditorTest, PasteSgfFillsAnEmptyVariation) {
     EXPECT_TRUE(editor.modified());
     EXPECT_TRUE(observer.all & kChangedTreeShape);
     // The variation is no longer empty: the command is disabled now.
-    EXPECT_FALSE(editor.commandState(cmd::kPasteToBranch).enabled);
+    EXPECT_FALSE(editor.commandState(cmd::kPasteToBranch).value().enabled);
     // Navigation walks into the pasted moves.
     editor.execute(cmd::kNextMove);
     EXPECT_EQ(current(), "B:cc");

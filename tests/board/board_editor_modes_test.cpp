@@ -104,7 +104,7 @@ TEST_F(EditorTest, CountingRemovesDeadGroupsUntilLeft) {
     EXPECT_TRUE(editor.execute(cmd::kCountTerritory));
     EXPECT_EQ(editor.viewMode(), kModeCounting);
     EXPECT_EQ(editor.modeBeforeCounting(), kModeBrowse);
-    EXPECT_TRUE(editor.commandState(cmd::kCountTerritory).checked);
+    EXPECT_TRUE(editor.commandState(cmd::kCountTerritory).value().checked);
     const std::string before = editor.countTexts().full;
     EXPECT_NE(before.find("China Rule (Point, Komi) :"), std::string::npos);
     observer.reset();
@@ -143,9 +143,9 @@ TEST_F(EditorTest, SubModeCommandsToggle) {
         editor.setSubMode(c.from);
         editor.execute(c.command);
         EXPECT_EQ(editor.subMode(), c.to) << c.command << " from " << c.from;
-        EXPECT_EQ(editor.commandState(cmd::kInsertMode).checked, c.to == kSubInsert);
-        EXPECT_EQ(editor.commandState(cmd::kModifyMode).checked, c.to == kSubModify);
-        EXPECT_EQ(editor.commandState(cmd::kVariationMode).checked, c.to == kSubVariation);
+        EXPECT_EQ(editor.commandState(cmd::kInsertMode).value().checked, c.to == kSubInsert);
+        EXPECT_EQ(editor.commandState(cmd::kModifyMode).value().checked, c.to == kSubModify);
+        EXPECT_EQ(editor.commandState(cmd::kVariationMode).value().checked, c.to == kSubVariation);
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(EditorTest, ToolCommandsToggleAndModeChangesReset) {
     for (const Case& c : cases) {
         editor.execute(c.command);
         EXPECT_EQ(editor.tool(), c.tool);
-        EXPECT_TRUE(editor.commandState(c.command).checked);
+        EXPECT_TRUE(editor.commandState(c.command).value().checked);
         editor.execute(c.command);
         EXPECT_EQ(editor.tool(), kToolMove);
     }
@@ -227,11 +227,11 @@ TEST_F(EditorTest, EnablingRulesFollowModeAndSelection) {
         const std::string sel = c.selection;
         tree.select(sel == "root" ? tree.root() : sel == "game" ? tree.firstGame() : at(sel));
         editor.setViewMode(c.mode);
-        const CommandState s = editor.commandState(c.command);
-        EXPECT_TRUE(s.known) << c.what;
-        EXPECT_EQ(s.enabled, c.enabled) << c.what;
+        const std::optional<CommandState> s = editor.commandState(c.command);
+        ASSERT_TRUE(s.has_value()) << c.what;
+        EXPECT_EQ(s->enabled, c.enabled) << c.what;
     }
-    EXPECT_FALSE(editor.commandState(57600).known);
+    EXPECT_FALSE(editor.commandState(57600).has_value());
     EXPECT_FALSE(editor.execute(57600));
 }
 
@@ -242,7 +242,7 @@ TEST_F(EditorTest, AutomaticPlayBlocksNavigationAndStopsAtTheEnd) {
     EXPECT_TRUE(editor.execute(cmd::kAutomaticPlay));
     EXPECT_TRUE(editor.autoPlay());
     EXPECT_EQ(editor.tool(), kToolMove);
-    EXPECT_FALSE(editor.commandState(cmd::kNextMove).enabled);
+    EXPECT_FALSE(editor.commandState(cmd::kNextMove).value().enabled);
     EXPECT_FALSE(editor.execute(cmd::kNextMove));
     EXPECT_FALSE(click("aa").changed);  // no placement during automatic play
     editor.autoPlayStep();

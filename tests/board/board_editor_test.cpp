@@ -425,7 +425,7 @@ TEST_F(EditorTest, AddBranchesAndRecount) {
     EXPECT_TRUE(editor.modified());
     editor.execute(cmd::kRecountMode);
     EXPECT_TRUE(tree.recountVariations);
-    EXPECT_TRUE(editor.commandState(cmd::kRecountMode).checked);
+    EXPECT_TRUE(editor.commandState(cmd::kRecountMode).value().checked);
 }
 
 }  // namespace

@@ -443,6 +443,62 @@ private slots:
         QCOMPARE(s.editor().subMode(), int(kSubInsert));
     }
 
+    // The editor and the frame speak of a command's state in one type: what
+    // the editor answers reaches menus and buttons unchanged.
+    void commandStatesComeFromTheEditor() {
+        static_assert(std::is_same_v<shell::CommandState, vanto::CommandState>);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.click(3, 3);
+        QTRY_COMPARE(s.colourAt(3, 3), 1);
+        s.window.dispatchCommand(cmd::kAddTriangle);
+        s.window.refreshCommands();
+        const int commands[] = {cmd::kInsertMode, cmd::kModifyMode, cmd::kVariationMode,
+                                cmd::kAddTriangle, cmd::kAddSquare, cmd::kPreviousMove,
+                                cmd::kNextMove,   cmd::kReruriMode, cmd::kCountTerritory};
+        for (int id : commands) {
+            const std::optional<CommandState> own = s.editor().commandState(id);
+            QVERIFY2(own.has_value(), qPrintable(QString::number(id)));
+            QCOMPARE(s.window.commandState(id), *own);
+            QCOMPARE(s.window.commandAction(id)->isEnabled(), own->enabled);
+            QCOMPARE(s.window.commandAction(id)->isChecked(), own->checked);
+        }
+        QVERIFY(s.window.commandState(cmd::kAddTriangle).checked);
+        QVERIFY(!s.window.commandState(cmd::kReruriMode).enabled);   // not in the entering mode
+        // An id nobody owns is disabled.
+        QCOMPARE(s.window.commandState(4711), CommandState{});
+    }
+
+    // "Copy SGF to Clipboard" works in the browse and normal modes only.
+    void copySgfOnlyWhileBrowsingOrEntering() {
+        const QString path = writeScratch("copy.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        struct Case {
+            const char* what;
+            std::function<void()> enter;
+            bool enabled;
+        };
+        const Case cases[] = {
+            {"a new record (normal mode)", [&] { s.window.dispatchCommand(cmd::kNew); }, true},
+            {"an opened record (browse mode)", [&] { QVERIFY(s.window.document().openByPath(path)); }, true},
+            {"counting territory", [&] { s.window.dispatchCommand(cmd::kCountTerritory); }, false},
+            {"diagram input", [&] { s.editor().setViewMode(kModeDiagram); }, false},
+            {"network play", [&] { s.editor().setViewMode(kModeNetwork); }, false},
+        };
+        for (const Case& c : cases) {
+            s.window.document().openByPath(path);
+            c.enter();
+            s.window.refreshCommands();
+            QVERIFY2(s.window.commandState(cmd::kCopySgfToClipboard).enabled == c.enabled, c.what);
+            QCOMPARE(s.window.commandAction(cmd::kCopySgfToClipboard)->isEnabled(), c.enabled);
+            QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+            s.window.dispatchCommand(cmd::kCopySgfToClipboard);
+            const QString copied = QGuiApplication::clipboard()->text();
+            QVERIFY2(copied.startsWith("(;") == c.enabled, qPrintable(QString(c.what) + ": " + copied));
+        }
+    }
+
     // Comments in GB2312 and Shift_JIS records read right, and saving
     // without a change keeps their bytes.
     void foreignCharsets_data() {
@@ -628,6 +684,189 @@ private slots:
             }
             s.window.document().setModifiedFlag(false);
         }
+    }
+
+    // The node-name box above the board: it shows the current item's name,
+    // and the 100 ms timer writes what is typed into the tree.
+    void nodeNamesAreWrittenBack() {
+        const QString path = writeScratch("names.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        StartRequest request;
+        request.recordPath = path.toStdString();
+        s.window.startUp(request);
+        QVERIFY(s.window.viewTimer().isActive());
+        auto* box = s.window.findChild<QLineEdit*>("nodeNameBox");
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString());   // the root
+        const auto rowText = [&](ItemHandle item) {
+            VariationTreeModel* model = s.window.treePane()->model();
+            return model->data(model->indexOf(item)).toString();
+        };
+
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.tree().kind(s.editor().currentItem()), ItemKind::Game);
+        const ItemHandle game = s.editor().currentItem();
+        QCOMPARE(box->text(), QStringLiteral("Game Record"));
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+        const ItemHandle first = s.editor().currentItem();
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!s.window.document().isModified());
+
+        // Typing names a move: "C7:Joseki", the row follows, the record is modified.
+        QTest::keyClicks(box, "Joseki");
+        QTRY_COMPARE(s.tree().text(first), std::string("C7:Joseki"));
+        QTRY_COMPARE(rowText(first), QStringLiteral("C7:Joseki"));
+        QVERIFY(s.window.document().isModified());
+        // An emptied box leaves the point text alone.
+        box->clear();
+        QTRY_COMPARE(s.tree().text(first), std::string("C7"));
+        box->setText(QStringLiteral("Joseki"));
+        QTRY_COMPARE(s.tree().text(first), std::string("C7:Joseki"));
+
+        // Stepping on shows the next item's name; back again shows the typed one.
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 2);
+        QCOMPARE(box->text(), QString());
+        s.key(Qt::Key_F5);
+        QTRY_COMPARE(s.editor().currentItem(), first);
+        QCOMPARE(box->text(), QStringLiteral("Joseki"));
+
+        // A name typed just before another item is picked in the tree is kept,
+        // even when no timer tick came in between.
+        s.window.viewTimer().stop();
+        box->setText(QStringLiteral("Opening"));
+        QTreeView* treeView = s.window.treePane()->treeView();
+        treeView->setCurrentIndex(s.window.treePane()->model()->indexOf(game));
+        QTRY_COMPARE(s.editor().currentItem(), game);
+        QCOMPARE(s.tree().text(first), std::string("C7:Opening"));
+        QCOMPARE(box->text(), QStringLiteral("Game Record"));
+
+        // A game item: an emptied box keeps its text, a typed one renames it.
+        box->clear();
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(game), std::string("Game Record"));
+        box->setText(QStringLiteral("Final"));
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(game), std::string("Final"));
+        QCOMPARE(rowText(game), QStringLiteral("Final"));
+        // The root keeps "Game Information" whatever the box holds.
+        s.window.treePane()->tree().select(s.tree().root());
+        emit s.window.treePane()->itemSelected(s.tree().root());
+        QTRY_COMPARE(s.editor().currentItem(), s.tree().root());
+        QCOMPARE(box->text(), QString());
+        box->setText(QStringLiteral("x"));
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(s.tree().root()), std::string("Game Information"));
+
+        // Marks keep their text; counting mode writes nothing back.
+        s.key(Qt::Key_F12);
+        QTRY_COMPARE(s.editor().movesShown(), 4);
+        const ItemHandle last = s.editor().currentItem();
+        const std::string lastText = s.tree().text(last);
+        s.window.dispatchCommand(cmd::kCountTerritory);
+        QCOMPARE(s.editor().viewMode(), int(kModeCounting));
+        box->setText(QStringLiteral("Counted"));
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(last), lastText);
+        s.window.dispatchCommand(cmd::kCountTerritory);
+        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+        box->setText(QString());
+        s.window.dispatchCommand(cmd::kAddTriangle);
+        s.click(1, 1);
+        QTRY_COMPARE(s.markAt(1, 1), 6);
+        const ItemHandle mark = s.editor().currentItem();
+        box->setText(QStringLiteral("Mark"));
+        s.window.viewTimer().tick();
+        QCOMPARE(s.tree().text(mark), std::string("A9"));
+        box->clear();
+        s.window.dispatchCommand(cmd::kAddTriangle);
+
+        // The names survive Save and reopening (N[] in the file).
+        const QString saved = scratchPath("names-saved.sgf");
+        s.prompt.saveNames.push_back(saved);
+        s.window.dispatchCommand(cmd::kSaveAs);
+        QVERIFY(!s.window.document().isModified());
+        const QByteArray bytes = readBytes(saved);
+        QVERIFY2(bytes.contains("N[Opening]"), bytes.constData());
+        QVERIFY2(bytes.contains("N[Final]"), bytes.constData());
+        s.window.dispatchCommand(cmd::kNew);
+        QVERIFY(s.window.document().openByPath(saved));
+        const ItemHandle game2 = s.tree().firstGame();
+        QCOMPARE(s.tree().text(game2), std::string("Final"));
+        QCOMPARE(s.tree().text(s.tree().firstChild(game2)), std::string("C7:Opening"));
+        QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+        QCOMPARE(box->text(), QStringLiteral("Opening"));
+        QVERIFY(!s.window.document().isModified());
+    }
+
+    // Keys that reach the window with no text field focused go to the board
+    // (and so to the tree's Up and Down); a text field keeps its keys; a key
+    // the tree ignores comes back once and stops.
+    void windowKeysReachTheBoard() {
+        const QString path = writeScratch("keys.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QVERIFY(s.window.document().openByPath(path));
+        QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
+        s.key(Qt::Key_F6);
+        s.key(Qt::Key_F6);
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+
+        struct KeyCounter : QObject {
+            int seen = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::KeyPress &&
+                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_F20) ++seen;
+                return false;
+            }
+        } counter;
+        QTreeView* tree = s.window.treePane()->treeView();
+        tree->installEventFilter(&counter);
+
+        struct Case {
+            const char* what;
+            QWidget* focus;     // nullptr: nothing has the focus
+            bool boardTakesKeys;
+        };
+        QWidget* toolButton = s.window.toolBars().value(0)->widgetForAction(
+            s.window.commandAction(cmd::kNew));
+        toolButton->setFocusPolicy(Qt::StrongFocus);
+        const Case cases[] = {
+            {"no focus", nullptr, true},
+            {"a toolbar button", toolButton, true},
+            {"the comment pane", s.window.editView()->commentEdit(), false},
+            {"the node-name box", s.window.findChild<QLineEdit*>("nodeNameBox"), false},
+        };
+        for (const Case& c : cases) {
+            if (c.focus) {
+                c.focus->setFocus();
+                QTRY_COMPARE(QApplication::focusWidget(), c.focus);
+            } else if (QWidget* focused = QApplication::focusWidget()) {
+                focused->clearFocus();
+                QTRY_VERIFY(!QApplication::focusWidget());
+            }
+            const int before = s.editor().movesShown();
+            QTest::keyClick(&s.window, Qt::Key_Down);
+            QTRY_COMPARE(s.editor().movesShown(), c.boardTakesKeys ? before + 1 : before);
+            QTest::keyClick(&s.window, Qt::Key_Up);
+            QTRY_COMPARE(s.editor().movesShown(), before);
+            counter.seen = 0;
+            QTest::keyClick(&s.window, Qt::Key_F20);   // the tree has no use for it
+            QCOMPARE(counter.seen, c.boardTakesKeys ? 1 : 0);
+            QCOMPARE(s.editor().movesShown(), before);
+        }
+        // With the focus in the tree a key it ignores is not sent round again.
+        tree->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree));
+        counter.seen = 0;
+        QTest::keyClick(tree, Qt::Key_F20);
+        QCOMPARE(counter.seen, 1);
+        tree->removeEventFilter(&counter);
     }
 
     // Toolbars hidden in one run stay hidden in the next.

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
@@ -89,6 +90,47 @@ private slots:
         const double editShare = double(down[0]) / (down[0] + down[1]);
         QVERIFY2(qAbs(boardShare - 0.8) < 0.02, qPrintable(QString::number(boardShare)));
         QVERIFY2(qAbs(editShare - 0.6) < 0.02, qPrintable(QString::number(editShare)));
+    }
+
+    // The right-hand column as a player meets it: the variation tree has
+    // most of the tab's height and keeps it through resizes until the user
+    // drags the splitter; the command buttons stay small; every button of
+    // the pane below the board has a picture; the window fits the screen.
+    void rightColumnGivesTheTreeRoom() {
+        MainWindow window;
+        const QRect free = window.screen()->availableGeometry();
+        QVERIFY(window.width() <= free.width() && window.height() <= free.height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TreePane* pane = window.treePane();
+        QSplitter* split = pane->treeSplitter();
+        const auto treeShare = [&] {
+            const QList<int> sizes = split->sizes();
+            return double(sizes[0]) / (sizes[0] + sizes[1]);
+        };
+        for (const QSize size : {QSize(1000, 800), QSize(1300, 1000), QSize(900, 700)}) {
+            window.resize(size);
+            QTRY_VERIFY2(qAbs(treeShare() - 0.75) < 0.03, qPrintable(QString::number(treeShare())));
+            QVERIFY(pane->treeView()->height() > 2 * pane->outlineView()->height());
+            QVERIFY(pane->buttonPanel()->height() < pane->treeView()->height());
+            QVERIFY(pane->buttonPanel()->height() <= 4 * (pane->buttonPanel()->fontMetrics().height() + 8));
+        }
+        // A splitter the user dragged stays where it was put.
+        split->setSizes({100, 100});
+        emit split->splitterMoved(100, 1);
+        window.resize(1100, 900);
+        QTRY_COMPARE(window.size(), QSize(1100, 900));
+        QVERIFY2(treeShare() < 0.65, qPrintable(QString::number(treeShare())));
+
+        // The buttons below the board show pictures, not letters.
+        QWidget* frame = window.findChild<QWidget*>("buttonPane");
+        QVERIFY(frame);
+        const QList<QToolButton*> buttons = frame->findChildren<QToolButton*>();
+        QVERIFY(buttons.size() > 30);
+        for (QToolButton* button : buttons) {
+            if (button->objectName() == "buttonPaneClose") continue;
+            QVERIFY2(!button->icon().isNull(), qPrintable(button->toolTip()));
+        }
     }
 
     void menusToolbarsAndStatusBar() {
