@@ -117,7 +117,7 @@ std::string_view CVariationTree::textView(const Node& n) const {
 }
 
 ItemHandle CVariationTree::insertItem(std::string_view text, int icon, int selectedIcon,
-                                      uint32_t data, ItemHandle parent, ItemHandle insertAfter) {
+                                      uint64_t data, ItemHandle parent, ItemHandle insertAfter) {
     Node fresh;
     fresh.icon = static_cast<uint8_t>(icon);
     fresh.selectedIcon = static_cast<uint8_t>(selectedIcon);
@@ -137,7 +137,7 @@ ItemHandle CVariationTree::addBranch(std::string_view text, int icon, int select
     if (root_ == kNoItem) return addRoot();
     if (parent == kNoItem || parent == root_) {
         const uint32_t id = nextSerial();
-        return insertItem(text, kIconGame, kIconGame, id * 1000, root_, insertAfter);
+        return insertItem(text, kIconGame, kIconGame, uint64_t{id} * 1000, root_, insertAfter);
     }
     return insertItem(text, icon, selectedIcon, 0, parent, insertAfter);
 }
@@ -188,7 +188,7 @@ ItemHandle CVariationTree::addPoint(int x, int y, int type, ItemHandle parent,
     Node fresh;
     fresh.icon = static_cast<uint8_t>(pointIcon(type));
     fresh.selectedIcon = static_cast<uint8_t>(pointSelectedIcon(type));
-    fresh.data = id * 1000 + static_cast<uint32_t>(type);
+    fresh.data = uint64_t{id} * 1000 + static_cast<uint64_t>(type);
     fresh.alive = true;
     if (!cachedPointText(x, y, fresh)) {
         char text[kPointTextMax];
@@ -274,23 +274,23 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
     ElementRecord r;
     const Node& n = node(item);
     if (n.icon == kIconDiagramMark) {
-        r.type = static_cast<int32_t>(n.data % 1000);
+        r.type = static_cast<int32_t>(uint64_t{n.data} % 1000);
         return r;
     }
-    if (n.data == 0 || n.firstChild != kNoItem) {
+    if (uint64_t{n.data} == 0 || n.firstChild != kNoItem) {
         r.type = kErase;
         return r;
     }
     if (n.icon == kIconGame || n.icon == kIconRoot || n.icon == kIconVariation) {
         r.type = kErase;
-        r.id = static_cast<int32_t>(n.data / 1000);
+        r.id = static_cast<int32_t>(uint64_t{n.data} / 1000);
         return r;
     }
     const Point p = decodePointText(textView(n), info_.boardSize);
     r.x = p.x;
     r.y = p.y;
-    r.id = static_cast<int32_t>(n.data / 1000);
-    r.type = static_cast<int32_t>(n.data % 1000);
+    r.id = static_cast<int32_t>(uint64_t{n.data} / 1000);
+    r.type = static_cast<int32_t>(uint64_t{n.data} % 1000);
     return r;
 }
 

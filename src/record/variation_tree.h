@@ -4,7 +4,9 @@
 //
 // Items are addressed by handles (ItemHandle, 0 = none) that stay valid
 // until the item is deleted. Each item has a display text, an icon (which
-// tells its kind), 32-bit data, a parent and an ordered list of children.
+// tells its kind), data (id * 1000 + type, held in 64 bits so that ids of
+// records with millions of items never wrap), a parent and an ordered list
+// of children.
 //
 //   root "Game Information"         icon 10, data 0, children: the games
 //   game "Game Record" or a name    icon 9,  data id * 1000
@@ -104,7 +106,7 @@ public:
     ItemHandle addDiagramMark(std::string_view text, uint32_t moveNumber, ItemHandle parent,
                               ItemHandle insertAfter = kInsertLast);
     // The raw tree-control insert: nothing is derived.
-    ItemHandle insertItem(std::string_view text, int icon, int selectedIcon, uint32_t data,
+    ItemHandle insertItem(std::string_view text, int icon, int selectedIcon, uint64_t data,
                           ItemHandle parent, ItemHandle insertAfter);
 
     // Deletes the item with its subtree. The selection moves to none when it
@@ -144,14 +146,14 @@ public:
     int icon(ItemHandle item) const { return node(item).icon; }
     int selectedIcon(ItemHandle item) const { return node(item).selectedIcon; }
     void setIcon(ItemHandle item, int icon, int selectedIcon);
-    uint32_t data(ItemHandle item) const { return node(item).data; }
-    void setData(ItemHandle item, uint32_t data) { node(item).data = data; }
+    uint64_t data(ItemHandle item) const { return node(item).data; }
+    void setData(ItemHandle item, uint64_t data) { node(item).data = data; }
     bool isExpanded(ItemHandle item) const { return node(item).expanded; }
     void setExpanded(ItemHandle item, bool expanded) { node(item).expanded = expanded; }
 
     ItemKind kind(ItemHandle item) const;
     bool isPointItem(ItemHandle item) const { return kind(item) == ItemKind::Point; }
-    uint32_t idOf(ItemHandle item) const { return data(item) / 1000; }
+    uint32_t idOf(ItemHandle item) const { return static_cast<uint32_t>(data(item) / 1000); }
     int typeOf(ItemHandle item) const { return static_cast<int>(data(item) % 1000); }
 
     // The decoded item with the current board size. Items that are not
@@ -200,13 +202,24 @@ private:
         uint8_t length = 0;
         char bytes[kInlineTextMax] = {};
     };
+    // 64-bit item data kept at 4-byte alignment, so items stay 36 bytes.
+    struct PackedData {
+        uint32_t low = 0;
+        uint32_t high = 0;
+        PackedData& operator=(uint64_t v) {
+            low = static_cast<uint32_t>(v);
+            high = static_cast<uint32_t>(v >> 32);
+            return *this;
+        }
+        operator uint64_t() const { return (uint64_t{high} << 32) | low; }
+    };
     struct Node {
         ItemHandle parent = kNoItem;
         ItemHandle firstChild = kNoItem;
         ItemHandle lastChild = kNoItem;
         ItemHandle prev = kNoItem;
         ItemHandle next = kNoItem;
-        uint32_t data = 0;
+        PackedData data;
         uint8_t icon = 0;
         uint8_t selectedIcon = 0;
         uint8_t expanded : 1 = 0;
@@ -217,7 +230,7 @@ private:
             uint32_t textOffset = 0;
         };
     };
-    static_assert(sizeof(Node) == 32);
+    static_assert(sizeof(Node) == 36);
 
     // Point texts ready to store, one table per board size up to
     // kPointCacheSizes, made on first use.

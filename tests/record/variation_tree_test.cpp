@@ -245,3 +245,28 @@ TEST(CVariationTree, PointTextsFollowTheBoardSize) {
 
 }  // namespace
 }  // namespace vanto
+
+namespace vanto {
+namespace {
+
+// Item data is id * 1000 + type: with millions of items (a large collection
+// in one file) the ids must not wrap onto early items and share their
+// comments.
+TEST(VariationTree, IdsBeyondFourMillionKeepTheirOwnData) {
+    CVariationTree tree;
+    tree.clear();
+    tree.addRoot();
+    const ItemHandle game = tree.addGame("Game Record");
+    const ItemHandle early = tree.addPoint(1, 1, kBlackMove, game);
+    tree.comments().add(tree.idOf(early), "early");
+    while (tree.serialCounter() < 4'294'967u + 10) tree.deleteItem(tree.addPoint(2, 2, kWhiteMove, game));
+    const ItemHandle late = tree.addPoint(3, 3, kAddWhite, game);
+    EXPECT_EQ(tree.idOf(late), tree.serialCounter());
+    EXPECT_EQ(tree.typeOf(late), kAddWhite);
+    EXPECT_EQ(tree.decode(late), (ElementRecord{3, 3, 0, static_cast<int32_t>(tree.serialCounter()), kAddWhite}));
+    EXPECT_EQ(tree.commentOf(tree.idOf(late)), "");
+    EXPECT_EQ(tree.commentOf(tree.idOf(early)), "early");
+}
+
+}  // namespace
+}  // namespace vanto
