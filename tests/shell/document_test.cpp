@@ -240,9 +240,10 @@ private slots:
     }
 
     void windowFollowsTheDocumentAndAcceptsDrops() {
-        MainWindow window;
+        // The fakes outlive the window, which uses them while it closes.
         test::FakePrompt prompt;
         test::FakeRecordIo io;
+        MainWindow window;
         window.setPrompt(&prompt);
         window.setRecordIo(&io);
         QTemporaryDir dir;
