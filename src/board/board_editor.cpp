@@ -78,15 +78,19 @@ void BoardEditor::notify(uint32_t changes) {
 
 // --- lifecycle -------------------------------------------------------------
 
-void BoardEditor::startNewRecord() {
-    mode_ = kModeNormal;
-    subMode_ = kSubModify;
+void BoardEditor::resetForRecord(int mode, int subMode) {
+    mode_ = mode;
+    subMode_ = subMode;
     tool_ = kToolMove;
     autoPlay_ = false;
     replyPending_ = false;
     variationBeingBuilt_ = kNoItem;
     modified_ = false;
     lastPlaced_ = {};
+}
+
+void BoardEditor::startNewRecord() {
+    resetForRecord(kModeNormal, kSubModify);
     if (tree_.root() == kNoItem) {
         tree_.clear();
         tree_.addRoot();
@@ -97,14 +101,7 @@ void BoardEditor::startNewRecord() {
 }
 
 void BoardEditor::recordLoaded() {
-    mode_ = kModeBrowse;
-    subMode_ = kSubVariation;
-    tool_ = kToolMove;
-    autoPlay_ = false;
-    replyPending_ = false;
-    variationBeingBuilt_ = kNoItem;
-    modified_ = false;
-    lastPlaced_ = {};
+    resetForRecord(kModeBrowse, kSubVariation);
     show(tree_.root(), kChangedState | kChangedModified | kChangedTreeShape);
 }
 

@@ -179,6 +179,8 @@ public:
     void toggleVariationMode();
 
 private:
+    // The state every record starts with: move tool, no automatic play, unmodified.
+    void resetForRecord(int mode, int subMode);
     struct Action {
         enum Kind { None, Insert, Remove } kind = None;
         int type = 0;

@@ -14,6 +14,10 @@ namespace vanto::shell {
 
 namespace {
 
+// Shown whenever a write fails; the record then stays modified.
+constexpr const char* kSaveFailure =
+    "Save file failure  \r\nPlease confirm target destination is writable  ";
+
 constexpr const char* kSaveFilter = "SGF File(*.sgf)|*.sgf||";
 constexpr const char* kSaveAsFilter = "SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||";
 
@@ -218,7 +222,7 @@ bool CQuilvaneDoc::save() {
     // A failed write keeps the record modified and says so: the user must
     // not believe the work is stored.
     if (!writeTo(path)) {
-        prompt_->inform(tr("Save"), "Save file failure  \r\nPlease confirm target destination is writable  ");
+        prompt_->inform(tr("Save"), kSaveFailure);
         return false;
     }
     addRecentFile(path);
@@ -233,7 +237,7 @@ bool CQuilvaneDoc::saveAs() {
     if (suffix.compare("vlo", Qt::CaseInsensitive) == 0) kind_ = kKindVlo;
     else if (suffix.compare("sgf", Qt::CaseInsensitive) == 0) kind_ = kKindSgf;
     if (!writeTo(path)) {
-        prompt_->inform(tr("Save As"), "Save file failure  \r\nPlease confirm target destination is writable  ");
+        prompt_->inform(tr("Save As"), kSaveFailure);
         return false;
     }
     addRecentFile(path);
@@ -246,7 +250,7 @@ bool CQuilvaneDoc::saveAsNgf() {
     if (path.isEmpty()) return false;
     if (!io_->writeNgf(tree_, path.toStdString()).ok) {
         prompt_->inform(tr("Save As NGF File"),
-                        "Save file failure  \r\nPlease confirm target destination is writable  ");
+                        kSaveFailure);
         return false;
     }
     return true;
@@ -273,7 +277,7 @@ bool CQuilvaneDoc::doFileSave() {
         kind_ = kKindSgf;
     }
     if (!writeTo(path)) {
-        prompt_->inform(tr("Save"), "Save file failure  \r\nPlease confirm target destination is writable  ");
+        prompt_->inform(tr("Save"), kSaveFailure);
         return false;
     }
     addRecentFile(path);
