@@ -213,16 +213,26 @@ bool CQuilvaneDoc::save() {
         setModifiedFlag(!ok);
         return ok;
     }
+    return saveToFile("MyGoFile");
+}
+
+// Writes to the record's own file when it is SGF or VLO; otherwise asks for
+// an SGF name first. Cancelling the dialog keeps the record: nothing is lost.
+bool CQuilvaneDoc::saveToFile(const QString& suggestedName) {
     QString path = fileName();
     if (path.isEmpty() || (kind_ != kKindSgf && kind_ != kKindVlo)) {
-        path = prompt_->saveFileName(tr("Save"), "MyGoFile", qtFileFilter(kSaveFilter), "sgf");
+        path = prompt_->saveFileName(tr("Save"), suggestedName, qtFileFilter(kSaveFilter), "sgf");
         if (path.isEmpty()) return false;
         kind_ = kKindSgf;
     }
-    // A failed write keeps the record modified and says so: the user must
-    // not believe the work is stored.
+    return writeAndRemember(path, tr("Save"));
+}
+
+// A failed write keeps the record modified and says so: the user must not
+// believe the work is stored.
+bool CQuilvaneDoc::writeAndRemember(const QString& path, const QString& title) {
     if (!writeTo(path)) {
-        prompt_->inform(tr("Save"), kSaveFailure);
+        prompt_->inform(title, kSaveFailure);
         return false;
     }
     addRecentFile(path);
@@ -236,12 +246,7 @@ bool CQuilvaneDoc::saveAs() {
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare("vlo", Qt::CaseInsensitive) == 0) kind_ = kKindVlo;
     else if (suffix.compare("sgf", Qt::CaseInsensitive) == 0) kind_ = kKindSgf;
-    if (!writeTo(path)) {
-        prompt_->inform(tr("Save As"), kSaveFailure);
-        return false;
-    }
-    addRecentFile(path);
-    return true;
+    return writeAndRemember(path, tr("Save As"));
 }
 
 bool CQuilvaneDoc::saveAsNgf() {
@@ -249,8 +254,7 @@ bool CQuilvaneDoc::saveAsNgf() {
                                                qtFileFilter("NGF Files(*.ngf)|*.ngf||"), "ngf");
     if (path.isEmpty()) return false;
     if (!io_->writeNgf(tree_, path.toStdString()).ok) {
-        prompt_->inform(tr("Save As NGF File"),
-                        kSaveFailure);
+        prompt_->inform(tr("Save As NGF File"), kSaveFailure);
         return false;
     }
     return true;
@@ -269,19 +273,7 @@ bool CQuilvaneDoc::saveModified() {
 
 bool CQuilvaneDoc::doFileSave() {
     if (kind_ == kKindGameLibrary || kind_ == kKindTeachLibrary) return save();
-    QString path = fileName();
-    if (path.isEmpty() || (kind_ != kKindSgf && kind_ != kKindVlo)) {
-        path = prompt_->saveFileName(tr("Save"), "MyGoFile.sgf", qtFileFilter(kSaveFilter), "sgf");
-        // Cancelling the file dialog keeps the record: nothing is discarded.
-        if (path.isEmpty()) return false;
-        kind_ = kKindSgf;
-    }
-    if (!writeTo(path)) {
-        prompt_->inform(tr("Save"), kSaveFailure);
-        return false;
-    }
-    addRecentFile(path);
-    return true;
+    return saveToFile("MyGoFile.sgf");
 }
 
 QString CQuilvaneDoc::windowTitle() const {

@@ -94,6 +94,8 @@ signals:
     void openFailed(const QString& path, const QString& reason);
 
 private:
+    bool saveToFile(const QString& suggestedName);
+    bool writeAndRemember(const QString& path, const QString& title);
     void resetTree();
     void announce();
     void loadRecent();
