@@ -141,8 +141,8 @@ void BM_CollectionRead(benchmark::State& state) {
         const vanto::ReadOutcome r = record->readForDisplay(collectionPath().string());
         if (!r.ok) state.SkipWithError(r.reason.c_str());
         bytes += record->buffer().size();
+        state.PauseTiming();   // counting games and freeing are not reading
         games += countGames(*tree);
-        state.PauseTiming();   // freeing is not reading
         record.reset();
         tree.reset();
         state.ResumeTiming();

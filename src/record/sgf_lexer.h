@@ -37,9 +37,18 @@ public:
     // its closing bracket.
     SgfValue takeValue();
     // Directly after a ';': when "B[xy]" or "W[xy]" follows with two bytes
-    // that are no blank, bracket or backslash, consumes it, copies xy and
-    // returns 'B' or 'W'; otherwise returns 0 and consumes nothing.
-    char takePlainMove(char value[2]);
+    // that are no blank, bracket or backslash, consumes it, points value at
+    // xy in the text and returns 'B' or 'W'; otherwise returns 0 and
+    // consumes nothing.
+    char takePlainMove(std::string_view& value);
+    // True (and the ';' consumed, as next() would) when ';' stands right at
+    // the cursor.
+    bool takeSemicolon() {
+        if (pos_ >= text_.size() || text_[pos_] != ';') return false;
+        ++pos_;
+        identLength_ = 0;
+        return true;
+    }
     // Skips blanks; true when a further value follows.
     bool atValue();
     // True (and the identifier consumed) when blanks, then the one-letter

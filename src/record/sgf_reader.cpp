@@ -45,32 +45,6 @@ constexpr std::array<ListType, 7> kPointLists{{
     {"TR", kMarkTriangle}, {"SQ", kMarkSquare}, {"CR", kMarkCircle},
 }};
 
-// Occurrences of c in text, eight bytes at a time.
-size_t countByte(std::string_view text, char c) {
-    constexpr uint64_t kOnes = 0x0101010101010101u;
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-    const uint64_t pattern = kOnes * static_cast<unsigned char>(c);
-    const char* p = text.data();
-    size_t left = text.size();
-    size_t count = 0;
-    while (left >= 8) {
-        // Byte lanes count up to 255 matches before they are summed.
-        uint64_t lanes = 0;
-        for (int round = 0; round < 255 && left >= 8; ++round, p += 8, left -= 8) {
-            uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            const uint64_t x = word ^ pattern;   // a zero byte where c stands
-            const uint64_t nonZero = (((x & kLow7) + kLow7) | x) & ~kLow7;
-            lanes += (~nonZero & ~kLow7) >> 7;
-        }
-        constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
-        const uint64_t pairs = (lanes & kEvenBytes) + ((lanes >> 8) & kEvenBytes);
-        count += static_cast<size_t>((pairs * 0x0001000100010001u) >> 48);
-    }
-    for (; left > 0; --left, ++p) count += *p == c ? 1 : 0;
-    return count;
-}
-
 constexpr const char* kDiagramMarkText = "Turn to next diagram";
 
 class SgfReader {
@@ -98,6 +72,7 @@ private:
     void close();
     void property();
 
+    void readPlainMoves();
     void onMove(std::string_view id);
     void addMove(int type, std::string_view value);
     void beginToken();
@@ -207,12 +182,10 @@ SgfReadStats SgfReader::run() {
         root_ = parent_ = last_ = stopAt_ = tree_.addRoot();
     }
     serialAtStart_ = tree_.serialCounter();
-    // Every point and most other items come with a '['.
-    const std::string_view text = lexer_.text();
-    const size_t brackets = countByte(text, '[');
-    // Untouched reserved memory costs nothing; the cap only bounds a text of
-    // brackets alone.
-    tree_.reserve(std::min(brackets, text.size() / 8) + 2);
+    // A move takes at least six bytes (";B[dd]"), so this is room for a
+    // record of moves without growing. Reserved memory that is never
+    // touched costs nothing; lists of points may still make the tree grow.
+    tree_.reserve(lexer_.text().size() / 6 + 2);
     for (;;) {
         const SgfLexer::Token token = lexer_.next();
         if (token == SgfLexer::Token::End) break;
@@ -221,16 +194,9 @@ SgfReadStats SgfReader::run() {
             case SgfLexer::Token::Open: open(); break;
             case SgfLexer::Token::Close: close(); break;
             case SgfLexer::Token::Property: property(); break;
-            case SgfLexer::Token::Semicolon: {
-                // Most nodes are a plain move: read it without the dispatch.
-                char value[2];
-                if (const char color = lexer_.takePlainMove(value)) {
-                    beginToken();
-                    ++stats_.properties;
-                    addMove(color == 'W' ? kWhiteMove : kBlackMove, std::string_view(value, 2));
-                }
+            case SgfLexer::Token::Semicolon:
+                readPlainMoves();
                 break;
-            }
             default: break;
         }
     }
@@ -286,7 +252,7 @@ int SgfReader::coordinate(char c) const {
 ItemHandle SgfReader::addPoint(int x, int y, int type) {
     if (parent_ == root_) return kNoItem;   // outside any game
     const bool newRun = sizeRuns_.empty() || sizeRuns_.back().size != info_.boardSize;
-    last_ = tree_.addPoint(x, y, type, parent_);
+    last_ = tree_.appendPoint(x, y, type, parent_);
     if (newRun) sizeRuns_.push_back({last_, info_.boardSize});
     ++stats_.items;
     return last_;
@@ -295,6 +261,20 @@ ItemHandle SgfReader::addPoint(int x, int y, int type) {
 uint32_t SgfReader::commentKey(ItemHandle item) const {
     const ItemKind kind = tree_.kind(item);
     return kind == ItemKind::Game || kind == ItemKind::Point ? tree_.idOf(item) : 0;
+}
+
+// Most nodes are a plain move, and most moves follow one another directly
+// (";B[pd];W[dp]"): read them without the dispatch. Stops at anything else,
+// with the cursor after the last ';' taken.
+void SgfReader::readPlainMoves() {
+    std::string_view value;
+    while (const char color = lexer_.takePlainMove(value)) {
+        beginToken();
+        ++stats_.properties;
+        addMove(color == 'W' ? kWhiteMove : kBlackMove, value);
+        if (!lexer_.takeSemicolon()) return;
+        beginToken();
+    }
 }
 
 void SgfReader::onMove(std::string_view id) {
@@ -478,9 +458,7 @@ void SgfReader::retextMixedSizes() {
         const int size = sizeRuns_[run].size;
         if (size == finalSize) continue;
         const ItemHandle last = run + 1 < sizeRuns_.size() ? sizeRuns_[run + 1].firstItem : end;
-        for (ItemHandle item = sizeRuns_[run].firstItem; item < last; ++item) {
-            if (tree_.isValid(item) && tree_.isPointItem(item)) tree_.retextPoint(item, size);
-        }
+        tree_.retextPoints(sizeRuns_[run].firstItem, last, size);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "record/variation_tree.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 namespace vanto {
 
@@ -15,11 +18,11 @@ int pointIcon(int type) {
     }
 }
 
-int pointSelectedIcon(int type) {
-    switch (type) {
-        case kWhiteMove: case kAddWhite: return kIconWhiteSelected;
-        case kBlackMove: case kAddBlack: return kIconBlackSelected;
-        default: return pointIcon(type);
+int selectedIconOf(int icon) {
+    switch (icon) {
+        case kIconWhite: return kIconWhiteSelected;
+        case kIconBlack: return kIconBlackSelected;
+        default: return icon;
     }
 }
 
@@ -116,69 +119,100 @@ std::string_view CVariationTree::textView(const Node& n) const {
     return {textPool_.data() + n.textOffset + sizeof length, length};
 }
 
-ItemHandle CVariationTree::insertItem(std::string_view text, int icon, int selectedIcon,
-                                      uint64_t data, ItemHandle parent, ItemHandle insertAfter) {
+ItemHandle CVariationTree::insertItem(std::string_view text, int icon, uint64_t data,
+                                      ItemHandle parent, ItemHandle insertAfter) {
     Node fresh;
     fresh.icon = static_cast<uint8_t>(icon);
-    fresh.selectedIcon = static_cast<uint8_t>(selectedIcon);
-    fresh.data = data;
+    fresh.setData(data);
     fresh.alive = true;
     storeText(fresh, text);
     return place(fresh, parent, insertAfter);
 }
 
 ItemHandle CVariationTree::addRoot() {
-    if (root_ == kNoItem) insertItem("Game Information", kIconRoot, kIconRoot, 0, kNoItem, kInsertLast);
+    if (root_ == kNoItem) insertItem("Game Information", kIconRoot, 0, kNoItem, kInsertLast);
     return root_;
 }
 
-ItemHandle CVariationTree::addBranch(std::string_view text, int icon, int selectedIcon,
-                                     ItemHandle parent, ItemHandle insertAfter) {
+ItemHandle CVariationTree::addBranch(std::string_view text, int icon, ItemHandle parent,
+                                     ItemHandle insertAfter) {
     if (root_ == kNoItem) return addRoot();
     if (parent == kNoItem || parent == root_) {
         const uint32_t id = nextSerial();
-        return insertItem(text, kIconGame, kIconGame, uint64_t{id} * 1000, root_, insertAfter);
+        return insertItem(text, kIconGame, uint64_t{id} * 1000, root_, insertAfter);
     }
-    return insertItem(text, icon, selectedIcon, 0, parent, insertAfter);
+    return insertItem(text, icon, 0, parent, insertAfter);
 }
 
 ItemHandle CVariationTree::addGame(std::string_view text, ItemHandle insertAfter) {
     addRoot();
-    return addBranch(text, kIconGame, kIconGame, root_, insertAfter);
+    return addBranch(text, kIconGame, root_, insertAfter);
 }
 
 ItemHandle CVariationTree::addVariation(ItemHandle parent, ItemHandle insertAfter,
                                         std::string_view text) {
     assert(parent != kNoItem && parent != root_);
-    return insertItem(text, kIconVariation, kIconVariation, 0, parent, insertAfter);
+    return insertItem(text, kIconVariation, 0, parent, insertAfter);
 }
 
 ItemHandle CVariationTree::addDiagramMark(std::string_view text, uint32_t moveNumber,
                                           ItemHandle parent, ItemHandle insertAfter) {
-    return insertItem(text, kIconDiagramMark, kIconDiagramMark, moveNumber, parent, insertAfter);
+    return insertItem(text, kIconDiagramMark, moveNumber, parent, insertAfter);
 }
 
-// Readers make millions of points on a few hundred distinct places: each
-// text is formatted once per board size.
-bool CVariationTree::cachedPointText(int x, int y, Node& n) {
-    const int size = info_.boardSize;
-    if (x < 0 || y < 0 || x >= kPointCacheSide || y >= kPointCacheSide) return false;
-    if (size < 1 || size >= kPointCacheSizes) return false;
-    if (pointTexts_.empty()) pointTexts_.resize(kPointCacheSizes);
-    auto& table = pointTexts_[static_cast<size_t>(size)];
-    if (!table) table = std::make_unique<PointTextTable>();
-    const size_t at = static_cast<size_t>(y * kPointCacheSide + x);
-    InlineText& cached = table->texts[at];
-    if (!table->made[at]) {
-        char text[kPointTextMax];
-        const size_t length = formatPointText({x, y}, size, text);
-        if (length > kInlineTextMax) return false;
-        std::memcpy(cached.bytes, text, length);
-        cached.length = static_cast<uint8_t>(length);
-        table->made[at] = true;
+// Readers make millions of points on a few hundred distinct places: the
+// texts of every point of a board size are made once per process, shared by
+// all trees (and threads).
+struct PointTextTable {
+    static constexpr int kSide = 53;   // lines 1..52 and the pass at 50
+    static constexpr uint8_t kTooLong = 0xFF;
+    struct Entry {
+        uint8_t length = kTooLong;
+        char bytes[4] = {};
+    };
+    Entry texts[kSide * kSide];
+
+    explicit PointTextTable(int size) {
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                char text[kPointTextMax];
+                const size_t length = formatPointText({x, y}, size, text);
+                if (length > sizeof(Entry::bytes)) continue;
+                Entry& e = texts[y * kSide + x];
+                std::memcpy(e.bytes, text, length);
+                e.length = static_cast<uint8_t>(length);
+            }
+        }
     }
-    std::memcpy(n.textBytes, cached.bytes, kInlineTextMax);
-    n.textLength = cached.length;
+
+    // The table of a board size 1..52, or nullptr.
+    static const PointTextTable* of(int size) {
+        if (size < 1 || size >= kSide) return nullptr;
+        static std::once_flag made[kSide];
+        static std::unique_ptr<PointTextTable> tables[kSide];
+        const auto at = static_cast<size_t>(size);
+        std::call_once(made[at], [&] { tables[at] = std::make_unique<PointTextTable>(size); });
+        return tables[at].get();
+    }
+
+    const Entry* find(int x, int y) const {
+        if (x < 0 || y < 0 || x >= kSide || y >= kSide) return nullptr;
+        const Entry& e = texts[y * kSide + x];
+        return e.length == kTooLong ? nullptr : &e;
+    }
+};
+
+bool CVariationTree::cachedPointText(int x, int y, Node& n) {
+    if (pointTextsSize_ != info_.boardSize) {
+        pointTexts_ = PointTextTable::of(info_.boardSize);
+        pointTextsSize_ = info_.boardSize;
+    }
+    if (!pointTexts_) return false;
+    const PointTextTable::Entry* e = pointTexts_->find(x, y);
+    if (!e) return false;
+    static_assert(sizeof e->bytes == kInlineTextMax);
+    std::memcpy(n.textBytes, e->bytes, kInlineTextMax);
+    n.textLength = e->length;
     return true;
 }
 
@@ -187,14 +221,40 @@ ItemHandle CVariationTree::addPoint(int x, int y, int type, ItemHandle parent,
     const uint32_t id = nextSerial();
     Node fresh;
     fresh.icon = static_cast<uint8_t>(pointIcon(type));
-    fresh.selectedIcon = static_cast<uint8_t>(pointSelectedIcon(type));
-    fresh.data = uint64_t{id} * 1000 + static_cast<uint64_t>(type);
+    fresh.setData(uint64_t{id} * 1000 + static_cast<uint64_t>(type));
     fresh.alive = true;
     if (!cachedPointText(x, y, fresh)) {
         char text[kPointTextMax];
         storeText(fresh, std::string_view(text, formatPointText({x, y}, info_.boardSize, text)));
     }
     return place(fresh, parent, insertAfter);
+}
+
+ItemHandle CVariationTree::appendPoint(int x, int y, int type, ItemHandle parent) {
+    if (pointTextsSize_ != info_.boardSize) {
+        pointTexts_ = PointTextTable::of(info_.boardSize);
+        pointTextsSize_ = info_.boardSize;
+    }
+    const PointTextTable::Entry* text = pointTexts_ ? pointTexts_->find(x, y) : nullptr;
+    if (!free_.empty() || parent == kNoItem || !text) return addPoint(x, y, type, parent);
+    assert(isValid(parent));
+    const auto item = static_cast<ItemHandle>(nodes_.size());
+    const ItemHandle before = nodes_[parent].lastChild;
+    // Written in place: a node assembled elsewhere and copied costs a stall
+    // on every item.
+    Node& n = nodes_.emplace_back();
+    n.parent = parent;
+    n.prev = before;
+    n.setData(uint64_t{nextSerial()} * 1000 + static_cast<uint64_t>(type));
+    n.icon = static_cast<uint8_t>(pointIcon(type));
+    n.alive = true;
+    std::memcpy(n.textBytes, text->bytes, kInlineTextMax);
+    n.textLength = text->length;
+    if (before != kNoItem) nodes_[before].next = item;
+    else nodes_[parent].firstChild = item;
+    nodes_[parent].lastChild = item;
+    ++count_;
+    return item;
 }
 
 void CVariationTree::deleteItem(ItemHandle item) {
@@ -254,12 +314,6 @@ void CVariationTree::setText(ItemHandle item, std::string_view text) {
     storeText(node(item), copy);
 }
 
-void CVariationTree::setIcon(ItemHandle item, int icon, int selectedIcon) {
-    Node& n = node(item);
-    n.icon = static_cast<uint8_t>(icon);
-    n.selectedIcon = static_cast<uint8_t>(selectedIcon);
-}
-
 ItemKind CVariationTree::kind(ItemHandle item) const {
     switch (node(item).icon) {
         case kIconRoot: return ItemKind::Root;
@@ -274,23 +328,23 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
     ElementRecord r;
     const Node& n = node(item);
     if (n.icon == kIconDiagramMark) {
-        r.type = static_cast<int32_t>(uint64_t{n.data} % 1000);
+        r.type = static_cast<int32_t>(n.data() % 1000);
         return r;
     }
-    if (uint64_t{n.data} == 0 || n.firstChild != kNoItem) {
+    if (n.data() == 0 || n.firstChild != kNoItem) {
         r.type = kErase;
         return r;
     }
     if (n.icon == kIconGame || n.icon == kIconRoot || n.icon == kIconVariation) {
         r.type = kErase;
-        r.id = static_cast<int32_t>(uint64_t{n.data} / 1000);
+        r.id = static_cast<int32_t>(n.data() / 1000);
         return r;
     }
     const Point p = decodePointText(textView(n), info_.boardSize);
     r.x = p.x;
     r.y = p.y;
-    r.id = static_cast<int32_t>(uint64_t{n.data} / 1000);
-    r.type = static_cast<int32_t>(uint64_t{n.data} % 1000);
+    r.id = static_cast<int32_t>(n.data() / 1000);
+    r.type = static_cast<int32_t>(n.data() % 1000);
     return r;
 }
 
@@ -303,6 +357,27 @@ void CVariationTree::retextPoint(ItemHandle item, int fromSize) {
     std::string updated = pointText(p, info_.boardSize);
     if (colon != std::string_view::npos) updated += old.substr(colon);
     storeText(n, updated);
+}
+
+void CVariationTree::retextPoints(ItemHandle first, ItemHandle last, int fromSize) {
+    last = std::min(last, static_cast<ItemHandle>(nodes_.size()));
+    for (ItemHandle item = std::max<ItemHandle>(first, 1); item < last; ++item) {
+        Node& n = nodes_[item];
+        if (!n.alive) continue;
+        switch (n.icon) {
+            case kIconRoot: case kIconGame: case kIconVariation: case kIconDiagramMark: continue;
+            default: break;
+        }
+        // Most points have a bare inline text: look it up again directly.
+        if (n.textLength != kPooledText) {
+            const std::string_view old = textView(n);
+            if (old.find(':') == std::string_view::npos) {
+                const Point p = decodePointText(old, fromSize);
+                if (cachedPointText(p.x, p.y, n)) continue;
+            }
+        }
+        retextPoint(item, fromSize);
+    }
 }
 
 std::string CVariationTree::nodeName(ItemHandle item) const {

@@ -4,9 +4,9 @@
 //
 // Items are addressed by handles (ItemHandle, 0 = none) that stay valid
 // until the item is deleted. Each item has a display text, an icon (which
-// tells its kind), data (id * 1000 + type, held in 64 bits so that ids of
-// records with millions of items never wrap), a parent and an ordered list
-// of children.
+// tells its kind; the icon shown while selected follows from it), data
+// (id * 1000 + type, held in 48 bits so that ids of records with millions of
+// items never wrap), a parent and an ordered list of children.
 //
 //   root "Game Information"         icon 10, data 0, children: the games
 //   game "Game Record" or a name    icon 9,  data id * 1000
@@ -60,9 +60,10 @@ enum ItemIcon : int {
 
 enum class ItemKind { Root, Game, Variation, DiagramMark, Point };
 
-// Normal and selected icon of a point type.
+// Icon of a point type, and the icon an item shows while selected (moves and
+// setup stones light up; every other icon stays).
 int pointIcon(int type);
-int pointSelectedIcon(int type);
+int selectedIconOf(int icon);
 
 // One item as the board and the format readers see it.
 struct ElementRecord {
@@ -73,6 +74,8 @@ struct ElementRecord {
     int32_t type = 0;
     friend bool operator==(const ElementRecord&, const ElementRecord&) = default;
 };
+
+struct PointTextTable;
 
 class CVariationTree {
 public:
@@ -92,12 +95,15 @@ public:
     // Creates the root when there is none (and returns it); under the root a
     // game item with a new id; elsewhere an item with the given icons and
     // data 0 (a variation item for icon 5).
-    ItemHandle addBranch(std::string_view text, int icon, int selectedIcon, ItemHandle parent,
+    ItemHandle addBranch(std::string_view text, int icon, ItemHandle parent,
                          ItemHandle insertAfter = kInsertLast);
     // A point item: text from (x, y) and the board size, icons by type,
     // data = new id * 1000 + type.
     ItemHandle addPoint(int x, int y, int type, ItemHandle parent,
                         ItemHandle insertAfter = kInsertLast);
+    // addPoint(x, y, type, parent) as the last child: what readers do
+    // millions of times, without the general insert.
+    ItemHandle appendPoint(int x, int y, int type, ItemHandle parent);
     // Conveniences over addBranch and insertItem.
     ItemHandle addRoot();
     ItemHandle addGame(std::string_view text, ItemHandle insertAfter = kInsertLast);
@@ -105,9 +111,10 @@ public:
                             std::string_view text = "Variation");
     ItemHandle addDiagramMark(std::string_view text, uint32_t moveNumber, ItemHandle parent,
                               ItemHandle insertAfter = kInsertLast);
-    // The raw tree-control insert: nothing is derived.
-    ItemHandle insertItem(std::string_view text, int icon, int selectedIcon, uint64_t data,
-                          ItemHandle parent, ItemHandle insertAfter);
+    // The raw tree-control insert: nothing is derived. Data must be below
+    // kMaxItemData.
+    ItemHandle insertItem(std::string_view text, int icon, uint64_t data, ItemHandle parent,
+                          ItemHandle insertAfter);
 
     // Deletes the item with its subtree. The selection moves to none when it
     // was inside. Comments and labels of deleted ids stay in the dictionaries.
@@ -144,10 +151,13 @@ public:
     std::string text(ItemHandle item) const;
     void setText(ItemHandle item, std::string_view text);
     int icon(ItemHandle item) const { return node(item).icon; }
-    int selectedIcon(ItemHandle item) const { return node(item).selectedIcon; }
-    void setIcon(ItemHandle item, int icon, int selectedIcon);
-    uint64_t data(ItemHandle item) const { return node(item).data; }
-    void setData(ItemHandle item, uint64_t data) { node(item).data = data; }
+    int selectedIcon(ItemHandle item) const { return selectedIconOf(icon(item)); }
+    void setIcon(ItemHandle item, int icon) { node(item).icon = static_cast<uint8_t>(icon); }
+    uint64_t data(ItemHandle item) const { return node(item).data(); }
+    void setData(ItemHandle item, uint64_t data) { node(item).setData(data); }
+
+    // Item data is held in 48 bits: ids up to 2^32 times 1000 fit.
+    static constexpr uint64_t kMaxItemData = uint64_t{1} << 48;
     bool isExpanded(ItemHandle item) const { return node(item).expanded; }
     void setExpanded(ItemHandle item, bool expanded) { node(item).expanded = expanded; }
 
@@ -164,6 +174,8 @@ public:
     // Gives a point item made under board size fromSize the text of the same
     // point under the current size; a node name after ':' stays.
     void retextPoint(ItemHandle item, int fromSize);
+    // retextPoint for every point item among the handles first..last-1.
+    void retextPoints(ItemHandle first, ItemHandle last, int fromSize);
     // The node name after ':' in a point item's text, or "".
     std::string nodeName(ItemHandle item) const;
 
@@ -195,33 +207,20 @@ public:
 
 private:
     // Texts up to 4 bytes ("D16", "pass") sit in the item; longer ones in a
-    // shared pool as a 32-bit length and the bytes. An item takes 32 bytes.
+    // shared pool as a 32-bit length and the bytes. An item takes 32 bytes:
+    // a record of millions of moves is mostly items, and reading it is
+    // mostly writing them.
     static constexpr uint8_t kPooledText = 0xFF;
     static constexpr size_t kInlineTextMax = 4;
-    struct InlineText {
-        uint8_t length = 0;
-        char bytes[kInlineTextMax] = {};
-    };
-    // 64-bit item data kept at 4-byte alignment, so items stay 36 bytes.
-    struct PackedData {
-        uint32_t low = 0;
-        uint32_t high = 0;
-        PackedData& operator=(uint64_t v) {
-            low = static_cast<uint32_t>(v);
-            high = static_cast<uint32_t>(v >> 32);
-            return *this;
-        }
-        operator uint64_t() const { return (uint64_t{high} << 32) | low; }
-    };
     struct Node {
         ItemHandle parent = kNoItem;
         ItemHandle firstChild = kNoItem;
         ItemHandle lastChild = kNoItem;
         ItemHandle prev = kNoItem;
         ItemHandle next = kNoItem;
-        PackedData data;
-        uint8_t icon = 0;
-        uint8_t selectedIcon = 0;
+        uint32_t dataLow = 0;     // item data in 48 bits
+        uint16_t dataHigh = 0;
+        uint8_t icon : 6 = 0;
         uint8_t expanded : 1 = 0;
         uint8_t alive : 1 = 0;
         uint8_t textLength = 0;   // inline length or kPooledText
@@ -229,17 +228,15 @@ private:
             char textBytes[kInlineTextMax];
             uint32_t textOffset = 0;
         };
-    };
-    static_assert(sizeof(Node) == 36);
 
-    // Point texts ready to store, one table per board size up to
-    // kPointCacheSizes, made on first use.
-    static constexpr int kPointCacheSide = 53;   // lines 1..52 and the pass at 50
-    static constexpr int kPointCacheSizes = 53;
-    struct PointTextTable {
-        InlineText texts[kPointCacheSide * kPointCacheSide];
-        bool made[kPointCacheSide * kPointCacheSide];
+        uint64_t data() const { return (uint64_t{dataHigh} << 32) | dataLow; }
+        void setData(uint64_t v) {
+            assert(v < kMaxItemData && "item data beyond 48 bits");
+            dataLow = static_cast<uint32_t>(v);
+            dataHigh = static_cast<uint16_t>(v >> 32);
+        }
     };
+    static_assert(sizeof(Node) == 32);
 
     Node& node(ItemHandle item) {
         assert(isValid(item) && "stale or empty item handle");
@@ -258,7 +255,8 @@ private:
 
     std::vector<Node> nodes_;          // index 0 is never used
     std::vector<ItemHandle> free_;
-    std::vector<std::unique_ptr<PointTextTable>> pointTexts_;   // by board size
+    const PointTextTable* pointTexts_ = nullptr;   // of pointTextsSize_
+    int pointTextsSize_ = 0;
     std::string textPool_;
     size_t count_ = 0;
     ItemHandle root_ = kNoItem;

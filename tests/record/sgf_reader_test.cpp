@@ -138,6 +138,13 @@ TEST(SgfReader, CollectionsOfMixedSizesKeepEveryPoint) {
     const Read r = readFile("(;SZ[19];B[ss])(;SZ[9];B[ia])");
     EXPECT_EQ(r.info.boardSize, 19);
     EXPECT_EQ(r.dump, "root c=\n  game 'Game Record'\n    point t1 19,19\n  game 'Game Record1'\n    point t1 9,1\n");
+    // Named points, passes, setup and labels of the smaller game keep their
+    // places too.
+    const Read named = readFile("(;SZ[9];B[ia]N[here];W[];AB[ab]LB[cc:A])(;SZ[19];B[ss])");
+    EXPECT_EQ(named.info.boardSize, 19);
+    EXPECT_EQ(named.dump,
+              "root c=\n  game 'Game Record'\n    point t1 9,1 n=here\n    point t0 50,50\n"
+              "    point t3 1,2\n    point t9 3,3 l=A\n  game 'Game Record1'\n    point t1 19,19\n");
 }
 
 TEST(SgfReader, GameInformation) {
