@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 
 namespace vanto {
 
@@ -27,6 +29,15 @@ int selectedIconOf(int icon) {
 }
 
 CVariationTree::CVariationTree() { nodes_.resize(1); }
+
+void CVariationTree::reserve(size_t moreItems) {
+    try {
+        if (moreItems < nodes_.max_size() - nodes_.size()) nodes_.reserve(nodes_.size() + moreItems);
+    } catch (const std::bad_alloc&) {
+        // Reading goes on; the items get room one growth at a time.
+    } catch (const std::length_error&) {
+    }
+}
 
 
 void CVariationTree::clear() {

@@ -84,8 +84,9 @@ public:
     CVariationTree& operator=(const CVariationTree&) = delete;
 
     // Makes room for this many more items (readers that know roughly how
-    // many items a text holds avoid repeated growth).
-    void reserve(size_t moreItems) { nodes_.reserve(nodes_.size() + moreItems); }
+    // many items a text holds avoid repeated growth). Only a hint: when the
+    // room cannot be had, the tree grows as it goes.
+    void reserve(size_t moreItems);
 
     // Deletes all items, clears both dictionaries, serial counter := 1.
     // Game information and the two flags stay.
