@@ -7,10 +7,15 @@
 //   VANTO_SGF_BENCH_MODE=generate  make the files and exit
 //   VANTO_SGF_BENCH_MODE=peak      read the collection once, print the peak
 //                                  resident size in KB and exit
+//   VANTO_SGF_BENCH_MODE=ratio     time the memchr scan and the collection
+//                                  read alternately (VANTO_SGF_BENCH_ROUNDS
+//                                  rounds, default 15), print both and the
+//                                  ratio as JSON and exit
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -214,11 +219,60 @@ BENCHMARK(BM_CollectionWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SinglesRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SinglesWrite)->Unit(benchmark::kMillisecond);
 
+// One read-and-memchr scan and one collection read, each timed without the
+// freeing afterwards; milliseconds.
+double timedMemchrScan() {
+    const auto start = std::chrono::steady_clock::now();
+    auto text = std::make_unique<std::string>(slurp(collectionPath()));
+    const char* end = text->data() + text->size();
+    size_t hits = 0;
+    for (const char* p = text->data(); (p = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(end - p)))); ++p)
+        ++hits;
+    benchmark::DoNotOptimize(hits);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double timedRead() {
+    const auto start = std::chrono::steady_clock::now();
+    auto tree = std::make_unique<vanto::CVariationTree>();
+    auto record = std::make_unique<vanto::CGameRecord>(*tree);
+    if (!record->readForDisplay(collectionPath().string()).ok) return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The two alternately, so that both see the same state of a shared machine
+// (on virtual machines single iterations vary by a factor of two); the
+// fastest and the median of each.
+void printRatio(int rounds) {
+    std::vector<double> scans, reads;
+    for (int i = 0; i < rounds; ++i) {
+        scans.push_back(timedMemchrScan());
+        reads.push_back(timedRead());
+        if (reads.back() < 0) {
+            std::cout << "{\"ok\":false}\n";
+            return;
+        }
+    }
+    std::sort(scans.begin(), scans.end());
+    std::sort(reads.begin(), reads.end());
+    const double mb = static_cast<double>(fs::file_size(collectionPath())) / 1e6;
+    auto median = [](const std::vector<double>& v) { return v[v.size() / 2]; };
+    std::cout << "{\"ok\":true,\"rounds\":" << rounds << ",\"scanMinMs\":" << scans.front()
+              << ",\"scanMedianMs\":" << median(scans) << ",\"readMinMs\":" << reads.front()
+              << ",\"readMedianMs\":" << median(reads) << ",\"scanMBps\":" << mb * 1000 / scans.front()
+              << ",\"readMBps\":" << mb * 1000 / reads.front() << ",\"ratioOfFastest\":" << scans.front() / reads.front()
+              << ",\"ratioOfMedians\":" << median(scans) / median(reads) << "}\n";
+}
+
 // The environment modes run before the benchmarks start.
 const int kMode = [] {
     const char* mode = std::getenv("VANTO_SGF_BENCH_MODE");
     if (!mode) return 0;
     generate();
+    if (std::strcmp(mode, "ratio") == 0) {
+        const char* rounds = std::getenv("VANTO_SGF_BENCH_ROUNDS");
+        printRatio(std::max(1, rounds ? std::atoi(rounds) : 15));
+    }
     if (std::strcmp(mode, "peak") == 0) {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);

@@ -150,19 +150,6 @@ SgfValue SgfLexer::takeValue() {
     return v;
 }
 
-char SgfLexer::takePlainMove(std::string_view& value) {
-    if (text_.size() - pos_ < 5) return 0;
-    const char* p = text_.data() + pos_;
-    if ((p[0] != 'B' && p[0] != 'W') || p[1] != '[' || p[4] != ']') return 0;
-    auto plain = [](char c) { return classOf(c) != kBlank && c != '[' && c != ']' && c != '\\'; };
-    if (!plain(p[2]) || !plain(p[3])) return 0;
-    value = std::string_view(p + 2, 2);
-    identLength_ = 0;
-    identOverflow_ = false;
-    pos_ += 5;
-    return p[0];
-}
-
 void SgfLexer::skipBlanks() {
     while (pos_ < text_.size() && isSgfBlank(text_[pos_])) ++pos_;
 }

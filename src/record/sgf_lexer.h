@@ -13,6 +13,11 @@
 
 namespace vanto {
 
+inline bool isSgfBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+// A byte that can stand in a point value as it is: no blank, bracket or
+// backslash.
+inline bool plainValueByte(char c) { return !isSgfBlank(c) && c != '[' && c != ']' && c != '\\'; }
+
 struct SgfValue {
     std::string_view raw;      // between the brackets, escapes kept
     bool escaped = false;      // raw holds a backslash
@@ -40,7 +45,17 @@ public:
     // that are no blank, bracket or backslash, consumes it, points value at
     // xy in the text and returns 'B' or 'W'; otherwise returns 0 and
     // consumes nothing.
-    char takePlainMove(std::string_view& value);
+    char takePlainMove(std::string_view& value) {
+        if (text_.size() - pos_ < 5) return 0;
+        const char* p = text_.data() + pos_;
+        if ((p[0] != 'B' && p[0] != 'W') || p[1] != '[' || p[4] != ']') return 0;
+        if (!plainValueByte(p[2]) || !plainValueByte(p[3])) return 0;
+        value = std::string_view(p + 2, 2);
+        identLength_ = 0;
+        identOverflow_ = false;
+        pos_ += 5;
+        return p[0];
+    }
     // True (and the ';' consumed, as next() would) when ';' stands right at
     // the cursor.
     bool takeSemicolon() {
@@ -68,6 +83,5 @@ private:
     bool identOverflow_ = false;
 };
 
-inline bool isSgfBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
 }  // namespace vanto

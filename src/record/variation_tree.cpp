@@ -3,30 +3,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
-#include <memory>
-#include <mutex>
 #include <new>
 #include <stdexcept>
 
 namespace vanto {
-
-int pointIcon(int type) {
-    switch (type) {
-        case kWhiteMove: case kAddWhite: return kIconWhite;
-        case kBlackMove: case kAddBlack: return kIconBlack;
-        case kErase: return kIconErase;
-        case kLabel: return kIconLabel;
-        default: return kIconMark;
-    }
-}
-
-int selectedIconOf(int icon) {
-    switch (icon) {
-        case kIconWhite: return kIconWhiteSelected;
-        case kIconBlack: return kIconBlackSelected;
-        default: return icon;
-    }
-}
 
 CVariationTree::CVariationTree() { nodes_.resize(1); }
 
@@ -171,53 +151,13 @@ ItemHandle CVariationTree::addDiagramMark(std::string_view text, uint32_t moveNu
     return insertItem(text, kIconDiagramMark, moveNumber, parent, insertAfter);
 }
 
-// Readers make millions of points on a few hundred distinct places: the
-// texts of every point of a board size are made once per process, shared by
-// all trees (and threads).
-struct PointTextTable {
-    static constexpr int kSide = 53;   // lines 1..52 and the pass at 50
-    static constexpr uint8_t kTooLong = 0xFF;
-    struct Entry {
-        uint8_t length = kTooLong;
-        char bytes[4] = {};
-    };
-    Entry texts[kSide * kSide];
-
-    explicit PointTextTable(int size) {
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                char text[kPointTextMax];
-                const size_t length = formatPointText({x, y}, size, text);
-                if (length > sizeof(Entry::bytes)) continue;
-                Entry& e = texts[y * kSide + x];
-                std::memcpy(e.bytes, text, length);
-                e.length = static_cast<uint8_t>(length);
-            }
-        }
-    }
-
-    // The table of a board size 1..52, or nullptr.
-    static const PointTextTable* of(int size) {
-        if (size < 1 || size >= kSide) return nullptr;
-        static std::once_flag made[kSide];
-        static std::unique_ptr<PointTextTable> tables[kSide];
-        const auto at = static_cast<size_t>(size);
-        std::call_once(made[at], [&] { tables[at] = std::make_unique<PointTextTable>(size); });
-        return tables[at].get();
-    }
-
-    const Entry* find(int x, int y) const {
-        if (x < 0 || y < 0 || x >= kSide || y >= kSide) return nullptr;
-        const Entry& e = texts[y * kSide + x];
-        return e.length == kTooLong ? nullptr : &e;
-    }
-};
+void CVariationTree::refreshPointTexts() {
+    pointTexts_ = PointTextTable::of(info_.boardSize);
+    pointTextsSize_ = info_.boardSize;
+}
 
 bool CVariationTree::cachedPointText(int x, int y, Node& n) {
-    if (pointTextsSize_ != info_.boardSize) {
-        pointTexts_ = PointTextTable::of(info_.boardSize);
-        pointTextsSize_ = info_.boardSize;
-    }
+    if (pointTextsSize_ != info_.boardSize) refreshPointTexts();
     if (!pointTexts_) return false;
     const PointTextTable::Entry* e = pointTexts_->find(x, y);
     if (!e) return false;
@@ -239,33 +179,6 @@ ItemHandle CVariationTree::addPoint(int x, int y, int type, ItemHandle parent,
         storeText(fresh, std::string_view(text, formatPointText({x, y}, info_.boardSize, text)));
     }
     return place(fresh, parent, insertAfter);
-}
-
-ItemHandle CVariationTree::appendPoint(int x, int y, int type, ItemHandle parent) {
-    if (pointTextsSize_ != info_.boardSize) {
-        pointTexts_ = PointTextTable::of(info_.boardSize);
-        pointTextsSize_ = info_.boardSize;
-    }
-    const PointTextTable::Entry* text = pointTexts_ ? pointTexts_->find(x, y) : nullptr;
-    if (!free_.empty() || parent == kNoItem || !text) return addPoint(x, y, type, parent);
-    assert(isValid(parent));
-    const auto item = static_cast<ItemHandle>(nodes_.size());
-    const ItemHandle before = nodes_[parent].lastChild;
-    // Written in place: a node assembled elsewhere and copied costs a stall
-    // on every item.
-    Node& n = nodes_.emplace_back();
-    n.parent = parent;
-    n.prev = before;
-    n.setData(uint64_t{nextSerial()} * 1000 + static_cast<uint64_t>(type));
-    n.icon = static_cast<uint8_t>(pointIcon(type));
-    n.alive = true;
-    std::memcpy(n.textBytes, text->bytes, kInlineTextMax);
-    n.textLength = text->length;
-    if (before != kNoItem) nodes_[before].next = item;
-    else nodes_[parent].firstChild = item;
-    nodes_[parent].lastChild = item;
-    ++count_;
-    return item;
 }
 
 void CVariationTree::deleteItem(ItemHandle item) {

@@ -20,6 +20,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "record/game_info.h"
 #include "record/id_text_map.h"
 #include "record/point_text.h"
+#include "record/point_text_table.h"
 
 namespace vanto {
 
@@ -62,8 +64,22 @@ enum class ItemKind { Root, Game, Variation, DiagramMark, Point };
 
 // Icon of a point type, and the icon an item shows while selected (moves and
 // setup stones light up; every other icon stays).
-int pointIcon(int type);
-int selectedIconOf(int icon);
+inline int pointIcon(int type) {
+    switch (type) {
+        case kWhiteMove: case kAddWhite: return kIconWhite;
+        case kBlackMove: case kAddBlack: return kIconBlack;
+        case kErase: return kIconErase;
+        case kLabel: return kIconLabel;
+        default: return kIconMark;
+    }
+}
+inline int selectedIconOf(int icon) {
+    switch (icon) {
+        case kIconWhite: return kIconWhiteSelected;
+        case kIconBlack: return kIconBlackSelected;
+        default: return icon;
+    }
+}
 
 // One item as the board and the format readers see it.
 struct ElementRecord {
@@ -74,8 +90,6 @@ struct ElementRecord {
     int32_t type = 0;
     friend bool operator==(const ElementRecord&, const ElementRecord&) = default;
 };
-
-struct PointTextTable;
 
 class CVariationTree {
 public:
@@ -249,6 +263,7 @@ private:
     }
     ItemHandle place(const Node& fresh, ItemHandle parent, ItemHandle insertAfter);
     bool cachedPointText(int x, int y, Node& n);
+    void refreshPointTexts();
     void link(ItemHandle item, ItemHandle parent, ItemHandle insertAfter);
     void unlink(ItemHandle item);
     void storeText(Node& n, std::string_view text);
@@ -267,5 +282,30 @@ private:
     IdTextMap comments_;
     IdTextMap labels_;
 };
+
+inline ItemHandle CVariationTree::appendPoint(int x, int y, int type, ItemHandle parent) {
+    if (pointTextsSize_ != info_.boardSize) refreshPointTexts();
+    const PointTextTable::Entry* text = pointTexts_ ? pointTexts_->find(x, y) : nullptr;
+    if (!free_.empty() || parent == kNoItem || !text) [[unlikely]]
+        return addPoint(x, y, type, parent);
+    assert(isValid(parent));
+    const auto item = static_cast<ItemHandle>(nodes_.size());
+    const ItemHandle before = nodes_[parent].lastChild;
+    // Written in place: a node assembled elsewhere and copied costs a stall
+    // on every item.
+    Node& n = nodes_.emplace_back();
+    n.parent = parent;
+    n.prev = before;
+    n.setData(uint64_t{nextSerial()} * 1000 + static_cast<uint64_t>(type));
+    n.icon = static_cast<uint8_t>(pointIcon(type));
+    n.alive = true;
+    std::memcpy(n.textBytes, text->bytes, kInlineTextMax);
+    n.textLength = text->length;
+    if (before != kNoItem) nodes_[before].next = item;
+    else nodes_[parent].firstChild = item;
+    nodes_[parent].lastChild = item;
+    ++count_;
+    return item;
+}
 
 }  // namespace vanto
