@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 
@@ -24,7 +25,7 @@ void CVariationTree::clear() {
     nodes_.clear();
     nodes_.resize(1);
     free_.clear();
-    textPool_.clear();
+    texts_.clear();
     count_ = 0;
     root_ = kNoItem;
     selection_ = kNoItem;
@@ -36,20 +37,6 @@ void CVariationTree::clear() {
 ItemHandle CVariationTree::place(const Node& fresh, ItemHandle parent, ItemHandle insertAfter) {
     assert(parent == kNoItem || isValid(parent));
     ItemHandle item;
-    if (free_.empty() && parent != kNoItem && insertAfter == kInsertLast) {
-        // Appending a fresh item as the last child: what readers do.
-        item = static_cast<ItemHandle>(nodes_.size());
-        const ItemHandle before = nodes_[parent].lastChild;
-        Node& n = nodes_.emplace_back(fresh);
-        n.parent = parent;
-        n.prev = before;
-        n.next = kNoItem;
-        if (before != kNoItem) nodes_[before].next = item;
-        else nodes_[parent].firstChild = item;
-        nodes_[parent].lastChild = item;
-        ++count_;
-        return item;
-    }
     if (free_.empty()) {
         item = static_cast<ItemHandle>(nodes_.size());
         nodes_.push_back(fresh);
@@ -67,57 +54,94 @@ ItemHandle CVariationTree::place(const Node& fresh, ItemHandle parent, ItemHandl
 void CVariationTree::link(ItemHandle item, ItemHandle parent, ItemHandle insertAfter) {
     Node& n = nodes_[item];
     n.parent = parent;
+    n.prev = n.next = kNoItem;
     if (parent == kNoItem) return;  // the root
     Node& p = node(parent);
+    const ItemHandle first = p.firstChild;
     ItemHandle after = insertAfter;
-    if (after == kInsertLast) after = p.lastChild;
+    if (after == kInsertLast) after = first == kNoItem ? kNoItem : nodes_[first].prev;
     else if (after == kInsertFirst) after = kNoItem;
     else assert(isValid(after) && nodes_[after].parent == parent);
 
+    if (after == kNoItem) {
+        // In front: the new first child takes over the link to the last.
+        n.next = first;
+        if (first != kNoItem) {
+            n.prev = nodes_[first].prev;
+            nodes_[first].prev = item;
+        } else {
+            n.prev = item;
+        }
+        p.firstChild = item;
+        return;
+    }
     n.prev = after;
-    n.next = after == kNoItem ? p.firstChild : nodes_[after].next;
-    if (n.prev != kNoItem) nodes_[n.prev].next = item; else p.firstChild = item;
-    if (n.next != kNoItem) nodes_[n.next].prev = item; else p.lastChild = item;
+    n.next = nodes_[after].next;
+    if (n.next != kNoItem) nodes_[n.next].prev = item;
+    else nodes_[first].prev = item;   // the new last child
+    nodes_[after].next = item;
 }
 
 void CVariationTree::unlink(ItemHandle item) {
     Node& n = node(item);
     if (n.parent != kNoItem) {
         Node& p = nodes_[n.parent];
-        if (n.prev != kNoItem) nodes_[n.prev].next = n.next; else p.firstChild = n.next;
-        if (n.next != kNoItem) nodes_[n.next].prev = n.prev; else p.lastChild = n.prev;
+        const ItemHandle first = p.firstChild;
+        if (item == first) {
+            p.firstChild = n.next;
+            if (n.next != kNoItem) nodes_[n.next].prev = n.prev;   // the last child
+        } else {
+            nodes_[n.prev].next = n.next;
+            if (n.next != kNoItem) nodes_[n.next].prev = n.prev;
+            else nodes_[first].prev = n.prev;   // the new last child
+        }
     }
     n.parent = n.prev = n.next = kNoItem;
 }
 
-void CVariationTree::storeText(Node& n, std::string_view text) {
-    if (text.size() <= kInlineTextMax) {
-        std::memcpy(n.textBytes, text.data(), text.size());
-        n.textLength = static_cast<uint8_t>(text.size());
-        return;
-    }
-    const auto length = static_cast<uint32_t>(text.size());
-    n.textOffset = static_cast<uint32_t>(textPool_.size());
-    n.textLength = kPooledText;
-    textPool_.append(reinterpret_cast<const char*>(&length), sizeof length);
-    textPool_.append(text);
+ItemHandle CVariationTree::prevSibling(ItemHandle item) const {
+    const Node& n = node(item);
+    if (n.parent == kNoItem || nodes_[n.parent].firstChild == item) return kNoItem;
+    return n.prev;
 }
 
-std::string_view CVariationTree::textView(const Node& n) const {
-    if (n.textLength != kPooledText) return {n.textBytes, n.textLength};
-    uint32_t length = 0;
-    std::memcpy(&length, textPool_.data() + n.textOffset, sizeof length);
-    return {textPool_.data() + n.textOffset + sizeof length, length};
+void CVariationTree::storeText(ItemHandle item, std::string_view text, bool fresh) {
+    Node& n = nodes_[item];
+    if (!fresh && n.textCode() == kTextInMap) texts_.erase(item);
+    for (size_t i = 0; i < std::size(kFixedTexts); ++i) {
+        if (text == kFixedTexts[i]) {
+            n.setTextCode(static_cast<uint16_t>(kTextFixed + i));
+            return;
+        }
+    }
+    n.setTextCode(kTextInMap);
+    if (!text.empty()) texts_.insert_or_assign(item, std::string(text));
+}
+
+std::string_view CVariationTree::textView(ItemHandle item, char (&buffer)[kPointTextMax]) const {
+    const uint16_t code = nodes_[item].textCode();
+    if (code == kTextInMap) {
+        const auto it = texts_.find(item);
+        return it == texts_.end() ? std::string_view() : std::string_view(it->second);
+    }
+    if (code == kTextPass) return "pass";
+    if (code < kTextPoint) return kFixedTexts[code - kTextFixed];
+    // The text depends only on the column and the row (here on a board of
+    // size 0, where y = 1 - row).
+    const int x = (code >> 7) & 0x3F;
+    const int row = (code & 0x7F) - 64;
+    return {buffer, formatPointText({x, 1 - row}, 0, buffer)};
 }
 
 ItemHandle CVariationTree::insertItem(std::string_view text, int icon, uint64_t data,
                                       ItemHandle parent, ItemHandle insertAfter) {
     Node fresh;
-    fresh.icon = static_cast<uint8_t>(icon);
+    fresh.setIcon(icon);
     fresh.setData(data);
-    fresh.alive = true;
-    storeText(fresh, text);
-    return place(fresh, parent, insertAfter);
+    fresh.setFlag(Node::kAlive, true);
+    const ItemHandle item = place(fresh, parent, insertAfter);
+    storeText(item, text, true);
+    return item;
 }
 
 ItemHandle CVariationTree::addRoot() {
@@ -151,34 +175,21 @@ ItemHandle CVariationTree::addDiagramMark(std::string_view text, uint32_t moveNu
     return insertItem(text, kIconDiagramMark, moveNumber, parent, insertAfter);
 }
 
-void CVariationTree::refreshPointTexts() {
-    pointTexts_ = PointTextTable::of(info_.boardSize);
-    pointTextsSize_ = info_.boardSize;
-}
-
-bool CVariationTree::cachedPointText(int x, int y, Node& n) {
-    if (pointTextsSize_ != info_.boardSize) refreshPointTexts();
-    if (!pointTexts_) return false;
-    const PointTextTable::Entry* e = pointTexts_->find(x, y);
-    if (!e) return false;
-    static_assert(sizeof e->bytes == kInlineTextMax);
-    std::memcpy(n.textBytes, e->bytes, kInlineTextMax);
-    n.textLength = e->length;
-    return true;
-}
-
 ItemHandle CVariationTree::addPoint(int x, int y, int type, ItemHandle parent,
                                     ItemHandle insertAfter) {
     const uint32_t id = nextSerial();
     Node fresh;
-    fresh.icon = static_cast<uint8_t>(pointIcon(type));
+    fresh.setIcon(pointIcon(type));
     fresh.setData(uint64_t{id} * 1000 + static_cast<uint64_t>(type));
-    fresh.alive = true;
-    if (!cachedPointText(x, y, fresh)) {
-        char text[kPointTextMax];
-        storeText(fresh, std::string_view(text, formatPointText({x, y}, info_.boardSize, text)));
+    fresh.setFlag(Node::kAlive, true);
+    const uint16_t code = pointTextCode(x, y, info_.boardSize);
+    const ItemHandle item = place(fresh, parent, insertAfter);
+    if (code != kTextInMap) {
+        nodes_[item].setTextCode(code);   // a fresh item has nothing in texts_
+    } else {
+        storeText(item, pointText({x, y}, info_.boardSize), true);
     }
-    return place(fresh, parent, insertAfter);
+    return item;
 }
 
 void CVariationTree::deleteItem(ItemHandle item) {
@@ -193,7 +204,8 @@ void CVariationTree::deleteItem(ItemHandle item) {
         for (ItemHandle c = nodes_[current].firstChild; c != kNoItem; c = nodes_[c].next)
             pending.push_back(c);
         if (current == selection_) selection_ = kNoItem;
-        nodes_[current].alive = false;
+        nodes_[current].setFlag(Node::kAlive, false);
+        if (nodes_[current].textCode() == kTextInMap) texts_.erase(current);
         free_.push_back(current);
         --count_;
     }
@@ -219,8 +231,8 @@ ItemHandle CVariationTree::nextInWalk(ItemHandle item, int* levelsClimbed) const
 ItemHandle CVariationTree::previous(ItemHandle item, bool* leftVariation) const {
     if (leftVariation) *leftVariation = false;
     const Node& n = node(item);
-    if (n.prev != kNoItem) return n.prev;
     if (n.parent == kNoItem) return kNoItem;
+    if (nodes_[n.parent].firstChild != item) return n.prev;
     if (leftVariation) *leftVariation = n.parent != root_ && nodes_[n.parent].parent != root_;
     return n.parent;
 }
@@ -230,16 +242,21 @@ ItemHandle CVariationTree::childOrNext(ItemHandle item) const {
     return n.firstChild != kNoItem ? n.firstChild : n.next;
 }
 
-std::string CVariationTree::text(ItemHandle item) const { return std::string(textView(node(item))); }
+std::string CVariationTree::text(ItemHandle item) const {
+    node(item);   // checks the handle
+    char buffer[kPointTextMax];
+    return std::string(textView(item, buffer));
+}
 
 void CVariationTree::setText(ItemHandle item, std::string_view text) {
-    // The text may come from this tree's own pool.
+    node(item);   // checks the handle
+    // The text may come from this tree's own map.
     const std::string copy(text);
-    storeText(node(item), copy);
+    storeText(item, copy);
 }
 
 ItemKind CVariationTree::kind(ItemHandle item) const {
-    switch (node(item).icon) {
+    switch (node(item).icon()) {
         case kIconRoot: return ItemKind::Root;
         case kIconGame: return ItemKind::Game;
         case kIconVariation: return ItemKind::Variation;
@@ -251,7 +268,8 @@ ItemKind CVariationTree::kind(ItemHandle item) const {
 ElementRecord CVariationTree::decode(ItemHandle item) const {
     ElementRecord r;
     const Node& n = node(item);
-    if (n.icon == kIconDiagramMark) {
+    const int icon = n.icon();
+    if (icon == kIconDiagramMark) {
         r.type = static_cast<int32_t>(n.data() % 1000);
         return r;
     }
@@ -259,12 +277,18 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
         r.type = kErase;
         return r;
     }
-    if (n.icon == kIconGame || n.icon == kIconRoot || n.icon == kIconVariation) {
+    if (icon == kIconGame || icon == kIconRoot || icon == kIconVariation) {
         r.type = kErase;
         r.id = static_cast<int32_t>(n.data() / 1000);
         return r;
     }
-    const Point p = decodePointText(textView(n), info_.boardSize);
+    Point p;
+    if (const uint16_t code = n.textCode(); code == kTextPass || code >= kTextPoint) {
+        p = decodeTextCode(code, info_.boardSize);
+    } else {
+        char buffer[kPointTextMax];
+        p = decodePointText(textView(item, buffer), info_.boardSize);
+    }
     r.x = p.x;
     r.y = p.y;
     r.id = static_cast<int32_t>(n.data() / 1000);
@@ -273,31 +297,38 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
 }
 
 void CVariationTree::retextPoint(ItemHandle item, int fromSize) {
-    Node& n = node(item);
-    const std::string_view old = textView(n);
+    node(item);   // checks the handle
+    char buffer[kPointTextMax];
+    const std::string old(textView(item, buffer));
     const Point p = decodePointText(old, fromSize);
     const size_t colon = old.find(':');
-    if (colon == std::string_view::npos && cachedPointText(p.x, p.y, n)) return;
+    if (colon == std::string::npos) {
+        if (const uint16_t code = pointTextCode(p.x, p.y, info_.boardSize); code != kTextInMap) {
+            if (nodes_[item].textCode() == kTextInMap) texts_.erase(item);
+            nodes_[item].setTextCode(code);
+            return;
+        }
+    }
     std::string updated = pointText(p, info_.boardSize);
-    if (colon != std::string_view::npos) updated += old.substr(colon);
-    storeText(n, updated);
+    if (colon != std::string::npos) updated += old.substr(colon);
+    storeText(item, updated);
 }
 
 void CVariationTree::retextPoints(ItemHandle first, ItemHandle last, int fromSize) {
     last = std::min(last, static_cast<ItemHandle>(nodes_.size()));
     for (ItemHandle item = std::max<ItemHandle>(first, 1); item < last; ++item) {
         Node& n = nodes_[item];
-        if (!n.alive) continue;
-        switch (n.icon) {
+        if (!n.flag(Node::kAlive)) continue;
+        switch (n.icon()) {
             case kIconRoot: case kIconGame: case kIconVariation: case kIconDiagramMark: continue;
             default: break;
         }
-        // Most points have a bare inline text: look it up again directly.
-        if (n.textLength != kPooledText) {
-            const std::string_view old = textView(n);
-            if (old.find(':') == std::string_view::npos) {
-                const Point p = decodePointText(old, fromSize);
-                if (cachedPointText(p.x, p.y, n)) continue;
+        // Most points have a coded text: decode it and code it again.
+        if (const uint16_t old = n.textCode(); old == kTextPass || old >= kTextPoint) {
+            const Point p = decodeTextCode(old, fromSize);
+            if (const uint16_t code = pointTextCode(p.x, p.y, info_.boardSize); code != kTextInMap) {
+                n.setTextCode(code);
+                continue;
             }
         }
         retextPoint(item, fromSize);
@@ -305,14 +336,18 @@ void CVariationTree::retextPoints(ItemHandle first, ItemHandle last, int fromSiz
 }
 
 std::string CVariationTree::nodeName(ItemHandle item) const {
-    const std::string_view t = textView(node(item));
+    node(item);   // checks the handle
+    char buffer[kPointTextMax];
+    const std::string_view t = textView(item, buffer);
     const size_t colon = t.find(':');
     return colon == std::string_view::npos ? std::string() : std::string(t.substr(colon + 1));
 }
 
 void CVariationTree::select(ItemHandle item) {
-    if (selection_ != item && isValid(selection_) && textView(nodes_[selection_]).empty())
-        setText(selection_, "Variation");
+    if (selection_ != item && isValid(selection_)) {
+        char buffer[kPointTextMax];
+        if (textView(selection_, buffer).empty()) setText(selection_, "Variation");
+    }
     selection_ = item;
 }
 

@@ -24,12 +24,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "record/game_info.h"
 #include "record/id_text_map.h"
 #include "record/point_text.h"
-#include "record/point_text_table.h"
 
 namespace vanto {
 
@@ -139,12 +139,15 @@ public:
     ItemHandle root() const { return root_; }
     ItemHandle parent(ItemHandle item) const { return node(item).parent; }
     ItemHandle firstChild(ItemHandle item) const { return node(item).firstChild; }
-    ItemHandle lastChild(ItemHandle item) const { return node(item).lastChild; }
+    ItemHandle lastChild(ItemHandle item) const {
+        const ItemHandle first = node(item).firstChild;
+        return first == kNoItem ? kNoItem : nodes_[first].prev;
+    }
     ItemHandle nextSibling(ItemHandle item) const { return node(item).next; }
-    ItemHandle prevSibling(ItemHandle item) const { return node(item).prev; }
+    ItemHandle prevSibling(ItemHandle item) const;
     bool hasChildren(ItemHandle item) const { return node(item).firstChild != kNoItem; }
     bool isValid(ItemHandle item) const {
-        return item != kNoItem && item < nodes_.size() && nodes_[item].alive;
+        return item != kNoItem && item < nodes_.size() && nodes_[item].flag(Node::kAlive);
     }
     size_t itemCount() const { return count_; }
 
@@ -165,16 +168,16 @@ public:
     // --- fields ---------------------------------------------------------
     std::string text(ItemHandle item) const;
     void setText(ItemHandle item, std::string_view text);
-    int icon(ItemHandle item) const { return node(item).icon; }
+    int icon(ItemHandle item) const { return node(item).icon(); }
     int selectedIcon(ItemHandle item) const { return selectedIconOf(icon(item)); }
-    void setIcon(ItemHandle item, int icon) { node(item).icon = static_cast<uint8_t>(icon); }
+    void setIcon(ItemHandle item, int icon) { node(item).setIcon(icon); }
     uint64_t data(ItemHandle item) const { return node(item).data(); }
     void setData(ItemHandle item, uint64_t data) { node(item).setData(data); }
 
-    // Item data is held in 48 bits: ids up to 2^32 times 1000 fit.
-    static constexpr uint64_t kMaxItemData = uint64_t{1} << 48;
-    bool isExpanded(ItemHandle item) const { return node(item).expanded; }
-    void setExpanded(ItemHandle item, bool expanded) { node(item).expanded = expanded; }
+    // Item data is held in 42 bits: every 32-bit id times 1000 fits.
+    static constexpr uint64_t kMaxItemData = uint64_t{1} << 42;
+    bool isExpanded(ItemHandle item) const { return node(item).flag(Node::kExpanded); }
+    void setExpanded(ItemHandle item, bool expanded) { node(item).setFlag(Node::kExpanded, expanded); }
 
     ItemKind kind(ItemHandle item) const;
     bool isPointItem(ItemHandle item) const { return kind(item) == ItemKind::Point; }
@@ -221,37 +224,69 @@ public:
     void select(ItemHandle item);
 
 private:
-    // Texts up to 4 bytes ("D16", "pass") sit in the item; longer ones in a
-    // shared pool as a 32-bit length and the bytes. An item takes 32 bytes:
-    // a record of millions of moves is mostly items, and reading it is
-    // mostly writing them.
-    static constexpr uint8_t kPooledText = 0xFF;
-    static constexpr size_t kInlineTextMax = 4;
+    // An item takes 24 bytes: a record of millions of moves is mostly items,
+    // and reading it is mostly writing them into fresh memory. The first
+    // child's prev is the last child, so the parent needs no field for it.
+    // Point texts ("D16", "pass") are held as a 16-bit code; every other text
+    // (names, "Variation", a point with a node name) sits in a map by handle.
     struct Node {
         ItemHandle parent = kNoItem;
         ItemHandle firstChild = kNoItem;
-        ItemHandle lastChild = kNoItem;
-        ItemHandle prev = kNoItem;
+        ItemHandle prev = kNoItem;    // the first child: the last child
         ItemHandle next = kNoItem;
-        uint32_t dataLow = 0;     // item data in 48 bits
-        uint16_t dataHigh = 0;
-        uint8_t icon : 6 = 0;
-        uint8_t expanded : 1 = 0;
-        uint8_t alive : 1 = 0;
-        uint8_t textLength = 0;   // inline length or kPooledText
-        union {
-            char textBytes[kInlineTextMax];
-            uint32_t textOffset = 0;
-        };
+        uint32_t dataLow = 0;
+        // bits 0-9 data above 32 bits, 10-13 icon, 14 expanded, 15 alive,
+        // 16-31 text code
+        uint32_t meta = 0;
 
-        uint64_t data() const { return (uint64_t{dataHigh} << 32) | dataLow; }
+        static constexpr uint32_t kExpanded = 1u << 14;
+        static constexpr uint32_t kAlive = 1u << 15;
+
+        uint64_t data() const { return (uint64_t{meta & 0x3FFu} << 32) | dataLow; }
         void setData(uint64_t v) {
-            assert(v < kMaxItemData && "item data beyond 48 bits");
+            assert(v < kMaxItemData && "item data beyond 42 bits");
             dataLow = static_cast<uint32_t>(v);
-            dataHigh = static_cast<uint16_t>(v >> 32);
+            meta = (meta & ~0x3FFu) | static_cast<uint32_t>(v >> 32);
         }
+        int icon() const { return static_cast<int>((meta >> 10) & 0xFu); }
+        void setIcon(int icon) {
+            assert(icon >= 0 && icon <= 15);
+            meta = (meta & ~(0xFu << 10)) | (static_cast<uint32_t>(icon) << 10);
+        }
+        bool flag(uint32_t bit) const { return (meta & bit) != 0; }
+        void setFlag(uint32_t bit, bool on) { meta = on ? meta | bit : meta & ~bit; }
+        uint16_t textCode() const { return static_cast<uint16_t>(meta >> 16); }
+        void setTextCode(uint16_t code) { meta = (meta & 0xFFFFu) | (uint32_t{code} << 16); }
     };
-    static_assert(sizeof(Node) == 32);
+    static_assert(sizeof(Node) == 24);
+
+    // Text codes: 0 the text is in texts_ (or empty), 1 "pass", 2 and up the
+    // fixed texts of kFixedTexts, and with the top bit a point text: the
+    // column x in bits 7-12, the row + 64 in bits 0-6 (the text
+    // formatPointText gives).
+    static constexpr uint16_t kTextInMap = 0;
+    static constexpr uint16_t kTextPass = 1;
+    static constexpr uint16_t kTextFixed = 2;
+    static constexpr uint16_t kTextPoint = 0x8000;
+    static constexpr std::string_view kFixedTexts[] = {"Variation", "Game Information",
+                                                       "Turn to next diagram", "Game Record"};
+    // decodePointText of a coded point text or pass, without the text.
+    static Point decodeTextCode(uint16_t code, int boardSize) {
+        if (code == kTextPass) return kPassPoint;
+        const int x = (code >> 7) & 0x3F;
+        const int row = (code & 0x7F) - 64;
+        if (x < 1 || x > boardSize || x > kMaxBoardSize || row < 1 || row > boardSize) return kNoPoint;
+        return {x, boardSize - row + 1};
+    }
+    // The code of the text of (x, y) on a board of the given size, or
+    // kTextInMap when it has none.
+    static uint16_t pointTextCode(int x, int y, int size) {
+        if (x == kPass && y == kPass) return kTextPass;
+        const int row = size - y + 1;
+        if (x < 0 || x > 52 || row < -63 || row > 63) return kTextInMap;
+        if (x == kPass && 1 - row == kPass) return kTextInMap;   // would read back as "pass"
+        return static_cast<uint16_t>(kTextPoint | (x << 7) | (row + 64));
+    }
 
     Node& node(ItemHandle item) {
         assert(isValid(item) && "stale or empty item handle");
@@ -262,18 +297,16 @@ private:
         return nodes_[item];
     }
     ItemHandle place(const Node& fresh, ItemHandle parent, ItemHandle insertAfter);
-    bool cachedPointText(int x, int y, Node& n);
-    void refreshPointTexts();
     void link(ItemHandle item, ItemHandle parent, ItemHandle insertAfter);
     void unlink(ItemHandle item);
-    void storeText(Node& n, std::string_view text);
-    std::string_view textView(const Node& n) const;
+    // fresh: the item was just placed and has nothing in texts_.
+    void storeText(ItemHandle item, std::string_view text, bool fresh = false);
+    // The text of an item; point texts are formatted into buffer.
+    std::string_view textView(ItemHandle item, char (&buffer)[kPointTextMax]) const;
 
     std::vector<Node> nodes_;          // index 0 is never used
     std::vector<ItemHandle> free_;
-    const PointTextTable* pointTexts_ = nullptr;   // of pointTextsSize_
-    int pointTextsSize_ = 0;
-    std::string textPool_;
+    std::unordered_map<ItemHandle, std::string> texts_;   // texts without a code
     size_t count_ = 0;
     ItemHandle root_ = kNoItem;
     ItemHandle selection_ = kNoItem;
@@ -284,26 +317,28 @@ private:
 };
 
 inline ItemHandle CVariationTree::appendPoint(int x, int y, int type, ItemHandle parent) {
-    if (pointTextsSize_ != info_.boardSize) refreshPointTexts();
-    const PointTextTable::Entry* text = pointTexts_ ? pointTexts_->find(x, y) : nullptr;
-    if (!free_.empty() || parent == kNoItem || !text) [[unlikely]]
+    const uint16_t code = pointTextCode(x, y, info_.boardSize);
+    if (!free_.empty() || parent == kNoItem || code == kTextInMap) [[unlikely]]
         return addPoint(x, y, type, parent);
     assert(isValid(parent));
     const auto item = static_cast<ItemHandle>(nodes_.size());
-    const ItemHandle before = nodes_[parent].lastChild;
+    const ItemHandle first = nodes_[parent].firstChild;
     // Written in place: a node assembled elsewhere and copied costs a stall
     // on every item.
     Node& n = nodes_.emplace_back();
     n.parent = parent;
-    n.prev = before;
+    n.dataLow = 0;
+    n.meta = (uint32_t{code} << 16) | Node::kAlive | (static_cast<uint32_t>(pointIcon(type)) << 10);
     n.setData(uint64_t{nextSerial()} * 1000 + static_cast<uint64_t>(type));
-    n.icon = static_cast<uint8_t>(pointIcon(type));
-    n.alive = true;
-    std::memcpy(n.textBytes, text->bytes, kInlineTextMax);
-    n.textLength = text->length;
-    if (before != kNoItem) nodes_[before].next = item;
-    else nodes_[parent].firstChild = item;
-    nodes_[parent].lastChild = item;
+    if (first == kNoItem) {
+        n.prev = item;
+        nodes_[parent].firstChild = item;
+    } else {
+        const ItemHandle last = nodes_[first].prev;
+        n.prev = last;
+        nodes_[last].next = item;
+        nodes_[first].prev = item;
+    }
     ++count_;
     return item;
 }

@@ -162,6 +162,78 @@ TEST(GameInfo, SummaryListsNonEmptyFieldsInOrder) {
     EXPECT_EQ(gameInfoFieldFor('X', 'X'), nullptr);
 }
 
+// Whatever way a point text is held, decoding it and moving it to another
+// board size give what the text itself gives.
+TEST(CVariationTree, CodedPointTextsDecodeAsTheirText) {
+    CVariationTree tree;
+    tree.clear();
+    const ItemHandle game = tree.addGame("Game Record");
+    for (int size : {2, 9, 19, 25, 29}) {
+        for (int y = 0; y <= 52; ++y) {
+            for (int x = 0; x <= 52; ++x) {
+                const bool pass = x == 52 && y == 52;
+                const int px = pass ? kPass : x, py = pass ? kPass : y;
+                tree.gameInfo().boardSize = size;
+                const ItemHandle added = tree.addPoint(px, py, kBlackMove, game);
+                const ItemHandle appended = tree.appendPoint(px, py, kWhiteMove, game);
+                const std::string text = pointText({px, py}, size);
+                ASSERT_EQ(tree.text(added), text);
+                ASSERT_EQ(tree.text(appended), text);
+                const Point expected = decodePointText(text, size);
+                const ElementRecord r = tree.decode(appended);
+                ASSERT_EQ((Point{r.x, r.y}), expected) << size << " " << text;
+
+                // Shown on the largest board: the place stays.
+                tree.gameInfo().boardSize = 29;
+                ASSERT_EQ(appended, added + 1);   // made on the direct path
+                tree.retextPoints(added, appended + 1, size);
+                const Point moved = decodePointText(text, size);
+                const std::string again = pointText(moved, 29);
+                ASSERT_EQ(tree.text(added), again) << size << " " << text;
+                ASSERT_EQ(tree.text(appended), again);
+            }
+        }
+    }
+}
+
+// The sibling links (the first child also points at the last) stay right
+// through inserts at every position and deletes, checked against a list.
+TEST(CVariationTree, SiblingLinksFollowEveryInsertAndDelete) {
+    CVariationTree tree;
+    tree.clear();
+    const ItemHandle game = tree.addGame("Game Record");
+    std::vector<ItemHandle> model;
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int step = 0; step < 3000; ++step) {
+        const unsigned roll = next() % 10;
+        if (roll < 3 && !model.empty()) {
+            const size_t at = next() % model.size();
+            tree.deleteItem(model[at]);
+            model.erase(model.begin() + static_cast<long>(at));
+        } else if (roll < 5) {
+            model.insert(model.begin(), tree.addPoint(1, 1, kBlackMove, game, kInsertFirst));
+        } else if (roll < 7 || model.empty()) {
+            model.push_back(roll == 6 ? tree.appendPoint(2, 2, kWhiteMove, game)
+                                      : tree.addPoint(2, 2, kWhiteMove, game));
+        } else {
+            const size_t at = next() % model.size();
+            model.insert(model.begin() + static_cast<long>(at) + 1,
+                         tree.addVariation(game, model[at], roll == 9 ? "" : "Variation"));
+        }
+        ASSERT_EQ(tree.firstChild(game), model.empty() ? kNoItem : model.front()) << step;
+        ASSERT_EQ(tree.lastChild(game), model.empty() ? kNoItem : model.back()) << step;
+        if (step % 50 != 0) continue;
+        for (size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(tree.prevSibling(model[i]), i == 0 ? kNoItem : model[i - 1]) << step;
+            ASSERT_EQ(tree.nextSibling(model[i]), i + 1 == model.size() ? kNoItem : model[i + 1]) << step;
+            ASSERT_EQ(tree.previous(model[i]), i == 0 ? game : model[i - 1]) << step;
+            ASSERT_EQ(tree.parent(model[i]), game);
+        }
+    }
+    EXPECT_EQ(tree.itemCount(), model.size() + 2);
+}
+
 }  // namespace
 }  // namespace vanto
 
@@ -201,8 +273,8 @@ TEST(CVariationTree, ReserveKeepsItems) {
     EXPECT_EQ(tree.parent(move), game);
 }
 
-// Short texts sit in the item, longer ones in the pool: both must read back
-// whole, also after renaming, deleting and reusing items.
+// Point texts are coded in the item, other texts kept beside it: all must
+// read back whole, also after renaming, deleting and reusing items.
 TEST(CVariationTree, TextsOfEveryLengthReadBack) {
     CVariationTree tree;
     tree.clear();
