@@ -255,7 +255,8 @@ void printRatio(int rounds) {
     }
     std::sort(scans.begin(), scans.end());
     std::sort(reads.begin(), reads.end());
-    const double mb = static_cast<double>(fs::file_size(collectionPath())) / 1e6;
+    // MB as everywhere here: 2^20 bytes.
+    const double mb = static_cast<double>(fs::file_size(collectionPath())) / 1048576.0;
     auto median = [](const std::vector<double>& v) { return v[v.size() / 2]; };
     std::cout << "{\"ok\":true,\"rounds\":" << rounds << ",\"scanMinMs\":" << scans.front()
               << ",\"scanMedianMs\":" << median(scans) << ",\"readMinMs\":" << reads.front()

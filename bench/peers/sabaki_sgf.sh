@@ -19,10 +19,11 @@ fi
 ours=$(VANTO_BENCH_SCRATCH="$scratch" "$bench" --benchmark_filter='Collection(MemchrScan|Read)|SinglesRead' \
         --benchmark_min_time=0.5 --benchmark_format=json 2>/dev/null)
 ourPeak=$(VANTO_BENCH_SCRATCH="$scratch" VANTO_SGF_BENCH_MODE=peak "$bench")
+ourRatio=$(VANTO_BENCH_SCRATCH="$scratch" VANTO_SGF_BENCH_MODE=ratio "$bench")
 peer=$(node "$here/sabaki_sgf.js" "$scratch/npm" "$scratch")
 peerPeak=$(node "$here/sabaki_sgf.js" "$scratch/npm" "$scratch" peak)
 
-OURS="$ours" OUR_PEAK="$ourPeak" PEER="$peer" PEER_PEAK="$peerPeak" node -e '
+OURS="$ours" OUR_PEAK="$ourPeak" OUR_RATIO="$ourRatio" PEER="$peer" PEER_PEAK="$peerPeak" node -e '
 const ours = JSON.parse(process.env.OURS).benchmarks;
 const rate = (name, key) => ours.find(b => b.name === name)[key];
 const mb = (name) => rate(name, "bytes_per_second") / 1048576;
@@ -38,6 +39,9 @@ row("collection peak memory MB", (ourPeak.peakKb / 1024).toFixed(0), (peerPeak.p
 console.log("");
 console.log(`read-and-memchr scan MB/s:          ${mb("BM_CollectionMemchrScan").toFixed(1)}`);
 console.log(`collection read / memchr scan:      ${(100 * mb("BM_CollectionRead") / mb("BM_CollectionMemchrScan")).toFixed(1)} %  (target >= 25 %)`);
+const alt = JSON.parse(process.env.OUR_RATIO);
+console.log(`alternating, ${alt.rounds} rounds each:  scan ${alt.scanMBps.toFixed(1)} MB/s, read ${alt.readMBps.toFixed(1)} MB/s (fastest)`);
+console.log(`  read / scan:                      ${(100 * alt.ratioOfFastest).toFixed(1)} % of the fastest, ${(100 * alt.ratioOfMedians).toFixed(1)} % of the medians`);
 console.log(`collection read / @sabaki/sgf:      ${(mb("BM_CollectionRead") / peer.collectionMBps).toFixed(1)} x  (target >= 30 x)`);
 console.log(`peak memory / @sabaki/sgf:          ${(ourPeak.peakKb / peerPeak.peakKb).toFixed(2)}  (target <= 0.20)`);
 '

@@ -5,7 +5,7 @@
 // Items are addressed by handles (ItemHandle, 0 = none) that stay valid
 // until the item is deleted. Each item has a display text, an icon (which
 // tells its kind; the icon shown while selected follows from it), data
-// (id * 1000 + type, held in 48 bits so that ids of records with millions of
+// (id * 1000 + type, held in 42 bits so that ids of records with millions of
 // items never wrap), a parent and an ordered list of children.
 //
 //   root "Game Information"         icon 10, data 0, children: the games
