@@ -120,14 +120,21 @@ size_t countGames(const vanto::CVariationTree& tree) {
     return n;
 }
 
+// The yardstick's work on the bytes: find every ';' with memchr.
+size_t countSemicolons(const std::string& text) {
+    size_t hits = 0;
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(end - p)))); ++p)
+        ++hits;
+    return hits;
+}
+
 void BM_CollectionMemchrScan(benchmark::State& state) {
     generate();
     size_t bytes = 0, hits = 0;
     for (auto _ : state) {
         auto text = std::make_unique<std::string>(slurp(collectionPath()));
-        const char* end = text->data() + text->size();
-        for (const char* p = text->data(); (p = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(end - p)))); ++p)
-            ++hits;
+        hits += countSemicolons(*text);
         bytes += text->size();
         state.PauseTiming();   // freeing is not reading
         text.reset();
@@ -224,11 +231,7 @@ BENCHMARK(BM_SinglesWrite)->Unit(benchmark::kMillisecond);
 double timedMemchrScan() {
     const auto start = std::chrono::steady_clock::now();
     auto text = std::make_unique<std::string>(slurp(collectionPath()));
-    const char* end = text->data() + text->size();
-    size_t hits = 0;
-    for (const char* p = text->data(); (p = static_cast<const char*>(std::memchr(p, ';', static_cast<size_t>(end - p)))); ++p)
-        ++hits;
-    benchmark::DoNotOptimize(hits);
+    benchmark::DoNotOptimize(countSemicolons(*text));
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

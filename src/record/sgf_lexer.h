@@ -83,5 +83,4 @@ private:
     bool identOverflow_ = false;
 };
 
-
 }  // namespace vanto

@@ -458,7 +458,9 @@ void SgfReader::retextMixedSizes() {
         const int size = sizeRuns_[run].size;
         if (size == finalSize) continue;
         const ItemHandle last = run + 1 < sizeRuns_.size() ? sizeRuns_[run + 1].firstItem : end;
-        tree_.retextPoints(sizeRuns_[run].firstItem, last, size);
+        for (ItemHandle item = sizeRuns_[run].firstItem; item < last; ++item) {
+            if (tree_.isValid(item) && tree_.isPointItem(item)) tree_.retextPoint(item, size);
+        }
     }
 }
 

@@ -1,8 +1,6 @@
 #include "record/variation_tree.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cstring>
 #include <iterator>
 #include <new>
 #include <stdexcept>
@@ -131,6 +129,13 @@ std::string_view CVariationTree::textView(ItemHandle item, char (&buffer)[kPoint
     const int x = (code >> 7) & 0x3F;
     const int row = (code & 0x7F) - 64;
     return {buffer, formatPointText({x, 1 - row}, 0, buffer)};
+}
+
+Point CVariationTree::pointOf(ItemHandle item, int boardSize) const {
+    const uint16_t code = nodes_[item].textCode();
+    if (code == kTextPass || code >= kTextPoint) return decodeTextCode(code, boardSize);
+    char buffer[kPointTextMax];
+    return decodePointText(textView(item, buffer), boardSize);
 }
 
 ItemHandle CVariationTree::insertItem(std::string_view text, int icon, uint64_t data,
@@ -282,13 +287,7 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
         r.id = static_cast<int32_t>(n.data() / 1000);
         return r;
     }
-    Point p;
-    if (const uint16_t code = n.textCode(); code == kTextPass || code >= kTextPoint) {
-        p = decodeTextCode(code, info_.boardSize);
-    } else {
-        char buffer[kPointTextMax];
-        p = decodePointText(textView(item, buffer), info_.boardSize);
-    }
+    const Point p = pointOf(item, info_.boardSize);
     r.x = p.x;
     r.y = p.y;
     r.id = static_cast<int32_t>(n.data() / 1000);
@@ -297,42 +296,20 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
 }
 
 void CVariationTree::retextPoint(ItemHandle item, int fromSize) {
-    node(item);   // checks the handle
-    char buffer[kPointTextMax];
-    const std::string old(textView(item, buffer));
-    const Point p = decodePointText(old, fromSize);
-    const size_t colon = old.find(':');
-    if (colon == std::string::npos) {
-        if (const uint16_t code = pointTextCode(p.x, p.y, info_.boardSize); code != kTextInMap) {
-            if (nodes_[item].textCode() == kTextInMap) texts_.erase(item);
-            nodes_[item].setTextCode(code);
-            return;
-        }
+    const Point p = pointOf(item, fromSize);
+    std::string name;   // a node name after ':' stays
+    if (node(item).textCode() == kTextInMap) {
+        char buffer[kPointTextMax];
+        const std::string_view old = textView(item, buffer);
+        if (const size_t colon = old.find(':'); colon != std::string_view::npos) name = old.substr(colon);
     }
-    std::string updated = pointText(p, info_.boardSize);
-    if (colon != std::string::npos) updated += old.substr(colon);
-    storeText(item, updated);
-}
-
-void CVariationTree::retextPoints(ItemHandle first, ItemHandle last, int fromSize) {
-    last = std::min(last, static_cast<ItemHandle>(nodes_.size()));
-    for (ItemHandle item = std::max<ItemHandle>(first, 1); item < last; ++item) {
-        Node& n = nodes_[item];
-        if (!n.flag(Node::kAlive)) continue;
-        switch (n.icon()) {
-            case kIconRoot: case kIconGame: case kIconVariation: case kIconDiagramMark: continue;
-            default: break;
-        }
-        // Most points have a coded text: decode it and code it again.
-        if (const uint16_t old = n.textCode(); old == kTextPass || old >= kTextPoint) {
-            const Point p = decodeTextCode(old, fromSize);
-            if (const uint16_t code = pointTextCode(p.x, p.y, info_.boardSize); code != kTextInMap) {
-                n.setTextCode(code);
-                continue;
-            }
-        }
-        retextPoint(item, fromSize);
+    const uint16_t code = name.empty() ? pointTextCode(p.x, p.y, info_.boardSize) : kTextInMap;
+    if (code == kTextInMap) {
+        storeText(item, pointText(p, info_.boardSize) + name);
+        return;
     }
+    if (nodes_[item].textCode() == kTextInMap) texts_.erase(item);
+    nodes_[item].setTextCode(code);
 }
 
 std::string CVariationTree::nodeName(ItemHandle item) const {

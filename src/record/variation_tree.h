@@ -20,8 +20,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -192,8 +190,6 @@ public:
     // Gives a point item made under board size fromSize the text of the same
     // point under the current size; a node name after ':' stays.
     void retextPoint(ItemHandle item, int fromSize);
-    // retextPoint for every point item among the handles first..last-1.
-    void retextPoints(ItemHandle first, ItemHandle last, int fromSize);
     // The node name after ':' in a point item's text, or "".
     std::string nodeName(ItemHandle item) const;
 
@@ -303,6 +299,8 @@ private:
     void storeText(ItemHandle item, std::string_view text, bool fresh = false);
     // The text of an item; point texts are formatted into buffer.
     std::string_view textView(ItemHandle item, char (&buffer)[kPointTextMax]) const;
+    // decodePointText of the item's text with the given board size.
+    Point pointOf(ItemHandle item, int boardSize) const;
 
     std::vector<Node> nodes_;          // index 0 is never used
     std::vector<ItemHandle> free_;

@@ -186,7 +186,8 @@ TEST(CVariationTree, CodedPointTextsDecodeAsTheirText) {
                 // Shown on the largest board: the place stays.
                 tree.gameInfo().boardSize = 29;
                 ASSERT_EQ(appended, added + 1);   // made on the direct path
-                tree.retextPoints(added, appended + 1, size);
+                tree.retextPoint(added, size);
+                tree.retextPoint(appended, size);
                 const Point moved = decodePointText(text, size);
                 const std::string again = pointText(moved, 29);
                 ASSERT_EQ(tree.text(added), again) << size << " " << text;
