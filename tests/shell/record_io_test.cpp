@@ -20,6 +20,11 @@ const QByteArray kRecord =
     ";B[pd]C[\xBA\xDA\xC6\xE5\xD5\xE2\xCA\xD6\xC6\xE5\xCA\xC7\xBA\xC3\xCA\xD6\xA3\xAC\xB0\xD7"
     "\xC6\xE5\xD3\xA6\xB8\xC3\xCD\xD1\xCF\xC8\xA1\xA3];W[dp];B[pp])";
 
+bool writeRecord(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(kRecord) == kRecord.size();
+}
+
 }  // namespace
 
 // The program's own record IO, once the readers and the SGF writer are built in.
@@ -33,10 +38,7 @@ private slots:
         auto io = makeRecordIo();
         QTemporaryDir dir;
         const QString path = dir.filePath("cn.sgf");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kRecord);
-        file.close();
+        QVERIFY(writeRecord(path));
         const auto read = io->read(path.toStdString(), tree);
         if (!read.ok && read.reason.find("available") != std::string::npos) {
             QSKIP("the record readers are not part of this build");
@@ -67,10 +69,7 @@ private slots:
         auto io = makeRecordIo();
         QTemporaryDir dir;
         const QString path = dir.filePath("cn.sgf");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kRecord);
-        file.close();
+        QVERIFY(writeRecord(path));
         const auto read = io->read(path.toStdString(), tree);
         if (!read.ok && read.reason.find("available") != std::string::npos) {
             QSKIP("the record readers are not part of this build");
