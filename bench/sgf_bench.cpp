@@ -173,7 +173,7 @@ void BM_CollectionWrite(benchmark::State& state) {
     size_t bytes = 0, n = 0;
     for (auto _ : state) {
         const std::string text = vanto::sgfSaveText(tree);
-        if (!vanto::writeFileReplacing(out, text)) state.SkipWithError("cannot write");
+        if (!vanto::writeFileAtomically(out, text)) state.SkipWithError("cannot write");
         bytes += text.size();
         n += games;
     }

@@ -13,7 +13,7 @@
 #include "record/formats/vlo_format.h"
 #include "record/game_record.h"
 #include "record/move_list.h"
-#include "tools/user_prompt.h"
+#include "base/user_prompt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -24,7 +24,7 @@
 #include "board/editor_prompts.h"
 #include "record/tree_navigation.h"
 #include "record/variation_tree.h"
-#include "tools/command_state.h"
+#include "base/command_state.h"
 
 namespace vanto {
 

@@ -2,7 +2,7 @@
 // Command numbers the board editor handles (menu, toolbars, tree pane and
 // button pane), view modes, editing sub-modes and tools.
 
-#include "tools/command_ids.h"
+#include "base/command_ids.h"
 
 namespace vanto {
 

@@ -17,13 +17,13 @@ const CliCommand& self();
 
 struct Target {
     std::string_view name;
-    bool (*save)(const CVariationTree& tree, const std::string& path, std::string* why);
+    Status (*save)(const CVariationTree& tree, const std::string& path);
 };
 
 constexpr std::array kTargets = {
-    Target{"sgf", [](const CVariationTree& t, const std::string& p, std::string* w) { return saveSgfFile(t, p, w); }},
-    Target{"vlo", [](const CVariationTree& t, const std::string& p, std::string* w) { return formats::writeVlo(t, p, w); }},
-    Target{"ngf", [](const CVariationTree& t, const std::string& p, std::string* w) { return formats::writeNgf(t, p, w); }},
+    Target{"sgf", &saveSgfFile},
+    Target{"vlo", &formats::writeVlo},
+    Target{"ngf", &formats::writeNgf},
 };
 
 const Target* targetNamed(std::string_view name) {
@@ -48,9 +48,8 @@ int runConvert(CliArgs& args) {
         printError(positional[0] + ": " + outcome.reason);
         return kBadInput;
     }
-    std::string why;
-    if (!target->save(tree, *out, &why)) {
-        printError(why);
+    if (const Status saved = target->save(tree, *out); !saved) {
+        printError(saved.reason());
         return kBadInput;
     }
     return kDone;

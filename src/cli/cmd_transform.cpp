@@ -50,8 +50,8 @@ int runTransform(CliArgs& args) {
         printError(files[0] + ": some points of the record cannot be named after this transform");
         return kBadInput;
     }
-    if (!saveSgfFile(tree, *out, &why)) {
-        printError(why.empty() ? *out + ": cannot be written" : why);
+    if (const Status saved = saveSgfFile(tree, *out); !saved) {
+        printError(saved.reason().empty() ? *out + ": cannot be written" : saved.reason());
         return kBadInput;
     }
     return kDone;

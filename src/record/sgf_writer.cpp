@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "record/sgf_coords.h"
 
 namespace vanto {
@@ -395,60 +396,8 @@ std::string sgfSaveText(const CVariationTree& tree) {
     return tree.keepBranchLayout ? sgfLayoutText(tree) : sgfFullText(tree);
 }
 
-bool writeFileReplacing(const std::string& requested, std::string_view bytes, std::string* why) {
-    // A link is kept: the file it points to is replaced.
-    std::error_code error;
-    std::string path = requested;
-    if (std::filesystem::is_symlink(requested, error)) {
-        const auto target = std::filesystem::weakly_canonical(requested, error);
-        if (!error) path = target.string();
-    }
-    auto fail = [&](const std::string& reason) {
-        if (why) *why = reason + ": " + std::strerror(errno);
-        return false;
-    };
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return fail("cannot create a file beside " + path);
-    struct stat st {};
-    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("cannot write " + path);
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int saved = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            errno = saved;
-            return fail("cannot write " + path);
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("cannot write " + path);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return fail("cannot replace " + path);
-    }
-    return true;
-}
-
-bool saveSgfFile(const CVariationTree& tree, const std::string& path, std::string* why) {
-    return writeFileReplacing(path, sgfSaveText(tree), why);
+Status saveSgfFile(const CVariationTree& tree, const std::string& path) {
+    return writeFileAtomically(path, sgfSaveText(tree));
 }
 
 std::string clipboardBranchText(const CVariationTree& tree, ItemHandle item) {

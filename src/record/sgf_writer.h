@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "record/game_info.h"
 #include "record/id_text_map.h"
 #include "record/variation_tree.h"
@@ -49,9 +50,8 @@ std::string sgfSaveText(const CVariationTree& tree);
 
 // Writes the save text to path through a temporary file beside it, renamed
 // over the target only when everything was written. False (and the old
-// file intact) on any failure; why gets the reason.
-bool saveSgfFile(const CVariationTree& tree, const std::string& path, std::string* why = nullptr);
-bool writeFileReplacing(const std::string& path, std::string_view bytes, std::string* why = nullptr);
+// file intact) on any failure, with the reason.
+Status saveSgfFile(const CVariationTree& tree, const std::string& path);
 
 // "Copy Branch": the branch text of item; "" for the root or an item without
 // children. "Copy SGF to Clipboard": the full text.

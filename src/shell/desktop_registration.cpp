@@ -4,8 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "shell/app_paths.h"
-#include "tools/desktop_integration.h"
+#include "app/ui/app_paths.h"
+#include "app/desktop_integration.h"
 
 namespace vanto::shell {
 
@@ -27,22 +27,22 @@ void refreshCache(const char* tool, const QString& folder) {
 }  // namespace
 
 void refreshDesktopCaches() {
-    const QString home = xdgDataHome();
+    const QString home = app_ui::xdgDataHome();
     refreshCache("update-mime-database", home + "/mime");
     refreshCache("update-desktop-database", home + "/applications");
 }
 
 QString registerDesktopIntegration() {
     const std::string reason = installDesktopIntegration(
-        xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
-        resourcePath("vanto.svg").toStdString());
+        app_ui::xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
+        app_ui::resourcePath("vanto.svg").toStdString());
     if (!reason.empty()) return QString::fromStdString(reason);
     refreshDesktopCaches();
     return {};
 }
 
 void unregisterDesktopIntegration() {
-    removeDesktopIntegration(xdgDataHome().toStdString());
+    removeDesktopIntegration(app_ui::xdgDataHome().toStdString());
     refreshDesktopCaches();
 }
 

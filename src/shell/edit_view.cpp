@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "shell/app_paths.h"
+#include "app/ui/app_paths.h"
 
 namespace vanto::shell {
 
@@ -27,7 +27,7 @@ EditView::EditView(QWidget* parent) : QWidget(parent) {
     phrases_->setFixedHeight(22);
     layout->addWidget(comment_, 1);
     layout->addWidget(phrases_);
-    setPhrases(loadPhrases(resourcePath("Input.txt")));
+    setPhrases(loadPhrases(app_ui::resourcePath("Input.txt")));
 
     connect(phrases_, &QComboBox::activated, this,
             [this](int index) { usePhrase(phrases_->itemText(index)); });

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/app_paths.h"
+#include "app/ui/app_paths.h"
 #include "shell/desktop_registration.h"
-#include "tools/desktop_integration.h"
+#include "app/desktop_integration.h"
 
 namespace vanto::shell {
 
@@ -82,8 +82,8 @@ std::vector<std::string> FileAssociationsDialog::chosen() const {
 
 QString applyFileAssociations(const std::vector<std::string>& extensions) {
     const std::string reason = installDesktopIntegration(
-        xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
-        resourcePath("vanto.svg").toStdString(), extensions);
+        app_ui::xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
+        app_ui::resourcePath("vanto.svg").toStdString(), extensions);
     if (!reason.empty()) return QString::fromStdString(reason);
     refreshDesktopCaches();
     return {};

@@ -31,26 +31,26 @@
 #include <QTreeView>
 #include <array>
 
-#include "shell/app_paths.h"
+#include "app/ui/app_paths.h"
 #include "shell/autoplay_interval_dialog.h"
 #include "shell/autosave.h"
-#include "shell/board_controller.h"
-#include "shell/command_icons.h"
-#include "shell/command_ids.h"
-#include "shell/command_table.h"
+#include "board/ui/board_controller.h"
+#include "base/ui/command_icons.h"
+#include "base/command_ids.h"
+#include "base/ui/command_table.h"
 #include "shell/edit_view.h"
 #include "shell/file_associations_dialog.h"
-#include "shell/game_info_dialog.h"
+#include "record/ui/game_info_dialog.h"
 #include "shell/global_hot_key.h"
 #include "shell/other_setting_dialog.h"
 #include "shell/prompt.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
 #include "shell/sound_player.h"
-#include "shell/tree_pane.h"
-#include "shell/variation_tree_model.h"
+#include "record/ui/tree_pane.h"
+#include "record/ui/variation_tree_model.h"
 #include "shell/view_timer.h"
-#include "tools/desktop_integration.h"
+#include "app/desktop_integration.h"
 
 namespace vanto::shell {
 
@@ -130,7 +130,7 @@ private:
         add(kSaveAs, [&w] { w.document().saveAs(); });
         add(kSaveAsButton, [&w] { w.document().saveAs(); });
         add(kSaveAsNgf, [&w] { w.document().saveAsNgf(); });
-        for (int i = 0; i < RecentFiles::kMax; ++i) {
+        for (int i = 0; i < app_ui::RecentFiles::kMax; ++i) {
             add(kRecentFile1 + i,
                 [&w, i] {
                     const QStringList files = w.document().recentFiles();
@@ -153,7 +153,7 @@ private:
         add(kPasteSgf, [&w] { w.document().pasteSgf(QGuiApplication::clipboard()->text()); },
             [] { return CommandState{!QGuiApplication::clipboard()->text().isEmpty(), false}; });
         add(kGameInformation, [&w] { w.showGameInformation(); });
-        for (const auto& def : toolbarTable()) {
+        for (const auto& def : base_ui::toolbarTable()) {
             const QString name = QString::fromLatin1(def.objectName);
             add(def.visibilityCommand,
                 [&w, name] {
@@ -168,7 +168,7 @@ private:
             [&w] { return CommandState{true, !w.statusBar()->isHidden()}; });
         add(kPlaySound,
             [&w] {
-                ViewOptions options = w.viewOptions();
+                app_ui::ViewOptions options = w.viewOptions();
                 options.playSound = !options.playSound;
                 w.setViewOptions(options);
             },
@@ -176,7 +176,7 @@ private:
         add(kEditFont, [&w] { w.chooseFont(0); });
         add(kStoneFont, [&w] { w.chooseFont(1); });
         add(kPrintFont, [&w] { w.chooseFont(2); });
-        add(kDefaultFont, [&w] { w.setFonts(FontSettings::defaults()); });
+        add(kDefaultFont, [&w] { w.setFonts(app_ui::FontSettings::defaults()); });
         add(kOtherSetting, [&w] { w.showOtherSetting(); });
         add(kAutoplayInterval, [&w] { w.showAutoplayInterval(); });
         add(kFileAssociations, [&w] { w.showFileAssociations(); });
@@ -203,13 +203,13 @@ QString MainWindow::applicationTitle() { return QString::fromLatin1(kApplication
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(applicationTitle());
     setObjectName("mainWindow");
-    setWindowIcon(applicationIcon());
+    setWindowIcon(base_ui::applicationIcon());
     setAcceptDrops(true);
 
-    auto settings = openSettings();
-    writeProgramPath(*settings);
-    options_ = loadViewOptions(*settings);
-    fonts_ = loadFontSettings(*settings);
+    auto settings = app_ui::openSettings();
+    app_ui::writeProgramPath(*settings);
+    options_ = app_ui::loadViewOptions(*settings);
+    fonts_ = app_ui::loadFontSettings(*settings);
 
     mainSplitter_ = new QSplitter(Qt::Horizontal, this);
     mainSplitter_->setObjectName("mainSplitter");
@@ -245,7 +245,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     sounds_ = std::make_unique<SoundPlayer>(this);
     sounds_->loadAll(options_);
     timer_ = std::make_unique<ViewTimer>(this);
-    autosave_ = std::make_unique<Autosave>(*doc_, *recordIo_, dataDir(), this);
+    autosave_ = std::make_unique<Autosave>(*doc_, *recordIo_, app_ui::dataDir(), this);
     shellCommands_ = std::make_unique<ShellCommands>(*this);
     providers_.push_back(shellCommands_.get());
 
@@ -284,9 +284,9 @@ MainWindow::~MainWindow() {
 
 QAction* MainWindow::makeAction(int id, const QString& text) {
     auto* action = new QAction(text, this);
-    action->setObjectName(actions_.contains(id) ? commandObjectName(id) + "_2" : commandObjectName(id));
+    action->setObjectName(actions_.contains(id) ? base_ui::commandObjectName(id) + "_2" : base_ui::commandObjectName(id));
     action->setProperty("commandId", id);
-    action->setIcon(commandIcon(id));
+    action->setIcon(base_ui::commandIcon(id));
     action->setCheckable(isCheckable(id));
     action->setToolTip(QString(text).remove('&').section('\t', 0, 0).trimmed());
     action->setStatusTip(action->toolTip());
@@ -297,9 +297,9 @@ QAction* MainWindow::makeAction(int id, const QString& text) {
 }
 
 void MainWindow::buildMenus() {
-    for (const auto& popup : mainMenu()) {
+    for (const auto& popup : base_ui::mainMenu()) {
         QMenu* menu = menuBar()->addMenu(tr(popup.title));
-        menu->setObjectName(QStringLiteral("menu_%1").arg(plainCommandText(popup.title)));
+        menu->setObjectName(QStringLiteral("menu_%1").arg(base_ui::plainCommandText(popup.title)));
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshCommands);
         for (const auto& item : popup.items) {
             if (!item.id) {
@@ -311,14 +311,14 @@ void MainWindow::buildMenus() {
                 recentMenu_->setObjectName("menu_RecentFile");
                 continue;
             }
-            menu->addAction(makeAction(item.id, menuLabel(item.text)));
+            menu->addAction(makeAction(item.id, base_ui::menuLabel(item.text)));
         }
     }
-    for (int i = 0; i < RecentFiles::kMax; ++i) makeAction(kRecentFile1 + i, QString());
-    for (const auto& item : extraCommands()) {
-        if (!actions_.contains(item.id)) addAction(makeAction(item.id, menuLabel(item.text)));
+    for (int i = 0; i < app_ui::RecentFiles::kMax; ++i) makeAction(kRecentFile1 + i, QString());
+    for (const auto& item : base_ui::extraCommands()) {
+        if (!actions_.contains(item.id)) addAction(makeAction(item.id, base_ui::menuLabel(item.text)));
     }
-    for (const auto& key : accelerators()) {
+    for (const auto& key : base_ui::accelerators()) {
         if (QAction* action = actions_.value(key.id)) {
             action->setShortcut(QKeySequence(QString::fromLatin1(key.key)));
             action->setShortcutContext(Qt::WindowShortcut);
@@ -332,7 +332,7 @@ void MainWindow::buildMenus() {
 void MainWindow::buildRecentMenu() {
     recentMenu_->clear();
     const QStringList files = doc_->recentFiles();
-    for (int i = 0; i < RecentFiles::kMax; ++i) {
+    for (int i = 0; i < app_ui::RecentFiles::kMax; ++i) {
         QAction* action = actions_.value(kRecentFile1 + i);
         if (i >= files.size()) continue;
         action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
@@ -343,7 +343,7 @@ void MainWindow::buildRecentMenu() {
 }
 
 void MainWindow::buildToolBars() {
-    for (const auto& def : toolbarTable()) {
+    for (const auto& def : base_ui::toolbarTable()) {
         QToolBar* bar = addToolBar(tr(def.title));
         bar->setObjectName(def.objectName);
         bar->setMovable(true);
@@ -356,7 +356,7 @@ void MainWindow::buildToolBars() {
                 continue;
             }
             QAction* action = actions_.value(id);
-            if (!action) action = makeAction(id, commandText(id));
+            if (!action) action = makeAction(id, base_ui::commandText(id));
             bar->addAction(action);
         }
         toolBars_.append(bar);
@@ -509,33 +509,33 @@ void MainWindow::requestCommandRefresh() {
 
 // ---- settings -----------------------------------------------------------------
 
-void MainWindow::setViewOptions(const ViewOptions& options) {
+void MainWindow::setViewOptions(const app_ui::ViewOptions& options) {
     const bool soundsChanged = options.moveSound != options_.moveSound ||
                                options.captureSound != options_.captureSound ||
                                options.variationSound != options_.variationSound;
     options_ = options;
-    auto settings = openSettings();
-    saveViewOptions(*settings, options_);
+    auto settings = app_ui::openSettings();
+    app_ui::saveViewOptions(*settings, options_);
     if (soundsChanged) sounds_->loadAll(options_);
     emit viewOptionsChanged(options_);
     requestCommandRefresh();
 }
 
-void MainWindow::setFonts(const FontSettings& fonts) {
+void MainWindow::setFonts(const app_ui::FontSettings& fonts) {
     fonts_ = fonts;
-    auto settings = openSettings();
-    saveFontSettings(*settings, fonts_);
+    auto settings = app_ui::openSettings();
+    app_ui::saveFontSettings(*settings, fonts_);
     editView_->setEditFont(fonts_.edit.toQFont());
     emit fontsChanged(fonts_);
 }
 
 void MainWindow::chooseFont(int which) {
-    FontSettings fonts = fonts_;
-    FontDescription* target = which == 0 ? &fonts.edit : which == 1 ? &fonts.stone : &fonts.print;
+    app_ui::FontSettings fonts = fonts_;
+    app_ui::FontDescription* target = which == 0 ? &fonts.edit : which == 1 ? &fonts.stone : &fonts.print;
     QFontDialog dialog(target->toQFont(), this);
     dialog.setOption(QFontDialog::ScalableFonts);
     if (runDialog(dialog) != QDialog::Accepted) return;
-    *target = FontDescription::fromQFont(dialog.selectedFont(), target->face);
+    *target = app_ui::FontDescription::fromQFont(dialog.selectedFont(), target->face);
     setFonts(fonts);
 }
 
@@ -550,14 +550,14 @@ void MainWindow::showOtherSetting() {
 void MainWindow::showAutoplayInterval() {
     AutoplayIntervalDialog dialog(options_.autoplayInterval, this);
     if (runDialog(dialog) != QDialog::Accepted) return;
-    ViewOptions options = options_;
+    app_ui::ViewOptions options = options_;
     options.autoplayInterval = dialog.interval();
     setViewOptions(options);
     autoPlayClock_.reset();
 }
 
 void MainWindow::showFileAssociations() {
-    FileAssociationsDialog dialog(associatedExtensions(xdgDataHome().toStdString()), this);
+    FileAssociationsDialog dialog(associatedExtensions(app_ui::xdgDataHome().toStdString()), this);
     if (runDialog(dialog) != QDialog::Accepted) return;
     const QString failure = applyFileAssociations(dialog.chosen());
     if (!failure.isEmpty()) prompt_->inform(tr("File Associations"), failure);
@@ -566,7 +566,7 @@ void MainWindow::showFileAssociations() {
 void MainWindow::showGameInformation() {
     GameInfo& info = treePane_->tree().gameInfo();
     const GameInfo before = info;
-    GameInfoDialog dialog(
+    record_ui::GameInfoDialog dialog(
         info, [this](const std::string& bytes) { return doc_->decode(bytes); },
         [this](const QString& text) { return doc_->encode(text); }, this);
     if (runDialog(dialog) != QDialog::Accepted) return;
@@ -579,7 +579,7 @@ void MainWindow::showGameInformation() {
 }
 
 void MainWindow::showHelp() {
-    openUrl(QUrl::fromLocalFile(resourcePath("manual/index.html")));
+    openUrl(QUrl::fromLocalFile(app_ui::resourcePath("manual/index.html")));
 }
 
 void MainWindow::showAbout() {
@@ -587,11 +587,11 @@ void MainWindow::showAbout() {
                     QStringLiteral("<h3>%1</h3><p>%2</p><p><a href=\"%3\">%4</a></p>")
                         .arg(applicationTitle(),
                              tr("Replay, study and annotate Go game records."),
-                             QUrl::fromLocalFile(resourcePath("manual/index.html")).toString(),
+                             QUrl::fromLocalFile(app_ui::resourcePath("manual/index.html")).toString(),
                              tr("User manual")),
                     QMessageBox::Ok, this);
     box.setObjectName("aboutBox");
-    box.setIconPixmap(applicationIcon().pixmap(64, 64));
+    box.setIconPixmap(base_ui::applicationIcon().pixmap(64, 64));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     runDialog(box);
@@ -610,7 +610,7 @@ void MainWindow::toggleFullScreen() {
         if (wasMaximized_) showMaximized();
         else showNormal();
     }
-    ViewOptions options = options_;
+    app_ui::ViewOptions options = options_;
     options.fullScreen = fullScreen_;
     setViewOptions(options);
 }
@@ -661,13 +661,13 @@ void MainWindow::startUp(const StartRequest& request) {
 }
 
 void MainWindow::saveToolBarState() {
-    auto settings = openSettings();
+    auto settings = app_ui::openSettings();
     settings->setValue(kToolBarStateKey, saveState(kToolBarStateVersion));
     settings->sync();
 }
 
 void MainWindow::restoreToolBarState() {
-    auto settings = openSettings();
+    auto settings = app_ui::openSettings();
     const QByteArray state = settings->value(kToolBarStateKey).toByteArray();
     if (!state.isEmpty()) restoreState(state, kToolBarStateVersion);
 }

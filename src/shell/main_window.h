@@ -14,24 +14,32 @@
 #include <memory>
 #include <vector>
 
-#include "shell/app_settings.h"
-#include "shell/command_state.h"
+#include "app/ui/app_settings.h"
+#include "base/command_state.h"
 #include "shell/view_timer.h"
-#include "tools/command_line.h"
+#include "app/command_line.h"
 
 class QDialog;
 class QLabel;
 class QSplitter;
 class QToolBar;
 
+namespace vanto::record_ui {
+class TreePane;
+}
+namespace vanto::board_ui {
+class BoardController;
+}
+
 namespace vanto::shell {
+
+using record_ui::TreePane;
+using board_ui::BoardController;
 
 class CQuilvaneDoc;
 class EditView;
 class Prompt;
 class RecordIo;
-class TreePane;
-class BoardController;
 class SoundPlayer;
 class Autosave;
 class GlobalHotKey;
@@ -95,10 +103,10 @@ public:
     QLabel* pathPane() const { return pathPane_; }
 
     // --- settings ----------------------------------------------------------
-    const ViewOptions& viewOptions() const { return options_; }
-    void setViewOptions(const ViewOptions& options);   // stores and announces
-    const FontSettings& fonts() const { return fonts_; }
-    void setFonts(const FontSettings& fonts);
+    const app_ui::ViewOptions& viewOptions() const { return options_; }
+    void setViewOptions(const app_ui::ViewOptions& options);   // stores and announces
+    const app_ui::FontSettings& fonts() const { return fonts_; }
+    void setFonts(const app_ui::FontSettings& fonts);
 
     // Automatic play's tick counter (the interval dialog restarts it).
     AutoPlayClock& autoPlayClock() { return autoPlayClock_; }
@@ -129,8 +137,8 @@ public:
     std::function<bool(const QUrl&)> openUrl;    // default: the desktop's browser
 
 signals:
-    void viewOptionsChanged(const ViewOptions& options);
-    void fontsChanged(const FontSettings& fonts);
+    void viewOptionsChanged(const app_ui::ViewOptions& options);
+    void fontsChanged(const app_ui::FontSettings& fonts);
     // The tree pane picked an item: the board shows that position.
     void itemSelected(unsigned item);
     // refreshCommands has run: other command surfaces follow.
@@ -191,8 +199,8 @@ private:
     std::vector<CommandStateProvider*> providers_;
     std::unique_ptr<ShellCommands> shellCommands_;
 
-    ViewOptions options_;
-    FontSettings fonts_;
+    app_ui::ViewOptions options_;
+    app_ui::FontSettings fonts_;
     std::unique_ptr<Prompt> dialogPrompt_;
     Prompt* prompt_ = nullptr;
     std::unique_ptr<RecordIo> ownRecordIo_;

@@ -24,33 +24,33 @@ namespace {
 struct CheckControl {
     int control;
     const char* label;
-    bool ViewOptions::*member;
+    bool app_ui::ViewOptions::*member;
 };
 
 constexpr std::array<CheckControl, 10> kChecks{{
-    {1100, "Variation Move Number Re-count Mode", &ViewOptions::recountVariations},
-    {1102, "Play Sound", &ViewOptions::playSound},
-    {1101, "Guess Mode", &ViewOptions::guessMode},
-    {1047, "Right Click Clean Out Try Play Move", &ViewOptions::rightClickDelete},
-    {1048, "Display Node Internal Result", &ViewOptions::displayNodeResult},
-    {1049, "Marking Stone", &ViewOptions::markingStone},
-    {1050, "Uppercase Letter Label", &ViewOptions::uppercaseLabels},
-    {1051, "", &ViewOptions::languageOption},
-    {1046, "Show Next Mode", &ViewOptions::showNext},
-    {1160, "No Show Variation", &ViewOptions::noShowVariation},
+    {1100, "Variation Move Number Re-count Mode", &app_ui::ViewOptions::recountVariations},
+    {1102, "Play Sound", &app_ui::ViewOptions::playSound},
+    {1101, "Guess Mode", &app_ui::ViewOptions::guessMode},
+    {1047, "Right Click Clean Out Try Play Move", &app_ui::ViewOptions::rightClickDelete},
+    {1048, "Display Node Internal Result", &app_ui::ViewOptions::displayNodeResult},
+    {1049, "Marking Stone", &app_ui::ViewOptions::markingStone},
+    {1050, "Uppercase Letter Label", &app_ui::ViewOptions::uppercaseLabels},
+    {1051, "", &app_ui::ViewOptions::languageOption},
+    {1046, "Show Next Mode", &app_ui::ViewOptions::showNext},
+    {1160, "No Show Variation", &app_ui::ViewOptions::noShowVariation},
 }};
 
 struct SoundControl {
     int control;
     int button;
     const char* label;
-    QString ViewOptions::*member;
+    QString app_ui::ViewOptions::*member;
 };
 
 const std::array<SoundControl, 3> kSounds{{
-    {1014, 1105, "Stone Sound", &ViewOptions::moveSound},
-    {1015, 1107, "Dead Stone Sound", &ViewOptions::captureSound},
-    {1016, 1111, "Variation Sound", &ViewOptions::variationSound},
+    {1014, 1105, "Stone Sound", &app_ui::ViewOptions::moveSound},
+    {1015, 1107, "Dead Stone Sound", &app_ui::ViewOptions::captureSound},
+    {1016, 1111, "Variation Sound", &app_ui::ViewOptions::variationSound},
 }};
 
 constexpr std::array<int, 3> kExclusive{1101, 1048, 1046};
@@ -59,7 +59,7 @@ QString controlName(int control) { return QStringLiteral("ctl_%1").arg(control);
 
 }  // namespace
 
-OtherSettingDialog::OtherSettingDialog(const ViewOptions& options, Prompt* prompt, QWidget* parent)
+OtherSettingDialog::OtherSettingDialog(const app_ui::ViewOptions& options, Prompt* prompt, QWidget* parent)
     : QDialog(parent), base_(options), prompt_(prompt) {
     setWindowTitle(tr("Other Setting"));
     setObjectName("otherSettingDialog");
@@ -146,7 +146,7 @@ QLineEdit* OtherSettingDialog::soundField(int control) const {
     return findChild<QLineEdit*>(controlName(control));
 }
 
-void OtherSettingDialog::load(const ViewOptions& options) {
+void OtherSettingDialog::load(const app_ui::ViewOptions& options) {
     for (const auto& item : kChecks) {
         QCheckBox* box = check(item.control);
         const QSignalBlocker blocker(box);
@@ -161,8 +161,8 @@ void OtherSettingDialog::load(const ViewOptions& options) {
     paintSwatch(numberSwatch_, numberColour_);
 }
 
-ViewOptions OtherSettingDialog::options() const {
-    ViewOptions options = base_;
+app_ui::ViewOptions OtherSettingDialog::options() const {
+    app_ui::ViewOptions options = base_;
     for (const auto& item : kChecks) options.*item.member = check(item.control)->isChecked();
     for (const auto& sound : kSounds) options.*sound.member = soundField(sound.control)->text();
     options.autoplayInterval = number(1013)->value();
@@ -173,7 +173,7 @@ ViewOptions OtherSettingDialog::options() const {
 }
 
 void OtherSettingDialog::restoreDefaults() {
-    ViewOptions defaults = ViewOptions::defaults();
+    app_ui::ViewOptions defaults = app_ui::ViewOptions::defaults();
     defaults.noShowVariation = check(1160)->isChecked();
     // Fields the dialog does not show keep their values.
     defaults.flag0 = base_.flag0;

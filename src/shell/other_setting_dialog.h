@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "shell/app_settings.h"
+#include "app/ui/app_settings.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -20,11 +20,11 @@ class Prompt;
 class OtherSettingDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit OtherSettingDialog(const ViewOptions& options, Prompt* prompt = nullptr,
+    explicit OtherSettingDialog(const app_ui::ViewOptions& options, Prompt* prompt = nullptr,
                                 QWidget* parent = nullptr);
 
     // The dialog's values over the options it was opened with.
-    ViewOptions options() const;
+    app_ui::ViewOptions options() const;
     void restoreDefaults();
 
     // Controls by their numbers: "ctl_1101" and so on.
@@ -33,13 +33,13 @@ public:
     QLineEdit* soundField(int control) const;
 
 private:
-    void load(const ViewOptions& options);
+    void load(const app_ui::ViewOptions& options);
     void exclusive(QCheckBox* ticked);
     void chooseSound(QLineEdit* field);
     void chooseColour(QColor& colour, QToolButton* swatch);
     void paintSwatch(QToolButton* swatch, const QColor& colour);
 
-    ViewOptions base_;
+    app_ui::ViewOptions base_;
     Prompt* prompt_;
     QColor markerColour_;
     QColor numberColour_;

@@ -6,9 +6,9 @@
 #include <QFileInfo>
 
 #include "record/variation_tree.h"
-#include "shell/app_settings.h"
+#include "app/ui/app_settings.h"
 #include "shell/prompt.h"
-#include "tools/result_words.h"
+#include "record/result_words.h"
 
 namespace vanto::shell {
 
@@ -54,14 +54,14 @@ CQuilvaneDoc::CQuilvaneDoc(CVariationTree& tree, RecordIo& io, Prompt& prompt, Q
 }
 
 void CQuilvaneDoc::loadRecent() {
-    auto settings = openSettings();
-    recent_ = RecentFiles::load(*settings);
+    auto settings = app_ui::openSettings();
+    recent_ = app_ui::RecentFiles::load(*settings);
 }
 
 void CQuilvaneDoc::addRecentFile(const QString& path) {
-    recent_ = RecentFiles::added(recent_, QFileInfo(path).absoluteFilePath());
-    auto settings = openSettings();
-    RecentFiles::save(*settings, recent_);
+    recent_ = app_ui::RecentFiles::added(recent_, QFileInfo(path).absoluteFilePath());
+    auto settings = app_ui::openSettings();
+    app_ui::RecentFiles::save(*settings, recent_);
     emit recentFilesChanged(recent_);
 }
 

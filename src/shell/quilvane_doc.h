@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/record_charset.h"
+#include "record/ui/record_charset.h"
 #include "shell/record_io.h"
 
 namespace vanto {
@@ -17,6 +17,8 @@ class CVariationTree;
 }
 
 namespace vanto::shell {
+
+using record_ui::RecordCharset;
 
 class Prompt;
 

@@ -46,20 +46,18 @@ public:
     }
 
     RecordWriteResult write(const CVariationTree& tree, const std::string& path, int kind) override {
-        std::string why;
         if (kind == kKindVlo) {
-            if (!formats::writeVlo(tree, path, &why)) return {false, why};
-            return {true, {}};
+            const Status saved = formats::writeVlo(tree, path);
+            return {saved.ok(), saved.reason()};
         }
         if (kind != kKindSgf) return {false, "no writer for this record kind"};
-        if (!saveSgfFile(tree, path, &why)) return {false, why};
-        return {true, {}};
+        const Status saved = saveSgfFile(tree, path);
+        return {saved.ok(), saved.reason()};
     }
 
     RecordWriteResult writeNgf(const CVariationTree& tree, const std::string& path) override {
-        std::string why;
-        if (!formats::writeNgf(tree, path, &why)) return {false, why};
-        return {true, {}};
+        const Status saved = formats::writeNgf(tree, path);
+        return {saved.ok(), saved.reason()};
     }
 
     std::optional<std::string> sgfText(const CVariationTree& tree) override {

@@ -8,7 +8,7 @@
 #include <QMediaDevices>
 #include <QtEndian>
 
-#include "shell/app_settings.h"
+#include "app/ui/app_settings.h"
 
 namespace vanto::shell {
 
@@ -27,7 +27,7 @@ void SoundPlayer::load(Sound sound, const QString& path) {
     if (!parse(wave)) wave = Wave();
 }
 
-void SoundPlayer::loadAll(const ViewOptions& options) {
+void SoundPlayer::loadAll(const app_ui::ViewOptions& options) {
     load(Sound::Move, options.moveSound);
     load(Sound::Capture, options.captureSound);
     load(Sound::Variation, options.variationSound);

@@ -14,9 +14,11 @@
 class QAudioSink;
 class QBuffer;
 
-namespace vanto::shell {
-
+namespace vanto::app_ui {
 struct ViewOptions;
+}
+
+namespace vanto::shell {
 
 class SoundPlayer : public QObject {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
 
     // Reads the file whole; an unreadable file leaves the sound empty.
     void load(Sound sound, const QString& path);
-    void loadAll(const ViewOptions& options);
+    void loadAll(const app_ui::ViewOptions& options);
     bool isLoaded(Sound sound) const;
 
     // Stops any sound in progress and starts this one.

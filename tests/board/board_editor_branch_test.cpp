@@ -148,10 +148,9 @@ TEST_F(EditorTest, EditedRecordSurvivesSavingAndReading) {
 
     const auto dir = test::scratchDir("editor_round_trip");
     const std::string path = (dir / "edited.sgf").string();
-    std::string why;
     // Saved as it stands, the tree reads back item for item.
     tree.keepBranchLayout = true;
-    ASSERT_TRUE(saveSgfFile(tree, path, &why)) << why;
+    ASSERT_TRUE(saveSgfFile(tree, path).ok());
     CVariationTree back;
     {
         CGameRecord reader(back);
@@ -163,7 +162,7 @@ TEST_F(EditorTest, EditedRecordSurvivesSavingAndReading) {
     // Saved in the full form (main line as the first variation), the game
     // reads back as the same record: its full text does not change.
     tree.keepBranchLayout = false;
-    ASSERT_TRUE(saveSgfFile(tree, path, &why)) << why;
+    ASSERT_TRUE(saveSgfFile(tree, path).ok());
     CVariationTree full;
     {
         CGameRecord reader(full);

@@ -8,7 +8,7 @@
 #include "record/formats/flat_readers.h"
 #include "record/point_text.h"
 #include "record_bytes.h"
-#include "tools/user_prompt.h"
+#include "base/user_prompt.h"
 
 namespace vanto::formats {
 namespace {

@@ -12,7 +12,7 @@
 #include "record/game_record.h"
 #include "record/formats/vlo_format.h"
 #include "support/test_paths.h"
-#include "tools/user_prompt.h"
+#include "base/user_prompt.h"
 
 namespace vanto::formats {
 namespace {

@@ -12,7 +12,7 @@
 #include "record/formats/vlo_format.h"
 #include "record/game_record.h"
 #include "record_bytes.h"
-#include "tools/user_prompt.h"
+#include "base/user_prompt.h"
 #include "tree_dump.h"
 
 namespace vanto {

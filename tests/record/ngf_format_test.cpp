@@ -87,7 +87,7 @@ TEST(Ngf, RoundTripSwapsPlayersAndSkipsPasses) {
     buildRecord(tree, 3);
     tree.addPoint(50, 50, kWhiteMove, tree.firstGame());
     std::string path = (test::scratchDir("ngf_round_trip") / "game.ngf").string();
-    ASSERT_TRUE(writeNgf(tree, path));
+    ASSERT_TRUE(writeNgf(tree, path).ok());
 
     MoveList list;
     readNgf(test::readFile(path), list);
@@ -110,7 +110,7 @@ TEST(Ngf, SmallBoardKeepsItsSizeAndPoints) {
     tree.addPoint(3, 3, kBlackMove, game);
     tree.addPoint(7, 7, kWhiteMove, game);
     const std::string path = (test::scratchDir("ngf_nine") / "nine.ngf").string();
-    ASSERT_TRUE(writeNgf(tree, path));
+    ASSERT_TRUE(writeNgf(tree, path).ok());
 
     MoveList list;
     readNgf(test::readFile(path), list);
@@ -171,7 +171,7 @@ TEST(NgfRead, StopsAtAThousandMoves) {
 TEST(NgfWrite, UnwritablePathFailsAndKeepsNothingBehind) {
     CVariationTree tree;
     buildRecord(tree, 1);
-    EXPECT_FALSE(writeNgf(tree, "/nonexistent-dir/x.ngf"));
+    EXPECT_FALSE(writeNgf(tree, "/nonexistent-dir/x.ngf").ok());
 }
 
 }  // namespace

@@ -187,26 +187,29 @@ TEST(SgfWriter, SaveReplacesTheFileOnlyWhenComplete) {
     const fs::path dir = test::scratchDir("sgf-save");
     auto tree = read("(;B[aa];W[bb])");
     const fs::path target = dir / "game.sgf";
-    std::string why;
-    ASSERT_TRUE(saveSgfFile(*tree, target.string(), &why)) << why;
+    {
+        const Status saved = saveSgfFile(*tree, target.string());
+        ASSERT_TRUE(saved.ok()) << saved.reason();
+    }
     EXPECT_EQ(test::readFile(target), "(;SZ[19]FF[4];B[aa];W[bb])");
     // A save that cannot finish reports false and leaves the old file.
-    EXPECT_FALSE(saveSgfFile(*tree, (dir / "missing" / "game.sgf").string(), &why));
-    EXPECT_FALSE(why.empty());
+    const Status missing = saveSgfFile(*tree, (dir / "missing" / "game.sgf").string());
+    EXPECT_FALSE(missing.ok());
+    EXPECT_FALSE(missing.reason().empty());
     const fs::path blocked = dir / "blocked.sgf";
     fs::create_directories(blocked / "inside");
-    EXPECT_FALSE(saveSgfFile(*tree, blocked.string(), &why));
+    EXPECT_FALSE(saveSgfFile(*tree, blocked.string()).ok());
     EXPECT_TRUE(fs::is_directory(blocked / "inside"));
     size_t files = 0;
     for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u) << "no temporary file is left behind";
     auto other = read("(;B[cc])");
-    ASSERT_TRUE(saveSgfFile(*other, target.string()));
+    ASSERT_TRUE(saveSgfFile(*other, target.string()).ok());
     EXPECT_EQ(test::readFile(target), "(;SZ[19]FF[4];B[cc])");
     // Saving through a link replaces the file it points to.
     const fs::path link = dir / "link.sgf";
     fs::create_symlink(target, link);
-    ASSERT_TRUE(saveSgfFile(*tree, link.string()));
+    ASSERT_TRUE(saveSgfFile(*tree, link.string()).ok());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(test::readFile(target), "(;SZ[19]FF[4];B[aa];W[bb])");
 }

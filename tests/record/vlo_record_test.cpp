@@ -126,13 +126,13 @@ TEST(VloRecord, WriteReplacesAndAFailedWriteKeepsTheOldFile) {
     std::string path = (dir / "game.vlo").string();
     CVariationTree tree;
     buildRecord(tree, "first");
-    ASSERT_TRUE(writeVlo(tree, path));
+    ASSERT_TRUE(writeVlo(tree, path).ok());
     EXPECT_EQ(test::readFile(path), vloFileText(tree));
     EXPECT_EQ(readBack(test::readFile(path)).dump, dumpTree(tree));
 
-    std::string why;
-    EXPECT_FALSE(writeVlo(tree, (dir / "missing" / "game.vlo").string(), &why));
-    EXPECT_FALSE(why.empty());
+    const Status missing = writeVlo(tree, (dir / "missing" / "game.vlo").string());
+    EXPECT_FALSE(missing.ok());
+    EXPECT_FALSE(missing.reason().empty());
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
     EXPECT_EQ(files, 1);  // no temporary file left behind

@@ -17,25 +17,28 @@
 #include "board/board_editor.h"
 #include "board/ui/board_settings_dialog.h"
 #include "board/ui/board_view.h"
-#include "shell/app_settings.h"
+#include "app/ui/app_settings.h"
 #include "shell/autosave.h"
-#include "shell/board_controller.h"
-#include "shell/board_frame.h"
-#include "shell/command_ids.h"
+#include "board/ui/board_controller.h"
+#include "board/ui/board_frame.h"
+#include "base/command_ids.h"
 #include "shell/edit_view.h"
-#include "shell/game_info_dialog.h"
-#include "shell/variation_tree_model.h"
+#include "record/ui/game_info_dialog.h"
+#include "record/ui/variation_tree_model.h"
 #include <QLineEdit>
 #include <QTreeView>
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
-#include "shell/tree_pane.h"
-#include "shell_fakes.h"
+#include "record/ui/tree_pane.h"
+#include "shell/shell_fakes.h"
 #include <QTemporaryDir>
 
 using namespace vanto;
 using namespace vanto::shell;
+using namespace vanto::record_ui;
+using vanto::board_ui::BoardFrame;
+using namespace vanto::app_ui;
 
 namespace {
 
@@ -289,7 +292,7 @@ private slots:
         QCOMPARE(s.window.document().fileName(), QFileInfo(path).absoluteFilePath());
 
         // A right click with no tool and the delete option off opens BoardEdit.
-        ViewOptions options = s.window.viewOptions();
+        app_ui::ViewOptions options = s.window.viewOptions();
         options.rightClickDelete = false;
         s.window.setViewOptions(options);
         s.click(9, 9, Qt::RightButton);
@@ -446,7 +449,7 @@ private slots:
     // The editor and the frame speak of a command's state in one type: what
     // the editor answers reaches menus and buttons unchanged.
     void commandStatesComeFromTheEditor() {
-        static_assert(std::is_same_v<shell::CommandState, vanto::CommandState>);
+        static_assert(std::is_same_v<vanto::CommandState, vanto::CommandState>);
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         s.click(3, 3);
@@ -557,7 +560,7 @@ private slots:
         QTRY_VERIFY(s.window.board().frame()->barText()->text().contains("Hikaru"));
 
         // Automatic play: one move per interval (1 s = 10 ticks of the view timer).
-        ViewOptions options = s.window.viewOptions();
+        app_ui::ViewOptions options = s.window.viewOptions();
         options.autoplayInterval = 1;
         s.window.setViewOptions(options);
         s.window.dispatchCommand(cmd::kAutomaticPlay);

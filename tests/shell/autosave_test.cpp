@@ -4,10 +4,11 @@
 #include "record/variation_tree.h"
 #include "shell/autosave.h"
 #include "shell/quilvane_doc.h"
-#include "shell_fakes.h"
+#include "shell/shell_fakes.h"
 
 using namespace vanto;
 using namespace vanto::shell;
+using namespace vanto::record_ui;
 
 namespace {
 

@@ -8,14 +8,16 @@
 
 #include "record/game_info.h"
 #include "shell/file_associations_dialog.h"
-#include "shell/game_info_dialog.h"
+#include "record/ui/game_info_dialog.h"
 #include <QTableWidget>
 #include "shell/other_setting_dialog.h"
-#include "shell/record_charset.h"
-#include "shell_fakes.h"
+#include "record/ui/record_charset.h"
+#include "shell/shell_fakes.h"
 
 using namespace vanto;
 using namespace vanto::shell;
+using namespace vanto::record_ui;
+using namespace vanto::app_ui;
 
 namespace {
 
@@ -106,7 +108,7 @@ private slots:
     }
 
     void otherSettingExclusions() {
-        ViewOptions options = ViewOptions::defaults();
+        app_ui::ViewOptions options = app_ui::ViewOptions::defaults();
         options.guessMode = true;
         OtherSettingDialog dialog(options);
         QVERIFY(dialog.check(1101)->isChecked());
@@ -119,12 +121,12 @@ private slots:
         // Clearing one leaves the others alone.
         dialog.check(1046)->setChecked(false);
         for (int other : group) QVERIFY(!dialog.check(other)->isChecked());
-        const ViewOptions out = dialog.options();
+        const app_ui::ViewOptions out = dialog.options();
         QVERIFY(!out.guessMode && !out.displayNodeResult && !out.showNext);
     }
 
     void otherSettingLimitsAndDefaults() {
-        ViewOptions options = ViewOptions::defaults();
+        app_ui::ViewOptions options = app_ui::ViewOptions::defaults();
         options.playSound = false;
         options.noShowVariation = true;
         options.autoplayInterval = 20;
@@ -143,7 +145,7 @@ private slots:
         QCOMPARE(dialog.soundField(1014)->text(), QStringLiteral("/elsewhere/click.wav"));
 
         dialog.findChild<QPushButton*>("ctl_3")->click();
-        const ViewOptions out = dialog.options();
+        const app_ui::ViewOptions out = dialog.options();
         QVERIFY(out.playSound);
         QVERIFY(!out.guessMode);
         QVERIFY(!out.displayNodeResult);
@@ -164,7 +166,7 @@ private slots:
     void otherSettingSoundButtonAsksForAFile() {
         test::FakePrompt prompt;
         prompt.openNames.push_back("/sounds/stone.wav");
-        OtherSettingDialog dialog(ViewOptions::defaults(), &prompt);
+        OtherSettingDialog dialog(app_ui::ViewOptions::defaults(), &prompt);
         dialog.findChild<QToolButton*>("ctl_1107")->click();
         QCOMPARE(dialog.options().captureSound, QStringLiteral("/sounds/stone.wav"));
         dialog.findChild<QToolButton*>("ctl_1107")->click();   // cancelled: unchanged

@@ -7,12 +7,13 @@
 #include "record/variation_tree.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
-#include "shell/tree_pane.h"
-#include "shell/variation_tree_model.h"
-#include "shell_fakes.h"
+#include "record/ui/tree_pane.h"
+#include "record/ui/variation_tree_model.h"
+#include "shell/shell_fakes.h"
 
 using namespace vanto;
 using namespace vanto::shell;
+using namespace vanto::record_ui;
 using Answer = Prompt::Answer;
 
 namespace {

@@ -11,32 +11,34 @@
 #include <QtTest>
 
 #include "record/variation_tree.h"
-#include "shell/app_settings.h"
-#include "shell/command_ids.h"
-#include "shell/command_table.h"
+#include "app/ui/app_settings.h"
+#include "base/command_ids.h"
+#include "base/ui/command_table.h"
 #include "shell/edit_view.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
-#include "shell/tree_pane.h"
-#include "shell/variation_tree_model.h"
+#include "record/ui/tree_pane.h"
+#include "record/ui/variation_tree_model.h"
 #include "shell/view_timer.h"
 #include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
 #include "shell/autoplay_interval_dialog.h"
-#include "shell/game_info_dialog.h"
+#include "record/ui/game_info_dialog.h"
 #include "shell/file_associations_dialog.h"
-#include "shell/app_paths.h"
-#include "tools/desktop_integration.h"
+#include "app/ui/app_paths.h"
+#include "app/desktop_integration.h"
 #include <QTableWidget>
 #include <QToolButton>
 #include "shell/other_setting_dialog.h"
 #include <QCheckBox>
-#include "shell_fakes.h"
+#include "shell/shell_fakes.h"
 
 using namespace vanto;
 using namespace vanto::shell;
+using namespace vanto::record_ui;
+using namespace vanto::app_ui;
 
 namespace {
 
@@ -136,10 +138,10 @@ private slots:
     void menusToolbarsAndStatusBar() {
         MainWindow window;
         // Every menu command is an action named after its id.
-        for (const auto& popup : mainMenu()) {
+        for (const auto& popup : base_ui::mainMenu()) {
             for (const auto& item : popup.items) {
                 if (item.id && item.id != cmd::kRecentFile1) {
-                    QVERIFY2(window.findChild<QAction*>(commandObjectName(item.id)), item.text);
+                    QVERIFY2(window.findChild<QAction*>(base_ui::commandObjectName(item.id)), item.text);
                 }
             }
         }
@@ -271,7 +273,7 @@ private slots:
         MainWindow again;
         QCOMPARE(again.document().recentFiles().size(), 4);
         QCOMPARE(again.document().recentFiles().first(), dir.filePath("g3.sgf"));
-        auto settings = openSettings();
+        auto settings = app_ui::openSettings();
         QCOMPARE(settings->value("Recent File List/File1").toString(), dir.filePath("g3.sgf"));
     }
 
@@ -293,14 +295,14 @@ private slots:
         QTRY_VERIFY(second.windowState() & Qt::WindowFullScreen);
         second.toggleFullScreen();
         QVERIFY(!second.fullScreenMode());
-        auto settings = openSettings();
+        auto settings = app_ui::openSettings();
         QCOMPARE(settings->value("Settings/Other/FullScreen").toBool(), false);
     }
 
     void fontsAndDefaultFont() {
         MainWindow window;
-        QCOMPARE(window.fonts(), FontSettings::defaults());
-        FontSettings fonts = window.fonts();
+        QCOMPARE(window.fonts(), app_ui::FontSettings::defaults());
+        app_ui::FontSettings fonts = window.fonts();
         fonts.edit.face = "DejaVu Serif";
         fonts.edit.height = 31;
         fonts.print.face = "Courier";
@@ -324,17 +326,17 @@ private slots:
         QCOMPARE(window.fonts().edit.face, QStringLiteral("System"));
         QCOMPARE(window.fonts().stone.face, QStringLiteral("Microsoft Sans Serif"));
         QCOMPARE(window.fonts().print.face, QStringLiteral("Impact"));
-        auto settings = openSettings();
-        QCOMPARE(loadFontSettings(*settings), FontSettings::defaults());
+        auto settings = app_ui::openSettings();
+        QCOMPARE(app_ui::loadFontSettings(*settings), app_ui::FontSettings::defaults());
         // The stored names stay even where the family is not installed.
-        QVERIFY(!drawableFamily("Impact").isEmpty());
+        QVERIFY(!app_ui::drawableFamily("Impact").isEmpty());
     }
 
     void viewOptionsWrittenBackWhenMissing() {
         {
             MainWindow window;   // first run: the defaults are written at once
         }
-        auto settings = openSettings();
+        auto settings = app_ui::openSettings();
         QVERIFY(settings->contains("Settings/Other/PlaySound"));
         QCOMPARE(settings->value("Settings/Other/AutoplayInterval").toInt(), 3);
         QCOMPARE(settings->value("Settings/Other/ShowLastMoveNumbers").toInt(), 1000000);
@@ -444,7 +446,7 @@ private slots:
         window.treePane()->tree().recountVariations = false;   // toggled elsewhere
         window.dispatchCommand(cmd::kPlaySound);
         QVERIFY(!window.treePane()->tree().recountVariations);
-        auto settings = openSettings();
+        auto settings = app_ui::openSettings();
         QCOMPARE(settings->value("Settings/Other/DisplayNodeResult").toBool(), true);
 
         // File associations: the ticked extensions become the user's.
@@ -458,7 +460,7 @@ private slots:
             return int(QDialog::Accepted);
         };
         window.dispatchCommand(cmd::kFileAssociations);
-        QCOMPARE(associatedExtensions(xdgDataHome().toStdString()),
+        QCOMPARE(associatedExtensions(app_ui::xdgDataHome().toStdString()),
                  (std::vector<std::string>{"sgf", "vlo"}));
 
         // About names the product and its version.

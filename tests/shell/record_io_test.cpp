@@ -6,11 +6,12 @@
 #include "record/variation_tree.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
-#include "shell/variation_tree_model.h"
-#include "shell_fakes.h"
+#include "record/ui/variation_tree_model.h"
+#include "shell/shell_fakes.h"
 
 using namespace vanto;
 using namespace vanto::shell;
+using namespace vanto::record_ui;
 
 namespace {
 

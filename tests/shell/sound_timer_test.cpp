@@ -1,14 +1,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/app_paths.h"
-#include "shell/app_settings.h"
+#include "app/ui/app_paths.h"
+#include "app/ui/app_settings.h"
 #include "shell/sound_player.h"
 #include "shell/view_timer.h"
-#include "shell_fakes.h"
+#include "shell/shell_fakes.h"
 
 using namespace vanto;
 using namespace vanto::shell;
+using namespace vanto::app_ui;
 using Sound = SoundPlayer::Sound;
 
 class SoundTimerTest : public QObject {
@@ -18,8 +19,8 @@ private slots:
 
     void shippedSoundsLoad() {
         SoundPlayer player;
-        player.loadAll(ViewOptions::defaults());
-        QVERIFY2(player.isLoaded(Sound::Move), qPrintable(resourcePath("Wav/Go.wav")));
+        player.loadAll(app_ui::ViewOptions::defaults());
+        QVERIFY2(player.isLoaded(Sound::Move), qPrintable(app_ui::resourcePath("Wav/Go.wav")));
         QVERIFY(player.isLoaded(Sound::Capture));
         QVERIFY(player.isLoaded(Sound::Variation));
         // Playing works with or without an audio device, and never fails.
@@ -43,7 +44,7 @@ private slots:
         player.play(Sound::Capture);
         QCOMPARE(player.requests(), 2);
         // A good file after a missing one replaces the empty sound.
-        player.load(Sound::Move, resourcePath("Wav/Go.wav"));
+        player.load(Sound::Move, app_ui::resourcePath("Wav/Go.wav"));
         QVERIFY(player.isLoaded(Sound::Move));
     }
 

@@ -3,12 +3,12 @@
 #include <QByteArray>
 #include <QSettings>
 
+#include "base/app_title.h"
+
 namespace vanto::board_ui {
 
 namespace {
 
-constexpr char kOrganisation[] = "Go";
-constexpr char kApplication[] = "VanteloKifuStudio 8.74";
 constexpr char kKey[] = "Settings/BoardType";
 
 }  // namespace

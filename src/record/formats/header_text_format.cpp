@@ -7,7 +7,7 @@
 
 #include "record/formats/byte_text.h"
 #include "record/formats/flat_readers.h"
-#include "tools/user_prompt.h"
+#include "base/user_prompt.h"
 
 namespace vanto::formats {
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/atomic_file.h"
+#include "base/text_util.h"
 #include "record/formats/byte_text.h"
 #include "record/formats/flat_readers.h"
 #include "record/sgf_writer.h"
@@ -13,8 +15,7 @@ namespace {
 constexpr size_t kHeaderLines = 12;
 
 bool isWebAddress(std::string_view line) {
-    std::string lower;
-    for (char c : line.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = toLowerAscii(line.substr(0, 8));
     return startsWith(lower, "http://") || startsWith(lower, "https://") || startsWith(lower, "www.");
 }
 
@@ -120,8 +121,8 @@ std::string ngfText(const CVariationTree& tree) {
     return text + moves;
 }
 
-bool writeNgf(const CVariationTree& tree, const std::string& path, std::string* why) {
-    return writeFileReplacing(path, ngfText(tree), why);
+Status writeNgf(const CVariationTree& tree, const std::string& path) {
+    return writeFileAtomically(path, ngfText(tree));
 }
 
 }  // namespace vanto::formats

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "record/variation_tree.h"
 
 namespace vanto::formats {
@@ -30,6 +31,6 @@ bool hasNgfLayout(std::string_view bytes);
 std::string ngfText(const CVariationTree& tree);
 // Writes ngfText to path through a temporary file beside it; false (the
 // old file intact, the reason in why) when it cannot be written.
-bool writeNgf(const CVariationTree& tree, const std::string& path, std::string* why = nullptr);
+Status writeNgf(const CVariationTree& tree, const std::string& path);
 
 }  // namespace vanto::formats

@@ -1,5 +1,6 @@
 #include "record/formats/vlo_record.h"
 
+#include "base/atomic_file.h"
 #include "record/format_detect.h"
 #include "record/formats/vlo_format.h"
 #include "record/sgf_writer.h"
@@ -38,8 +39,8 @@ std::string vloFileText(const CVariationTree& tree) {
     return vloHeaderText(tree.gameInfo()) + scrambleVloBody(vloBodySgf(tree));
 }
 
-bool writeVlo(const CVariationTree& tree, const std::string& path, std::string* why) {
-    return writeFileReplacing(path, vloFileText(tree), why);
+Status writeVlo(const CVariationTree& tree, const std::string& path) {
+    return writeFileAtomically(path, vloFileText(tree));
 }
 
 }  // namespace vanto::formats

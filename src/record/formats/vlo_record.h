@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/result.h"
 #include "record/game_record.h"
 
 namespace vanto::formats {
@@ -20,6 +21,6 @@ std::string vloBodySgf(const CVariationTree& tree);
 std::string vloFileText(const CVariationTree& tree);
 // Writes the file through a temporary file beside the target; false (and
 // the old file intact) when it cannot be written.
-bool writeVlo(const CVariationTree& tree, const std::string& path, std::string* why = nullptr);
+Status writeVlo(const CVariationTree& tree, const std::string& path);
 
 }  // namespace vanto::formats

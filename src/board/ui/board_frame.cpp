@@ -1,0 +1,191 @@
+#include "board/ui/board_frame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "board/ui/board_view.h"
+#include "base/ui/command_icons.h"
+#include "base/command_ids.h"
+#include "base/ui/command_table.h"
+
+namespace vanto::board_ui {
+
+using namespace cmd;
+
+namespace {
+
+struct PaneButton {
+    int button;
+    int command;
+    const char* tip;
+};
+
+// Button -> command. 1060 (back to the normal entering mode) has no menu
+// command: the board controller carries it out under the button's own id.
+constexpr std::array<PaneButton, 36> kPaneButtons{{
+    {1045, kFirstMove, "First move"},
+    {1046, kPreviousMove, "Previous move"},
+    {1075, kFastBackward, "Back 10 moves"},
+    {1047, kJumpToMove, "Go to move..."},
+    {1076, kFastForward, "Forward 10 moves"},
+    {1050, kNextMove, "Next move"},
+    {1048, kLastMove, "Last move"},
+    {1052, kPreviousVariation, "Previous variation"},
+    {1051, kNextVariation, "Next variation"},
+    {1054, kPreviousComment, "Previous comment"},
+    {1053, kNextComment, "Next comment"},
+    {1049, kAutomaticPlay, "Automatic play"},
+    {1069, kVariationMode, "Variation mode"},
+    {1070, kInsertMode, "Insert mode"},
+    {1071, kModifyMode, "Edit mode"},
+    {1060, 1060, "New record entering mode"},
+    {1072, kReruriMode, "Reruri mode"},
+    {1074, kShowVariationMode, "Show variation mode"},
+    {1073, kNoShowVariationMode, "No show variation mode"},
+    {1078, kShowNextMode, "Show next mode"},
+    {1080, kRecountMode, "Variation re-count mode"},
+    {1058, kTrain, "Train life and death"},
+    {1065, kMarkingStone, "Move numbers"},
+    {1066, kCoordinate, "Coordinates"},
+    {1067, kSetBoard, "Board settings..."},
+    {1079, kPlaySound, "Play sound"},
+    {1063, kGameInformation, "Game information..."},
+    {1064, kRecentFile1, "Open the most recent file"},
+    {1062, 57604, "Save as..."},
+    {1061, kPrint, "Print..."},
+    {1055, kViewLibrary, "Library"},
+    {1056, kPreviousRecord, "Previous record"},
+    {1057, kNextRecord, "Next record"},
+    {1068, kTryPlayWindow, "Try play in a new window"},
+    {1059, kFullScreen, "Full screen"},
+    {1077, kExit, "Close the program"},
+}};
+
+QToolButton* makeCloseButton(QWidget* parent, const QString& name) {
+    auto* close = new QToolButton(parent);
+    close->setObjectName(name);
+    close->setText(QStringLiteral("\u00d7"));
+    close->setToolTip(QObject::tr("Hide"));
+    close->setAutoRaise(true);
+    close->setFixedSize(16, 16);
+    return close;
+}
+
+// "Try play in a new window" -> "TP": a short face for a button without an icon.
+QString initials(const QString& text) {
+    QString face;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        if (word.front().isLetterOrNumber()) face += word.front().toUpper();
+        if (face.size() == 2) break;
+    }
+    return face;
+}
+
+}  // namespace
+
+int BoardFrame::commandOfButton(int buttonId) {
+    for (const auto& b : kPaneButtons) {
+        if (b.button == buttonId) return b.command;
+    }
+    return 0;
+}
+
+BoardFrame::BoardFrame(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bar_ = makeBar();
+    view_ = new board_ui::BoardView(this);
+    view_->setObjectName("boardView");
+    view_->setFocusPolicy(Qt::StrongFocus);
+    view_->setMouseTracking(true);
+    pane_ = makePane();
+    layout->addWidget(bar_);
+    layout->addWidget(view_, 1);
+    layout->addWidget(pane_);
+}
+
+QWidget* BoardFrame::makeBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName("boardBar");
+    bar->setMinimumWidth(1);
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 2, 2, 2);
+    barText_ = new QLabel(bar);
+    barText_->setObjectName("boardBarText");
+    barText_->setTextFormat(Qt::PlainText);
+    row->addWidget(barText_, 1);
+    nodeNameBox_ = new QLineEdit(bar);
+    nodeNameBox_->setObjectName("nodeNameBox");
+    nodeNameBox_->setPlaceholderText(tr("Node name"));
+    nodeNameBox_->setToolTip(tr("The name of the current move or branch"));
+    nodeNameBox_->setClearButtonEnabled(true);
+    nodeNameBox_->setMaximumWidth(220);
+    nodeNameBox_->setMinimumWidth(60);
+    row->addWidget(nodeNameBox_);
+    QToolButton* close = makeCloseButton(bar, "boardBarClose");
+    row->addWidget(close);
+    connect(close, &QToolButton::clicked, this, &BoardFrame::barCloseClicked);
+    return bar;
+}
+
+QWidget* BoardFrame::makePane() {
+    auto* pane = new QWidget(this);
+    pane->setObjectName("buttonPane");
+    // The pane never widens the board area: buttons that do not fit are cut.
+    pane->setMinimumWidth(1);
+    pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(pane);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(1);
+    for (const auto& b : kPaneButtons) {
+        auto* button = new QToolButton(pane);
+        button->setObjectName(QStringLiteral("paneButton%1").arg(b.button));
+        button->setProperty("buttonId", b.button);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(16, 16));
+        QIcon icon = base_ui::commandIcon(b.command);
+        if (icon.isNull()) icon = base_ui::commandIcon(b.button);   // a picture of the button's own
+        if (icon.isNull()) button->setText(initials(tr(b.tip)));
+        else button->setIcon(icon);
+        button->setToolTip(tr(b.tip));
+        const int id = b.button;
+        connect(button, &QToolButton::clicked, this, [this, id] { emit paneButtonClicked(id); });
+        row->addWidget(button);
+        buttons_.append(button);
+    }
+    row->addStretch(1);
+    QToolButton* close = makeCloseButton(pane, "buttonPaneClose");
+    row->addWidget(close);
+    connect(close, &QToolButton::clicked, this, &BoardFrame::paneCloseClicked);
+    return pane;
+}
+
+QToolButton* BoardFrame::paneButton(int buttonId) const {
+    for (QToolButton* button : buttons_) {
+        if (button->property("buttonId").toInt() == buttonId) return button;
+    }
+    return nullptr;
+}
+
+void BoardFrame::setBarHidden(bool hidden) { bar_->setVisible(!hidden); }
+void BoardFrame::setPaneHidden(bool hidden) { pane_->setVisible(!hidden); }
+void BoardFrame::setBarText(const QString& text) { barText_->setText(text); }
+
+void BoardFrame::refreshButtons() {
+    if (!stateFor_) return;
+    for (QToolButton* button : std::as_const(buttons_)) {
+        const int command = commandOfButton(button->property("buttonId").toInt());
+        const CommandState state = stateFor_(command);
+        button->setEnabled(state.enabled);
+        button->setCheckable(state.checked || button->isCheckable());
+        button->setChecked(state.checked);
+    }
+}
+
+}  // namespace vanto::board_ui

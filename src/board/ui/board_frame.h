@@ -1,0 +1,68 @@
+#pragma once
+// The board area of the main window: a bar above the board (players, move
+// number, colour to play and the node-name box), the board view, and the button pane of 36
+// small buttons below it. The bar and the pane each have a small close
+// button; hiding either lays the board out again over the space left.
+
+#include <QWidget>
+#include <functional>
+
+#include "base/command_state.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QBoxLayout;
+
+namespace vanto::board_ui {
+class BoardView;
+}
+
+namespace vanto::board_ui {
+
+class BoardFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardFrame(QWidget* parent = nullptr);
+
+    board_ui::BoardView* view() const { return view_; }
+    QWidget* topBar() const { return bar_; }
+    QWidget* buttonPane() const { return pane_; }
+    QLabel* barText() const { return barText_; }
+    // The current item's node name; the view timer writes it into the tree.
+    QLineEdit* nodeNameBox() const { return nodeNameBox_; }
+
+    void setBarHidden(bool hidden);
+    void setPaneHidden(bool hidden);
+    void setBarText(const QString& text);
+
+    // The pane buttons ask this for their enabling and check marks.
+    void setStateFunction(std::function<CommandState(int)> stateFor) { stateFor_ = std::move(stateFor); }
+    void refreshButtons();
+    QToolButton* paneButton(int buttonId) const;
+
+    // The command a pane button runs (0: none).
+    static int commandOfButton(int buttonId);
+    static constexpr int kFirstButton = 1045;
+    static constexpr int kLastButton = 1080;
+    static constexpr int kSwitchToNormalMode = 1060;
+
+signals:
+    void paneButtonClicked(int buttonId);
+    void barCloseClicked();
+    void paneCloseClicked();
+
+private:
+    QWidget* makeBar();
+    QWidget* makePane();
+
+    QWidget* bar_ = nullptr;
+    QLabel* barText_ = nullptr;
+    QLineEdit* nodeNameBox_ = nullptr;
+    board_ui::BoardView* view_ = nullptr;
+    QWidget* pane_ = nullptr;
+    QList<QToolButton*> buttons_;
+    std::function<CommandState(int)> stateFor_;
+};
+
+}  // namespace vanto::board_ui

@@ -1,0 +1,91 @@
+#include "record/ui/game_info_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <array>
+
+namespace vanto::record_ui {
+
+namespace {
+
+struct InfoRow {
+    const char* label;
+    const char* sgfId;
+    std::string GameInfo::*member;
+};
+
+// Two columns of fields, in this order; the background text goes below.
+constexpr std::array<InfoRow, 21> kRows{{
+    {"Event", "EV", &GameInfo::event},          {"Round", "RO", &GameInfo::round},
+    {"Date", "DT", &GameInfo::date},            {"Place", "PC", &GameInfo::place},
+    {"Black", "PB", &GameInfo::blackPlayer},    {"Black rank", "BR", &GameInfo::blackRank},
+    {"White", "PW", &GameInfo::whitePlayer},    {"White rank", "WR", &GameInfo::whiteRank},
+    {"Black team", "BT", &GameInfo::blackTeam}, {"White eam", "WT", &GameInfo::whiteTeam},
+    {"Result", "RE", &GameInfo::result},        {"Rules", "RU", &GameInfo::gameRule},
+    {"Overtime", "OT", &GameInfo::timeRule},    {"Timelimit", "TM", &GameInfo::time},
+    {"Komi", "KM", &GameInfo::komi},            {"Handicap", "HA", &GameInfo::handicap},
+    {"Game name", "GN", &GameInfo::recordName}, {"Source", "SO", &GameInfo::recordSource},
+    {"Comment", "AN", &GameInfo::commentedBy},  {"User", "US", &GameInfo::recordedBy},
+    {"Copyright", "CP", &GameInfo::copyright},
+}};
+
+}  // namespace
+
+GameInfoDialog::GameInfoDialog(GameInfo& info, Decode decode, Encode encode, QWidget* parent)
+    : QDialog(parent), info_(info), decode_(std::move(decode)), encode_(std::move(encode)) {
+    if (!decode_) decode_ = [](const std::string& s) { return QString::fromStdString(s); };
+    if (!encode_) encode_ = [](const QString& s) { return s.toStdString(); };
+    setWindowTitle(tr("Information"));
+    setObjectName("gameInfoDialog");
+
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        const auto& row = kRows[i];
+        auto* edit = new QLineEdit(decode_(info.*row.member), this);
+        edit->setObjectName(QStringLiteral("field_%1").arg(row.sgfId));
+        auto* label = new QLabel(tr(row.label), this);
+        label->setBuddy(edit);
+        const int r = static_cast<int>(i / 2);
+        const int c = static_cast<int>(i % 2) * 2;
+        grid->addWidget(label, r, c);
+        grid->addWidget(edit, r, c + 1);
+    }
+    layout->addLayout(grid);
+    layout->addWidget(new QLabel(tr("Backgound Information"), this));
+    background_ = new QPlainTextEdit(decode_(info.background), this);
+    background_->setObjectName("field_GC");
+    layout->addWidget(background_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QLineEdit* GameInfoDialog::field(const char* sgfId) const {
+    return findChild<QLineEdit*>(QStringLiteral("field_%1").arg(sgfId));
+}
+
+void GameInfoDialog::store() const {
+    for (const auto& row : kRows) {
+        const QString text = field(row.sgfId)->text();
+        // An untouched field keeps its bytes exactly, whatever the charset.
+        if (text != decode_(info_.*row.member)) info_.*row.member = encode_(text);
+    }
+    const QString background = background_->toPlainText();
+    QString shown = decode_(info_.background);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (background != shown) info_.background = encode_(background);
+}
+
+void GameInfoDialog::accept() {
+    store();
+    QDialog::accept();
+}
+
+}  // namespace vanto::record_ui

@@ -1,0 +1,298 @@
+#include "record/ui/tree_pane.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "base/command_ids.h"
+#include "record/ui/variation_tree_model.h"
+
+namespace vanto::record_ui {
+
+namespace {
+
+using namespace cmd;
+
+struct PaneButton {
+    const char* label;
+    int id;
+};
+
+constexpr PaneButton kButtons[] = {
+    {"First", kFirstMove},   {"Previous", kPreviousMove}, {"Next", kNextMove},
+    {"Last", kLastMove},     {"New Game", kNew},          {"Open File", kOpen},
+    {"Exchange", kExchangeMove}, {"Save", kSave},         {"Save As", 57604},
+    {"Print", kPrint},       {"Numbers", kMarkingStone},  {"Coordiante", kCoordinate},
+    {"Sound", kPlaySound},
+};
+
+struct ContextItem {
+    int id;             // 0: separator
+    const char* text;
+    bool outline;       // also in the outline tree's shorter menu
+};
+
+constexpr ContextItem kContextItems[] = {
+    {kAddMainBranch, "&Add Main Branch", false},
+    {kAddSubBranch, "Add &Sub Branch", false},
+    {kLoadFileToBranch, "&Load File to Branch...", false},
+    {kPasteSgfToBranch, "&Paste SGF to Branch", false},
+    {kCopyBranch, "&Copy Branch", false},
+    {0, nullptr, false},
+    {kInsertMode, "Insert stone", false},
+    {kModifyMode, "Edit next move", false},
+    {kVariationMode, "Add branch(Variation)", false},
+    {0, nullptr, false},
+    {kReruriMode, "&Reruri Mode\tCtrl+W", true},
+    {kRecountMode, "Variation Move Number &Re-count Mode", true},
+    {kDeleteNode, "&Delete Node or Branch\tCtrl+Del", true},
+    {kExchangeMove, "&Exchange Move", true},
+    {kTenuki, "Tenu&ki", true},
+    {kCountTerritory, "C&ount Territory", true},
+    {kShowPaneToolbar, "Show &Toolbar", true},
+};
+
+// Until the user drags it, the variation tree keeps three quarters of the
+// height and the outline below it the rest.
+class TreeSplitter : public QSplitter {
+public:
+    explicit TreeSplitter(QWidget* parent) : QSplitter(Qt::Vertical, parent) {
+        connect(this, &QSplitter::splitterMoved, this, [this] { userMoved_ = true; });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        if (userMoved_ || count() != 2) return;
+        const int space = height() - handleWidth();
+        setSizes({space - space / 4, space / 4});
+    }
+
+private:
+    bool userMoved_ = false;
+};
+
+QTreeView* makeView(QWidget* parent, const char* name, VariationTreeModel* model) {
+    auto* view = new QTreeView(parent);
+    view->setObjectName(name);
+    view->setHeaderHidden(true);
+    view->setUniformRowHeights(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->setModel(model);
+    view->header()->setStretchLastSection(true);
+    return view;
+}
+
+}  // namespace
+
+TreePane::TreePane(QWidget* parent) : QTabWidget(parent) {
+    setObjectName("treePane");
+    tree_.addRoot();
+    tree_.addGame("Game Record");
+    tree_.select(tree_.root());
+    model_ = new VariationTreeModel(tree_, false, this);
+    outlineModel_ = new VariationTreeModel(tree_, true, this);
+    addTab(makeCurrentGamePage(), tr("Current Game"));
+    // WIRE: the shortcut, control panel and library pages.
+    for (const char* title : {"Shortcut", "Control Pannel", "Library"}) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QString::fromLatin1(title).remove(' ').toLower() + "Page");
+        addTab(page, tr(title));
+    }
+    reloadTree();
+}
+
+TreePane::~TreePane() = default;
+
+QWidget* TreePane::makeCurrentGamePage() {
+    auto* page = new QWidget(this);
+    page->setObjectName("currentGamePage");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    moveInfo_ = new QLabel(page);
+    moveInfo_->setObjectName("moveInfo");
+    moveInfo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(moveInfo_);
+
+    split_ = new TreeSplitter(page);
+    split_->setObjectName("treeSplitter");
+    split_->setChildrenCollapsible(false);
+    treeView_ = makeView(split_, "variationTree", model_);
+    outlineView_ = makeView(split_, "outlineTree", outlineModel_);
+    treeView_->setMinimumHeight(40);
+    outlineView_->setMinimumHeight(30);
+    split_->setStretchFactor(0, 3);
+    split_->setStretchFactor(1, 1);
+    layout->addWidget(split_, 1);
+    buttons_ = makeButtons(page);
+    layout->addWidget(buttons_);
+
+    for (QTreeView* view : {treeView_, outlineView_}) {
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, view](const QModelIndex& current) { onCurrentChanged(view, current); });
+        connect(view, &QTreeView::customContextMenuRequested, this,
+                [this, view](const QPoint& pos) { openContextMenu(view, pos); });
+        view->installEventFilter(this);
+    }
+    setMoveInfo(0, 1);
+    return page;
+}
+
+QWidget* TreePane::makeButtons(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName("paneButtons");
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(1);
+    int index = 0;
+    for (const auto& button : kButtons) {
+        auto* tool = new QToolButton(panel);
+        tool->setObjectName(QStringLiteral("paneButton_%1").arg(button.id));
+        tool->setText(tr(button.label));
+        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tool->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        tool->setMinimumWidth(8);
+        tool->setToolTip(tr(button.label));
+        // A smaller face and little padding: the labels fit the narrow right
+        // column and leave the height to the trees.
+        QFont font = tool->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        tool->setFont(font);
+        tool->setFixedHeight(QFontMetrics(font).height() + 6);
+        const int id = button.id;
+        connect(tool, &QToolButton::clicked, this, [this, id] { emit commandRequested(id); });
+        grid->addWidget(tool, index / 4, index % 4);
+        ++index;
+    }
+    return panel;
+}
+
+void TreePane::setDecoder(std::function<QString(const std::string&)> decode) {
+    model_->setDecoder(decode);
+    outlineModel_->setDecoder(std::move(decode));
+    showSelection();
+}
+
+void TreePane::reloadTree() {
+    model_->resetFromTree();
+    outlineModel_->resetFromTree();
+    // The root and its games open; a game's moves are listed only when shown.
+    const QModelIndex root = model_->index(0, 0);
+    treeView_->expand(root);
+    for (int row = 0; row < model_->rowCount(root); ++row) treeView_->expand(model_->index(row, 0, root));
+    outlineView_->expandAll();
+    showSelection();
+}
+
+void TreePane::showSelection() {
+    const ItemHandle selected = tree_.selection();
+    syncing_ = true;
+    for (auto [view, model] : {std::pair{treeView_, model_}, std::pair{outlineView_, outlineModel_}}) {
+        ItemHandle shown = selected;
+        // The outline shows the game or variation that holds the selection.
+        while (shown && !model->shows(shown)) shown = tree_.parent(shown);
+        const QModelIndex index = model->indexOf(shown);
+        if (index.isValid()) {
+            view->setCurrentIndex(index);
+            view->scrollTo(index);
+        } else {
+            view->clearSelection();
+        }
+    }
+    syncing_ = false;
+}
+
+void TreePane::setMoveInfo(int moveCount, int colourToPlay) {
+    moveInfo_->setText(tr("Move %1   %2 to play")
+                           .arg(moveCount)
+                           .arg(colourToPlay == 0 ? tr("White") : tr("Black")));
+}
+
+void TreePane::onCurrentChanged(QTreeView* view, const QModelIndex& current) {
+    if (syncing_) return;
+    auto* model = static_cast<VariationTreeModel*>(view->model());
+    const ItemHandle item = model->handleOf(current);
+    if (!item || item == tree_.selection()) return;
+    emit selectionAboutToChange();
+    const ItemHandle previous = tree_.selection();
+    tree_.select(item);   // an empty text of the previous item becomes "Variation"
+    model_->notifySelection(previous, item);
+    outlineModel_->notifySelection(previous, item);
+    if (view == outlineView_) showSelection();
+    else {
+        syncing_ = true;
+        ItemHandle shown = item;
+        while (shown && !outlineModel_->shows(shown)) shown = tree_.parent(shown);
+        const QModelIndex index = outlineModel_->indexOf(shown);
+        if (index.isValid()) outlineView_->setCurrentIndex(index);
+        syncing_ = false;
+    }
+    emit itemSelected(item);
+}
+
+void TreePane::refreshButtons() {
+    for (const auto& button : kButtons) {
+        auto* tool = buttons_->findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(button.id));
+        const CommandState state = stateFor_ ? stateFor_(button.id) : CommandState{};
+        tool->setEnabled(state.enabled);
+    }
+}
+
+QMenu* TreePane::buildContextMenu(bool outline) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(outline ? "outlineContextMenu" : "treeContextMenu");
+    for (const auto& item : kContextItems) {
+        if (outline && !item.outline) continue;
+        if (!item.id) {
+            menu->addSeparator();
+            continue;
+        }
+        QString text = QString::fromLatin1(item.text);
+        QAction* action = menu->addAction(text.section('\t', 0, 0));
+        action->setObjectName(QStringLiteral("ctx_%1").arg(item.id));
+        const CommandState state = stateFor_ ? stateFor_(item.id) : CommandState{};
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checked);
+        action->setChecked(state.checked);
+        const int id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] { emit commandRequested(id); });
+    }
+    if (outline) {
+        QAction* refresh = menu->addAction(tr("Re&fresh"));
+        refresh->setObjectName(QStringLiteral("ctx_%1").arg(kRefreshTree));
+        connect(refresh, &QAction::triggered, this, &TreePane::reloadTree);
+    }
+    return menu;
+}
+
+void TreePane::openContextMenu(QTreeView* view, const QPoint& pos) {
+    QMenu* menu = buildContextMenu(view == outlineView_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(view->viewport()->mapToGlobal(pos));
+}
+
+bool TreePane::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == treeView_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int id = key->key() == Qt::Key_Up     ? kPreviousMove
+                       : key->key() == Qt::Key_Down ? kTreeKeyDown
+                                                    : 0;
+        if (id && key->modifiers() == Qt::NoModifier && stateFor_ && stateFor_(id).enabled) {
+            emit commandRequested(id);
+            return true;
+        }
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+}  // namespace vanto::record_ui

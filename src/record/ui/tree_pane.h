@@ -1,0 +1,90 @@
+#pragma once
+// The variation-tree pane (CMyTreeView): tabs "Current Game", "Shortcut",
+// "Control Pannel" and "Library". "Current Game" shows the move count and
+// the colour to play, the variation tree, an outline of the game and
+// variation items, and the command buttons. The pane owns the record's
+// CVariationTree.
+//
+// Commands (buttons, context menu, Up and Down keys) leave the pane as
+// commandRequested(id); their enabling comes from the state function the
+// frame installs.
+
+#include <QTabWidget>
+#include <functional>
+
+#include "record/variation_tree.h"
+#include "base/command_state.h"
+
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolButton;
+class QTreeView;
+class QWidget;
+
+namespace vanto::record_ui {
+
+class VariationTreeModel;
+
+class TreePane : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TreePane(QWidget* parent = nullptr);
+    ~TreePane() override;
+
+    CVariationTree& tree() { return tree_; }
+    VariationTreeModel* model() const { return model_; }
+    VariationTreeModel* outlineModel() const { return outlineModel_; }
+    QTreeView* treeView() const { return treeView_; }
+    QTreeView* outlineView() const { return outlineView_; }
+    QWidget* buttonPanel() const { return buttons_; }
+    QLabel* moveInfo() const { return moveInfo_; }
+    // The splitter between the variation tree and the outline below it.
+    QSplitter* treeSplitter() const { return split_; }
+
+    void setStateFunction(std::function<CommandState(int)> stateFor) { stateFor_ = std::move(stateFor); }
+    void setDecoder(std::function<QString(const std::string&)> decode);
+
+    // After a read or a large edit: the views list the tree again.
+    void reloadTree();
+    // Makes the tree's selection the view's current item (no signal back).
+    void showSelection();
+    // colour: 0 white, 1 black.
+    void setMoveInfo(int moveCount, int colourToPlay);
+
+    // Enables the command buttons through the state function.
+    void refreshButtons();
+
+    // The context menus as they would open now (for the tests).
+    QMenu* buildContextMenu(bool outline);
+
+signals:
+    void commandRequested(int id);
+    // The user picks another item: the panes that show the current item
+    // store what was typed into them while the selection has not moved yet.
+    void selectionAboutToChange();
+    // The user picked an item; the tree's selection has already moved.
+    void itemSelected(ItemHandle item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* makeCurrentGamePage();
+    QWidget* makeButtons(QWidget* parent);
+    void onCurrentChanged(QTreeView* view, const QModelIndex& current);
+    void openContextMenu(QTreeView* view, const QPoint& pos);
+
+    CVariationTree tree_;
+    VariationTreeModel* model_ = nullptr;
+    VariationTreeModel* outlineModel_ = nullptr;
+    QTreeView* treeView_ = nullptr;
+    QTreeView* outlineView_ = nullptr;
+    QWidget* buttons_ = nullptr;
+    QSplitter* split_ = nullptr;
+    QLabel* moveInfo_ = nullptr;
+    std::function<CommandState(int)> stateFor_;
+    bool syncing_ = false;
+};
+
+}  // namespace vanto::record_ui

@@ -1,0 +1,279 @@
+#include "record/ui/variation_tree_model.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace vanto::record_ui {
+
+namespace {
+
+// The top-level parent of the root row.
+constexpr ItemHandle kTop = 0;
+
+QPixmap iconPixmap(int icon) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(40, 40, 48);
+    auto stone = [&](bool black, bool selected) {
+        p.setPen(QPen(selected ? QColor(220, 40, 40) : ink, selected ? 2.0 : 1.0));
+        p.setBrush(black ? QColor(20, 20, 20) : QColor(250, 250, 250));
+        p.drawEllipse(QRectF(2, 2, 12, 12));
+    };
+    switch (icon) {
+        case kIconBlack: stone(true, false); break;
+        case kIconBlackSelected: stone(true, true); break;
+        case kIconWhite: stone(false, false); break;
+        case kIconWhiteSelected: stone(false, true); break;
+        case kIconLabel: {
+            QFont font;
+            font.setPixelSize(12);
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(QColor(40, 100, 190));
+            p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, "A");
+            break;
+        }
+        case kIconVariation: {
+            p.setPen(QPen(QColor(170, 80, 160), 2));
+            p.drawLine(QPointF(4, 2), QPointF(4, 14));
+            p.drawLine(QPointF(4, 8), QPointF(12, 3));
+            p.drawLine(QPointF(4, 8), QPointF(12, 13));
+            break;
+        }
+        case kIconErase: {
+            p.setPen(QPen(QColor(200, 50, 40), 2));
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+            break;
+        }
+        case kIconMark: {
+            p.setPen(QPen(QColor(200, 50, 40), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(QPolygonF{{8, 2}, {14, 13}, {2, 13}});
+            break;
+        }
+        case kIconDiagramMark: {
+            p.setPen(QPen(ink, 1));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(3, 1, 10, 14));
+            p.setPen(QColor(40, 100, 190));
+            p.drawText(QRectF(3, 1, 10, 14), Qt::AlignCenter, "D");
+            break;
+        }
+        case kIconGame: {
+            p.setPen(QPen(ink, 1));
+            p.setBrush(QColor(222, 178, 96));
+            p.drawRect(QRectF(1.5, 1.5, 13, 13));
+            for (int i = 1; i < 3; ++i) {
+                p.drawLine(QPointF(1.5 + i * 13.0 / 3, 1.5), QPointF(1.5 + i * 13.0 / 3, 14.5));
+                p.drawLine(QPointF(1.5, 1.5 + i * 13.0 / 3), QPointF(14.5, 1.5 + i * 13.0 / 3));
+            }
+            break;
+        }
+        default: {  // the root: game information
+            p.setPen(QPen(QColor(40, 100, 190), 1.5));
+            p.setBrush(Qt::white);
+            p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+            QFont font;
+            font.setPixelSize(11);
+            font.setBold(true);
+            p.setFont(font);
+            p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, "i");
+            break;
+        }
+    }
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon VariationTreeModel::itemIcon(int icon) {
+    static QHash<int, QIcon> cache;
+    auto it = cache.find(icon);
+    if (it == cache.end()) it = cache.insert(icon, QIcon(iconPixmap(icon)));
+    return *it;
+}
+
+VariationTreeModel::VariationTreeModel(CVariationTree& tree, bool outlineOnly, QObject* parent)
+    : QAbstractItemModel(parent), tree_(tree), outlineOnly_(outlineOnly) {
+    decode_ = [](const std::string& bytes) { return QString::fromStdString(bytes); };
+}
+
+void VariationTreeModel::setDecoder(std::function<QString(const std::string&)> decode) {
+    beginResetModel();
+    decode_ = std::move(decode);
+    cache_.clear();
+    endResetModel();
+}
+
+bool VariationTreeModel::shows(ItemHandle item) const {
+    if (!tree_.isValid(item)) return false;
+    if (!outlineOnly_) return true;
+    const ItemKind kind = tree_.kind(item);
+    return kind == ItemKind::Root || kind == ItemKind::Game || kind == ItemKind::Variation;
+}
+
+const VariationTreeModel::Children& VariationTreeModel::childrenOf(ItemHandle item) const {
+    auto it = cache_.find(item);
+    if (it != cache_.end()) return *it;
+    Children children;
+    if (item == kTop) {
+        if (tree_.root()) children.items.push_back(tree_.root());
+    } else {
+        for (ItemHandle child = tree_.firstChild(item); child; child = tree_.nextSibling(child)) {
+            if (shows(child)) children.items.push_back(child);
+        }
+    }
+    children.rows.reserve(static_cast<qsizetype>(children.items.size()));
+    for (size_t i = 0; i < children.items.size(); ++i) {
+        children.rows.insert(children.items[i], static_cast<int>(i));
+    }
+    return *cache_.insert(item, std::move(children));
+}
+
+ItemHandle VariationTreeModel::visibleParent(ItemHandle item) const {
+    if (item == tree_.root()) return kTop;
+    return tree_.parent(item);
+}
+
+int VariationTreeModel::rowOf(ItemHandle item) const {
+    const Children& siblings = childrenOf(visibleParent(item));
+    return siblings.rows.value(item, -1);
+}
+
+QModelIndex VariationTreeModel::indexOf(ItemHandle item) const {
+    if (!shows(item)) return {};
+    const int row = rowOf(item);
+    if (row < 0) return {};
+    return createIndex(row, 0, static_cast<quintptr>(item));
+}
+
+ItemHandle VariationTreeModel::handleOf(const QModelIndex& index) const {
+    return index.isValid() ? static_cast<ItemHandle>(index.internalId()) : kNoItem;
+}
+
+QModelIndex VariationTreeModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || row < 0) return {};
+    const Children& children = childrenOf(handleOf(parent));
+    if (row >= static_cast<int>(children.items.size())) return {};
+    return createIndex(row, 0, static_cast<quintptr>(children.items[static_cast<size_t>(row)]));
+}
+
+QModelIndex VariationTreeModel::parent(const QModelIndex& child) const {
+    const ItemHandle item = handleOf(child);
+    if (!item || !tree_.isValid(item)) return {};
+    const ItemHandle up = visibleParent(item);
+    if (up == kTop) return {};
+    return indexOf(up);
+}
+
+int VariationTreeModel::rowCount(const QModelIndex& parent) const {
+    if (parent.column() > 0) return 0;
+    const ItemHandle item = handleOf(parent);
+    if (item && !tree_.isValid(item)) return 0;
+    return static_cast<int>(childrenOf(item).items.size());
+}
+
+int VariationTreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+bool VariationTreeModel::hasChildren(const QModelIndex& parent) const {
+    const ItemHandle item = handleOf(parent);
+    if (item == kTop) return tree_.root() != kNoItem;
+    if (!tree_.isValid(item)) return false;
+    if (!outlineOnly_) return tree_.hasChildren(item);
+    return !childrenOf(item).items.empty();
+}
+
+QVariant VariationTreeModel::data(const QModelIndex& index, int role) const {
+    const ItemHandle item = handleOf(index);
+    if (!item || !tree_.isValid(item)) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return decode_(tree_.text(item));
+        case Qt::DecorationRole:
+            return itemIcon(item == tree_.selection() ? tree_.selectedIcon(item) : tree_.icon(item));
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags VariationTreeModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void VariationTreeModel::resetFromTree() {
+    beginResetModel();
+    cache_.clear();
+    endResetModel();
+}
+
+void VariationTreeModel::notifyInserted(ItemHandle item) {
+    if (!shows(item)) return;
+    const ItemHandle up = visibleParent(item);
+    if (!cache_.contains(up)) {
+        // Nobody has listed these children yet; only the expander may change.
+        if (up != kTop) {
+            const QModelIndex parentIndex = indexOf(up);
+            if (parentIndex.isValid()) emit dataChanged(parentIndex, parentIndex);
+        }
+        return;
+    }
+    int row = 0;
+    for (ItemHandle sibling = up == kTop ? kNoItem : tree_.firstChild(up); sibling && sibling != item;
+         sibling = tree_.nextSibling(sibling)) {
+        if (shows(sibling)) ++row;
+    }
+    const QModelIndex parentIndex = up == kTop ? QModelIndex() : indexOf(up);
+    beginInsertRows(parentIndex, row, row);
+    cache_.remove(up);
+    endInsertRows();
+}
+
+void VariationTreeModel::beginRemove(ItemHandle item) {
+    removing_ = kNoItem;
+    if (!tree_.isValid(item)) return;
+    if (!shows(item) && !tree_.hasChildren(item)) return;
+    if (!shows(item)) {
+        // A hidden item can still hold visible descendants (outline mode).
+        beginResetModel();
+        removing_ = item;
+        removingParent_ = kNoItem;
+        return;
+    }
+    const int row = rowOf(item);
+    const ItemHandle up = visibleParent(item);
+    const QModelIndex parentIndex = up == kTop ? QModelIndex() : indexOf(up);
+    removing_ = item;
+    removingParent_ = up == kTop ? kTop : up;
+    beginRemoveRows(parentIndex, row, row);
+}
+
+void VariationTreeModel::endRemove() {
+    if (!removing_) return;
+    if (removingParent_ == kNoItem) {
+        cache_.clear();
+        endResetModel();
+    } else {
+        // Lists below the removed item are dropped with it.
+        cache_.clear();
+        endRemoveRows();
+    }
+    removing_ = kNoItem;
+}
+
+void VariationTreeModel::notifyChanged(ItemHandle item) {
+    const QModelIndex index = indexOf(item);
+    if (index.isValid()) emit dataChanged(index, index);
+}
+
+void VariationTreeModel::notifySelection(ItemHandle previous, ItemHandle current) {
+    if (previous && tree_.isValid(previous)) notifyChanged(previous);
+    if (current && tree_.isValid(current)) notifyChanged(current);
+}
+
+}  // namespace vanto::record_ui

@@ -1,0 +1,45 @@
+// Vanto: the desktop program.
+#include <QApplication>
+#include <cstdio>
+
+#include "app/ui/app_paths.h"
+#include "app/ui/app_settings.h"
+#include "shell/desktop_registration.h"
+#include "shell/main_window.h"
+#include "app/command_line.h"
+#include "app/library_seed.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(vanto::kOrganisation);
+    QApplication::setApplicationName(vanto::kApplication);
+    QApplication::setApplicationVersion(VANTO_VERSION);
+
+    std::vector<std::string> arguments;
+    const QStringList args = QApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
+    const vanto::StartRequest request = vanto::parseCommandLine(arguments);
+
+    using Action = vanto::StartRequest::Action;
+    if (request.action == Action::Register) {
+        const QString failure = vanto::shell::registerDesktopIntegration();
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "Vanto: %s\n", qPrintable(failure));
+            return 1;
+        }
+        return 0;
+    }
+    if (request.action == Action::Unregister) {
+        vanto::shell::unregisterDesktopIntegration();
+        return 0;
+    }
+
+    // Seed libraries on the first run (their own code reports later problems).
+    vanto::prepareLibraryFiles(vanto::app_ui::resourceDir().toStdString(),
+                               vanto::app_ui::dataDir().toStdString());
+
+    vanto::shell::MainWindow window;
+    window.showMaximized();
+    window.startUp(request);
+    return app.exec();
+}

@@ -1,0 +1,199 @@
+#include <QAbstractItemModelTester>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include "record/variation_tree.h"
+#include "base/command_ids.h"
+#include "record/ui/tree_pane.h"
+#include "record/ui/variation_tree_model.h"
+#include "shell/shell_fakes.h"
+
+using namespace vanto;
+using namespace vanto::shell;
+using namespace vanto::record_ui;
+
+namespace {
+
+// A game of `moves` alternating moves with a variation of `variationMoves`
+// moves after every `every`-th move.
+void fillTree(CVariationTree& tree, int moves, int every, int variationMoves) {
+    tree.clear();
+    tree.addRoot();
+    const ItemHandle game = tree.addGame("Game Record");
+    for (int i = 0; i < moves; ++i) {
+        const ItemHandle move = tree.addPoint(i % 19 + 1, (i / 19) % 19 + 1, i % 2 ? kWhiteMove : kBlackMove, game);
+        if (every > 0 && i % every == every - 1) {
+            const ItemHandle variation = tree.addVariation(game, move);
+            for (int j = 0; j < variationMoves; ++j) {
+                tree.addPoint(j % 19 + 1, 3, j % 2 ? kBlackMove : kWhiteMove, variation);
+            }
+        }
+    }
+    tree.select(tree.root());
+}
+
+void pressKey(QWidget* widget, Qt::Key key) { QTest::keyClick(widget, key); }
+
+}  // namespace
+
+class TreePaneTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { test::isolateSettings("tree_pane"); }
+
+    void modelPassesTheModelTester() {
+        CVariationTree tree;
+        fillTree(tree, 300, 7, 4);
+        for (bool outline : {false, true}) {
+            VariationTreeModel model(tree, outline);
+            QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QCOMPARE(model.rowCount(), 1);
+            const QModelIndex root = model.index(0, 0);
+            QCOMPARE(model.data(root).toString(), QStringLiteral("Game Information"));
+            const QModelIndex game = model.index(0, 0, root);
+            QCOMPARE(model.data(game).toString(), QStringLiteral("Game Record"));
+            QCOMPARE(model.rowCount(game), outline ? 300 / 7 : 300 + 300 / 7);
+
+            // Edits reported item by item keep the views consistent.
+            const ItemHandle gameItem = tree.firstGame();
+            const ItemHandle added = tree.addVariation(gameItem, tree.firstChild(gameItem));
+            model.notifyInserted(added);
+            QCOMPARE(model.indexOf(added).row(), outline ? 0 : 1);
+            model.beginRemove(added);
+            tree.deleteItem(added);
+            model.endRemove();
+            QCOMPARE(model.rowCount(game), outline ? 300 / 7 : 300 + 300 / 7);
+            const ItemHandle firstMove = tree.firstChild(gameItem);
+            model.beginRemove(firstMove);
+            tree.deleteItem(firstMove);
+            model.endRemove();
+            QCOMPARE(model.rowCount(game), outline ? 300 / 7 : 300 + 300 / 7 - 1);
+            fillTree(tree, 300, 7, 4);
+            model.resetFromTree();
+        }
+    }
+
+    void itemsShowTextsAndSelectionIcons() {
+        CVariationTree tree;
+        fillTree(tree, 3, 0, 0);
+        VariationTreeModel model(tree);
+        const ItemHandle first = tree.firstChild(tree.firstGame());
+        const QModelIndex index = model.indexOf(first);
+        QCOMPARE(model.data(index).toString(), QStringLiteral("A19"));
+        const QImage plain = model.data(index, Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+        tree.select(first);
+        model.notifySelection(tree.root(), first);
+        const QImage selected = model.data(index, Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+        QVERIFY(plain != selected);
+
+        // An item left with an empty text is named "Variation" when the selection leaves it.
+        const ItemHandle variation = tree.addVariation(tree.firstGame(), first, "");
+        model.notifyInserted(variation);
+        tree.select(variation);
+        QCOMPARE(model.data(model.indexOf(variation)).toString(), QString());
+        tree.select(first);
+        QCOMPARE(model.data(model.indexOf(variation)).toString(), QStringLiteral("Variation"));
+    }
+
+    void hundredThousandItemsOpenQuickly() {
+        TreePane pane;
+        pane.resize(300, 600);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QElapsedTimer clock;
+        clock.start();
+        fillTree(pane.tree(), 100000, 50, 3);
+        const qint64 built = clock.elapsed();
+        pane.reloadTree();
+        QTreeView* view = pane.treeView();
+        view->expand(pane.model()->indexOf(pane.tree().firstGame()));
+        QCoreApplication::processEvents();
+        const qint64 opened = clock.elapsed() - built;
+        // Jumping to the last move and back stays quick.
+        clock.restart();
+        ItemHandle last = pane.tree().lastChild(pane.tree().firstGame());
+        pane.tree().select(last);
+        pane.showSelection();
+        QCoreApplication::processEvents();
+        QCOMPARE(pane.model()->handleOf(view->currentIndex()), last);
+        for (int i = 0; i < 200; ++i) pressKey(view, Qt::Key_PageUp);
+        QCoreApplication::processEvents();
+        const qint64 navigated = clock.elapsed();
+        qInfo("100000 items: built %lld ms, opened %lld ms, navigated %lld ms", built, opened, navigated);
+        QVERIFY2(opened < 1000, qPrintable(QString::number(opened)));
+        QVERIFY2(navigated < 1000, qPrintable(QString::number(navigated)));
+        QCOMPARE(pane.model()->rowCount(pane.model()->indexOf(pane.tree().firstGame())), 102000);
+    }
+
+    void clickingAnItemSelectsItAndUpDownBecomeCommands() {
+        TreePane pane;
+        fillTree(pane.tree(), 10, 4, 2);
+        pane.reloadTree();
+        QList<int> commands;
+        connect(&pane, &TreePane::commandRequested, [&commands](int id) { commands << id; });
+        QList<ItemHandle> picked;
+        connect(&pane, &TreePane::itemSelected, [&picked](ItemHandle item) { picked << item; });
+        bool editing = false;
+        pane.setStateFunction([&editing](int id) {
+            const bool known = id == cmd::kPreviousMove || id == cmd::kTreeKeyDown;
+            return CommandState{known && editing, false};
+        });
+
+        const ItemHandle third = pane.tree().firstChild(pane.tree().firstGame());
+        pane.treeView()->setCurrentIndex(pane.model()->indexOf(third));
+        QCOMPARE(pane.tree().selection(), third);
+        QCOMPARE(picked, QList<ItemHandle>{third});
+        // The outline follows with the game that holds the selection.
+        QCOMPARE(pane.outlineModel()->handleOf(pane.outlineView()->currentIndex()), pane.tree().firstGame());
+
+        // Outside the editing modes the keys keep their ordinary behaviour.
+        pressKey(pane.treeView(), Qt::Key_Down);
+        QVERIFY(commands.isEmpty());
+        editing = true;
+        const ItemHandle before = pane.tree().selection();
+        pressKey(pane.treeView(), Qt::Key_Up);
+        pressKey(pane.treeView(), Qt::Key_Down);
+        QCOMPARE(commands, (QList<int>{cmd::kPreviousMove, cmd::kTreeKeyDown}));
+        QCOMPARE(pane.tree().selection(), before);   // the command decides, not the view
+
+        pane.setMoveInfo(42, 0);
+        QCOMPARE(pane.moveInfo()->text(), QStringLiteral("Move 42   White to play"));
+    }
+
+    void contextMenusFollowTheStateFunction() {
+        TreePane pane;
+        pane.setStateFunction([](int id) {
+            return CommandState{id != cmd::kCopyBranch, id == cmd::kModifyMode};
+        });
+        QMenu* menu = pane.buildContextMenu(false);
+        QAction* copy = menu->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kCopyBranch));
+        QAction* modify = menu->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kModifyMode));
+        QAction* add = menu->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kAddMainBranch));
+        QVERIFY(copy && modify && add);
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(modify->isChecked());
+        QCOMPARE(add->text(), QStringLiteral("&Add Main Branch"));
+        QList<int> commands;
+        connect(&pane, &TreePane::commandRequested, [&commands](int id) { commands << id; });
+        add->trigger();
+        QCOMPARE(commands, QList<int>{cmd::kAddMainBranch});
+
+        // The outline's shorter menu: from "Reruri Mode" on, plus "Refresh".
+        QMenu* outline = pane.buildContextMenu(true);
+        QVERIFY(!outline->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kAddMainBranch)));
+        QVERIFY(outline->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kReruriMode)));
+        QVERIFY(outline->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kRefreshTree)));
+
+        // The pane's buttons send their commands.
+        commands.clear();
+        pane.findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(cmd::kLastMove))->click();
+        QCOMPARE(commands, QList<int>{cmd::kLastMove});
+    }
+};
+
+QTEST_MAIN(TreePaneTest)
+#include "tree_pane_test.moc"
