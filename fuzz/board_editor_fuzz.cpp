@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/command_ids.h"
 #include "board/board_editor.h"
 #include "board/document_position.h"
 #include "record/game_record.h"
@@ -19,12 +20,13 @@ namespace {
 
 using namespace vanto;
 
-struct Answers : EditorPrompts, EditorClipboard {
+struct Answers : SilentPrompt, Clipboard {
     bool yes = false;
-    bool askYesNo(const std::string&) override { return yes = !yes; }
-    std::optional<std::string> askLetters() override { return std::string("Z"); }
-    std::optional<int> askNumber(const std::string&) override { return 12; }
-    std::optional<std::string> chooseOpenFile(const std::string&) override { return std::nullopt; }
+    bool askYesNo(std::string_view, std::string_view) override { return yes = !yes; }
+    std::optional<std::string> askText(std::string_view, std::string_view, std::string_view) override {
+        return std::string("Z");
+    }
+    std::optional<int> askNumber(std::string_view, std::string_view, int, int, int) override { return 12; }
     std::optional<std::string> text() override { return clip; }
     void setText(const std::string& t) override { clip = t; }
     std::string clip = "(;B[aa](;W[bb])(;W[cc]))";
@@ -32,15 +34,16 @@ struct Answers : EditorPrompts, EditorClipboard {
 
 const int kCommands[] = {
     cmd::kFirstMove, cmd::kPreviousMove, cmd::kNextMove, cmd::kLastMove, cmd::kPreviousVariation,
-    cmd::kNextVariation, cmd::kPreviousComment, cmd::kNextComment, cmd::kJumpToMove, cmd::kMainDiagram,
-    cmd::kBack10, cmd::kForward10, cmd::kDeleteNode, cmd::kTenuki, cmd::kExchangeMove, cmd::kAddMainBranch,
-    cmd::kAddSubBranch, cmd::kPasteToBranch, cmd::kCopyBranch, cmd::kRecountMode, cmd::kInsertMode,
-    cmd::kModifyMode, cmd::kVariationMode, cmd::kShowVariation, cmd::kShowNext, cmd::kNoShowVariation,
-    cmd::kDisplayDeadStone, cmd::kAutomaticPlay, cmd::kTrainLifeAndDeath, cmd::kCountTerritory,
-    cmd::kToolAddStone, cmd::kToolTriangle, cmd::kToolSquare, cmd::kToolX, cmd::kToolCircle,
-    cmd::kToolLetter, cmd::kToolBlank,
+    cmd::kNextVariation, cmd::kPreviousComment, cmd::kNextComment, cmd::kJumpToMove, cmd::kTurnToMainDiagram,
+    cmd::kFastBackward, cmd::kFastForward, cmd::kDeleteNode, cmd::kTenuki, cmd::kExchangeMove, cmd::kAddMainBranch,
+    cmd::kAddSubBranch, cmd::kPasteSgfToBranch, cmd::kCopyBranch, cmd::kRecountMode, cmd::kInsertMode,
+    cmd::kModifyMode, cmd::kVariationMode, cmd::kShowVariationMode, cmd::kShowNextMode, cmd::kNoShowVariationMode,
+    cmd::kDisplayDeadStone, cmd::kAutomaticPlay, cmd::kTrain, cmd::kCountTerritory,
+    cmd::kAddStone, cmd::kAddTriangle, cmd::kAddSquare, cmd::kAddX, cmd::kAddCircle,
+    cmd::kAddLetter, cmd::kBlankMarkers,
 };
-const int kModes[] = {1, 2, 6, 9, 3, 11};
+const ViewMode kModes[] = {ViewMode::Browse, ViewMode::Normal, ViewMode::GeneralEdit,
+                            ViewMode::Network, ViewMode::DiagramInput, ViewMode::Counting};
 
 size_t reachable(const CVariationTree& tree) {
     size_t n = 0;
@@ -68,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DocumentPosition position;
     BoardEditor editor(tree, position);
     Answers answers;
-    editor.setPrompts(&answers);
+    editor.setPrompt(&answers);
     editor.setClipboard(&answers);
     {
         CGameRecord reader(tree);

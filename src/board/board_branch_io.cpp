@@ -14,8 +14,6 @@ namespace vanto {
 
 namespace {
 
-OwnFormatBranchReader ownFormatReader = &formats::vloBranchText;
-
 // The SGF text of a file for Load File to Branch: an SGF file as it is, the
 // own format unscrambled, any other format gives no text. Nothing when the
 // file cannot be read.
@@ -25,15 +23,11 @@ std::optional<std::string> branchTextOfFile(const std::string& path) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     if (detectFormat(bytes) == kFormatSgf) return bytes;
-    if (ownFormatReader) {
-        if (std::optional<std::string> text = ownFormatReader(bytes)) return text;
-    }
+    if (std::optional<std::string> text = formats::vloBranchText(bytes)) return text;
     return std::string();
 }
 
 }  // namespace
-
-void setOwnFormatBranchReader(OwnFormatBranchReader reader) { ownFormatReader = reader; }
 
 bool BoardEditor::pasteSgfToBranch(std::string_view text) {
     if (!canReceiveBranch()) return false;
@@ -41,7 +35,7 @@ bool BoardEditor::pasteSgfToBranch(std::string_view text) {
     CGameRecord reader(tree_);
     reader.readText(text, target);
     if (!tree_.isValid(target) || !tree_.hasChildren(target)) return false;
-    uint32_t changes = kChangedTreeShape;
+    EditorChanges changes{kChangedTreeShape};
     markModified(changes);
     show(target, changes);
     return true;
@@ -60,8 +54,9 @@ std::string BoardEditor::copyBranchText() const {
 }
 
 void BoardEditor::runLoadFileToBranch() {
-    if (!prompts_) return;
-    const std::optional<std::string> path = prompts_->chooseOpenFile("SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||");
+    if (!prompt_) return;
+    const std::optional<std::string> path =
+        prompt_->chooseOpenFile("Open", "", "SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||");
     if (path) loadFileToBranch(*path);
 }
 

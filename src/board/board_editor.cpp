@@ -1,6 +1,7 @@
 #include "board/board_editor.h"
 
 #include <cassert>
+#include <algorithm>
 #include <climits>
 
 #include "board/board_position.h"
@@ -8,51 +9,57 @@
 
 namespace vanto {
 
-BoardEditor::BoardEditor(CVariationTree& tree, EditorPosition& position)
+BoardEditor::BoardEditor(CVariationTree& tree, DocumentPosition& position)
     : tree_(tree), position_(position) {}
+
+void BoardEditor::addObserver(EditorObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+        observers_.push_back(observer);
+    }
+}
+
+void BoardEditor::removeObserver(EditorObserver* observer) { std::erase(observers_, observer); }
 
 // --- state -----------------------------------------------------------------
 
-void BoardEditor::setViewMode(int mode) {
+void BoardEditor::setViewMode(ViewMode mode) {
     if (mode == mode_) return;
     mode_ = mode;
-    tool_ = kToolMove;
-    if (mode == kModeBrowse) subMode_ = kSubVariation;
-    if (mode == kModeNormal) subMode_ = kSubModify;
-    if (mode != kModeBrowse) autoPlay_ = false;
+    tool_ = Tool::Move;
+    if (mode == ViewMode::Browse) subMode_ = SubMode::Variation;
+    if (mode == ViewMode::Normal) subMode_ = SubMode::Modify;
+    if (mode != ViewMode::Browse) autoPlay_ = false;
     variationBeingBuilt_ = kNoItem;
     notify(kChangedState);
 }
 
-void BoardEditor::setSubMode(int subMode) {
-    assert(subMode >= kSubInsert && subMode <= kSubModify);
+void BoardEditor::setSubMode(SubMode subMode) {
     subMode_ = subMode;
     notify(kChangedState);
 }
 
-void BoardEditor::setTool(int tool) {
-    assert(tool >= kToolMove && tool <= kToolSelectArea);
+void BoardEditor::setTool(Tool tool) {
     tool_ = tool;
     notify(kChangedState);
 }
 
-void BoardEditor::toggleTool(int tool) {
-    if (tool == kToolWhiteStone) tool = kToolBlackStone;
-    tool_ = (tool_ == tool || (tool == kToolBlackStone && tool_ == kToolWhiteStone)) ? kToolMove : tool;
-    if (tool_ == kToolLetter) nextLetter_ = flags_.upperCaseLabels ? 'A' : 'a';
+void BoardEditor::toggleTool(Tool tool) {
+    if (tool == Tool::WhiteStone) tool = Tool::BlackStone;
+    tool_ = (tool_ == tool || (tool == Tool::BlackStone && tool_ == Tool::WhiteStone)) ? Tool::Move : tool;
+    if (tool_ == Tool::Letter) nextLetter_ = flags_.upperCaseLabels ? 'A' : 'a';
     notify(kChangedState);
 }
 
 void BoardEditor::toggleInsertMode() {
-    setSubMode(subMode_ == kSubInsert ? kSubModify : kSubInsert);
+    setSubMode(subMode_ == SubMode::Insert ? SubMode::Modify : SubMode::Insert);
 }
 
 void BoardEditor::toggleModifyMode() {
-    setSubMode(subMode_ == kSubModify ? kSubInsert : kSubModify);
+    setSubMode(subMode_ == SubMode::Modify ? SubMode::Insert : SubMode::Modify);
 }
 
 void BoardEditor::toggleVariationMode() {
-    setSubMode(subMode_ == kSubVariation ? kSubModify : kSubVariation);
+    setSubMode(subMode_ == SubMode::Variation ? SubMode::Modify : SubMode::Variation);
 }
 
 void BoardEditor::setFlags(const EditorFlags& flags) {
@@ -67,21 +74,24 @@ void BoardEditor::setModified(bool modified) {
     notify(kChangedModified);
 }
 
-void BoardEditor::markModified(uint32_t& changes) {
-    if (!modified_) changes |= kChangedModified;
+void BoardEditor::markModified(EditorChanges& changes) {
+    if (!modified_) changes.what |= kChangedModified;
     modified_ = true;
 }
 
-void BoardEditor::notify(uint32_t changes) {
-    if (observer_ && changes) observer_->editorChanged(changes);
+void BoardEditor::notify(const EditorChanges& changes) {
+    if (!changes.what) return;
+    // An observer may remove itself while being told.
+    const std::vector<EditorObserver*> observers = observers_;
+    for (EditorObserver* observer : observers) observer->editorChanged(changes);
 }
 
 // --- lifecycle -------------------------------------------------------------
 
-void BoardEditor::resetForRecord(int mode, int subMode) {
+void BoardEditor::resetForRecord(ViewMode mode, SubMode subMode) {
     mode_ = mode;
     subMode_ = subMode;
-    tool_ = kToolMove;
+    tool_ = Tool::Move;
     autoPlay_ = false;
     replyPending_ = false;
     variationBeingBuilt_ = kNoItem;
@@ -90,19 +100,25 @@ void BoardEditor::resetForRecord(int mode, int subMode) {
 }
 
 void BoardEditor::startNewRecord() {
-    resetForRecord(kModeNormal, kSubModify);
+    resetForRecord(ViewMode::Normal, SubMode::Modify);
     if (tree_.root() == kNoItem) {
         tree_.clear();
         tree_.addRoot();
         tree_.addGame("Game Record");
         tree_.setExpanded(tree_.root(), true);
     }
-    show(tree_.root(), kChangedState | kChangedModified | kChangedTreeShape);
+    show(tree_.root(), {kChangedState | kChangedModified | kChangedTreeShape});
 }
 
 void BoardEditor::recordLoaded() {
-    resetForRecord(kModeBrowse, kSubVariation);
-    show(tree_.root(), kChangedState | kChangedModified | kChangedTreeShape);
+    resetForRecord(ViewMode::Browse, SubMode::Variation);
+    show(tree_.root(), {kChangedState | kChangedModified | kChangedTreeShape});
+}
+
+void BoardEditor::treeReplaced(bool modified) {
+    EditorChanges changes{kChangedTreeShape};
+    if (modified) markModified(changes);
+    show(tree_.selection(), changes);
 }
 
 // --- rebuild ---------------------------------------------------------------
@@ -114,7 +130,7 @@ RebuildOptions BoardEditor::rebuildOptions() const {
     o.showNext = flags_.showNext;
     o.training = flags_.training;
     o.trainingSide = flags_.trainingSide;
-    o.normalReplayMode = mode_ == kModeBrowse;
+    o.normalReplayMode = mode_ == ViewMode::Browse;
     return o;
 }
 
@@ -132,13 +148,13 @@ void BoardEditor::updateStatusCount() {
     countTexts_ = position_.countScore(komi(), false);
 }
 
-void BoardEditor::leaveCounting(uint32_t& changes) {
-    if (mode_ != kModeCounting) return;
+void BoardEditor::leaveCounting(EditorChanges& changes) {
+    if (mode_ != ViewMode::Counting) return;
     mode_ = savedMode_;
-    changes |= kChangedState | kChangedCounting;
+    changes.what |= kChangedState | kChangedCounting;
 }
 
-void BoardEditor::show(ItemHandle item, uint32_t changes) {
+void BoardEditor::show(ItemHandle item, EditorChanges changes) {
     if (item == kNoItem || !tree_.isValid(item)) item = tree_.root();
     leaveCounting(changes);
     // Selecting an item makes it visible in the tree pane.
@@ -151,24 +167,23 @@ void BoardEditor::show(ItemHandle item, uint32_t changes) {
         if (shown != kNoItem && shown != item && tree_.isValid(shown)) tree_.select(shown);
     }
     updateStatusCount();
-    notify(changes | kChangedCurrentItem | kChangedPosition | kChangedCounting);
+    changes.what |= kChangedCurrentItem | kChangedPosition | kChangedCounting;
+    notify(changes);
 }
 
-void BoardEditor::refresh() { show(tree_.selection(), kChangedState); }
+void BoardEditor::refresh() { show(tree_.selection(), {kChangedState}); }
 
 void BoardEditor::navigate(ItemHandle item) {
     if (item == kNoItem) return;
-    uint32_t changes = 0;
+    EditorChanges changes;
     replyPending_ = false;
     if (variationBeingBuilt_ != kNoItem &&
         (!tree_.isValid(variationBeingBuilt_) || !nav::isWithin(tree_, item, variationBeingBuilt_))) {
         variationBeingBuilt_ = kNoItem;
-        if (mode_ == kModeNormal || (mode_ == kModeCounting && savedMode_ == kModeNormal)) {
-            subMode_ = kSubModify;
-        } else if (mode_ == kModeBrowse || (mode_ == kModeCounting && savedMode_ == kModeBrowse)) {
-            subMode_ = kSubVariation;
-        }
-        changes |= kChangedState;
+        const ViewMode mode = mode_ == ViewMode::Counting ? savedMode_ : mode_;
+        if (mode == ViewMode::Normal) subMode_ = SubMode::Modify;
+        else if (mode == ViewMode::Browse) subMode_ = SubMode::Variation;
+        changes.what |= kChangedState;
     }
     show(item, changes);
 }
@@ -199,11 +214,14 @@ void BoardEditor::previousComment() { navigate(nav::previousComment(tree_, tree_
 
 void BoardEditor::nextComment() { navigate(nav::nextComment(tree_, tree_.selection())); }
 
-void BoardEditor::jumpToMove(int n) { navigate(nav::jumpToMove(tree_, n)); }
+void BoardEditor::jumpToMove(int n) {
+    if (tree_.firstGame() == kNoItem || !tree_.hasChildren(tree_.firstGame())) return;
+    navigate(nav::itemAtMove(tree_, n));
+}
 
 void BoardEditor::jumpToMoveAsked() {
-    if (!prompts_) return;
-    const std::optional<int> n = prompts_->askNumber("Jump to # Move");
+    if (!prompt_) return;
+    const std::optional<int> n = prompt_->askNumber("", "Jump to # Move", 0, 1000000, 1);
     if (n) jumpToMove(*n);
 }
 
@@ -250,7 +268,7 @@ void BoardEditor::deleteWithPlan(const DeletePlan& plan) {
         variationBeingBuilt_ = kNoItem;
     }
     tree_.deleteItem(plan.remove);
-    uint32_t changes = kChangedTreeShape;
+    EditorChanges changes{kChangedTreeShape};
     markModified(changes);
     show(plan.selectAfter, changes);
 }
@@ -258,7 +276,7 @@ void BoardEditor::deleteWithPlan(const DeletePlan& plan) {
 void BoardEditor::deleteNodeOrBranch() {
     const DeletePlan plan = nav::planDelete(tree_, tree_.selection());
     if (plan.remove == kNoItem) return;
-    if (plan.needsConfirmation && !(prompts_ && prompts_->askYesNo("Are you sure to delete?"))) return;
+    if (plan.needsConfirmation && !(prompt_ && prompt_->askYesNo("", "Are you sure to delete?"))) return;
     deleteWithPlan(plan);
 }
 
@@ -269,7 +287,7 @@ void BoardEditor::tenuki() {
         tree_.parent(sel) != tree_.root()) {
         const int type = colour == 1 ? kBlackMove : kWhiteMove;
         const ItemHandle pass = tree_.addPoint(kPass, kPass, type, tree_.parent(sel), kInsertLast);
-        uint32_t changes = kChangedTreeShape;
+        EditorChanges changes{kChangedTreeShape, {pass}};
         markModified(changes);
         lastPlaced_ = tree_.decode(pass);
         show(pass, changes);
@@ -285,35 +303,38 @@ void BoardEditor::exchangeMove() {
 }
 
 void BoardEditor::addMainBranch() {
-    nav::addMainBranch(tree_);
-    uint32_t changes = kChangedTreeShape;
+    const bool hadRoot = tree_.root() != kNoItem;
+    const ItemHandle game = nav::addMainBranch(tree_);
+    EditorChanges changes{kChangedTreeShape};
+    if (hadRoot) changes.added.push_back(game);
     markModified(changes);
     notify(changes);
 }
 
 void BoardEditor::addSubBranch() {
-    if (nav::addSubBranch(tree_, tree_.selection()) == kNoItem) return;
-    uint32_t changes = kChangedTreeShape;
+    const ItemHandle branch = nav::addSubBranch(tree_, tree_.selection());
+    if (branch == kNoItem) return;
+    EditorChanges changes{kChangedTreeShape, {branch}};
     markModified(changes);
     notify(changes);
 }
 
 void BoardEditor::toggleRecount() {
     tree_.recountVariations = !tree_.recountVariations;
-    show(tree_.selection(), kChangedState);
+    show(tree_.selection(), {kChangedState});
 }
 
 // --- counting --------------------------------------------------------------
 
 void BoardEditor::toggleCounting() {
-    if (mode_ == kModeCounting) {
+    if (mode_ == ViewMode::Counting) {
         mode_ = savedMode_;
-        show(tree_.selection(), kChangedState);
+        show(tree_.selection(), {kChangedState});
         return;
     }
     if (!canCount()) return;
     savedMode_ = mode_;
-    mode_ = kModeCounting;
+    mode_ = ViewMode::Counting;
     autoPlay_ = false;
     countTexts_ = position_.countScore(komi(), true);
     notify(kChangedState | kChangedCounting | kChangedPosition);

@@ -1,30 +1,34 @@
 #pragma once
 // BoardEditor: the board view's editing state and the behaviour behind every
 // click and key of the board and of the variation-tree pane. It owns the view
-// mode, the editing sub-mode, the tool and the view flags; it moves the
-// current item through the tree, places moves, setup stones, marks and
-// labels, deletes items and branches, runs the training guesses and the
-// territory counting. Every change ends in a rebuild of the position at the
-// new current item and a call of the observer.
+// mode, the editing sub-mode, the tool, the view flags and the record's
+// modified flag; it moves the current item through the tree, places moves,
+// setup stones, marks and labels, deletes items and branches, writes typed
+// comments and node names back, runs the training guesses and the territory
+// counting. Every change ends in a rebuild of the position at the new
+// current item and a report to the observers saying what changed.
 //
 // The front end connects its widgets to it: clicks become leftClick /
 // rightClick / doubleClick / wheel with board points, menu and toolbar
 // commands go through execute(id) and commandState(id), questions to the
-// user through EditorPrompts, the clipboard through EditorClipboard.
+// user through UserPrompt, the clipboard through Clipboard.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "board/editor_commands.h"
+#include "base/clipboard.h"
+#include "base/command_state.h"
+#include "base/text_codec.h"
+#include "base/user_prompt.h"
+#include "board/document_position.h"
+#include "board/editor_modes.h"
 #include "board/editor_observer.h"
-#include "board/editor_position.h"
-#include "board/editor_prompts.h"
 #include "record/tree_navigation.h"
 #include "record/variation_tree.h"
-#include "base/command_state.h"
 
 namespace vanto {
 
@@ -40,6 +44,7 @@ struct EditorFlags {
     bool lettersByOrder = true;     // "Input by letter by order"
     bool upperCaseLabels = true;    // "Uppercase Letter Label"
     bool reruri = false;            // "Reruri Mode"
+    bool operator==(const EditorFlags&) const = default;
 };
 
 // The outcome of a placement.
@@ -58,29 +63,33 @@ enum class RightClickResult {
     DiagramInput,    // diagram input handles it
 };
 
-// Load File to Branch turns an SGF file into text as it is; the program's own
-// format registers its unscrambler here: it gets the file's bytes and returns
-// the SGF text, or nothing when the bytes are not of that format.
-using OwnFormatBranchReader = std::optional<std::string> (*)(std::string_view bytes);
-void setOwnFormatBranchReader(OwnFormatBranchReader reader);
-
 class BoardEditor {
 public:
-    BoardEditor(CVariationTree& tree, EditorPosition& position);
+    BoardEditor(CVariationTree& tree, DocumentPosition& position);
 
-    void setObserver(EditorObserver* observer) { observer_ = observer; }
-    void setPrompts(EditorPrompts* prompts) { prompts_ = prompts; }
-    void setClipboard(EditorClipboard* clipboard) { clipboard_ = clipboard; }
+    // Observers are told of every change, in the order they were added.
+    void addObserver(EditorObserver* observer);
+    void removeObserver(EditorObserver* observer);
+    void setPrompt(UserPrompt* prompt) { prompt_ = prompt; }
+    void setClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
+    // The record's character set for text the editor adds (mark symbols);
+    // without one they are written in GBK.
+    void setTextCodec(const TextCodec* codec) { codec_ = codec; }
+
+    CVariationTree& tree() { return tree_; }
+    const CVariationTree& tree() const { return tree_; }
+    DocumentPosition& position() { return position_; }
+    const DocumentPosition& position() const { return position_; }
 
     // --- state ----------------------------------------------------------
-    int viewMode() const { return mode_; }
-    // A mode change resets the tool; modes 1 and 2 get their default sub-mode.
-    void setViewMode(int mode);
-    int modeBeforeCounting() const { return savedMode_; }
-    int subMode() const { return subMode_; }
-    void setSubMode(int subMode);
-    int tool() const { return tool_; }
-    void setTool(int tool);  // no toggling; network play sets the tool this way
+    ViewMode viewMode() const { return mode_; }
+    // A mode change resets the tool; Browse and Normal get their default sub-mode.
+    void setViewMode(ViewMode mode);
+    ViewMode modeBeforeCounting() const { return savedMode_; }
+    SubMode subMode() const { return subMode_; }
+    void setSubMode(SubMode subMode);
+    Tool tool() const { return tool_; }
+    void setTool(Tool tool);  // no toggling; network play sets the tool this way
     char nextLetter() const { return nextLetter_; }
     const EditorFlags& flags() const { return flags_; }
     void setFlags(const EditorFlags& flags);  // settings dialog; shows the item again
@@ -97,9 +106,9 @@ public:
     bool trainingReplyPending() const { return replyPending_; }
 
     // --- record lifecycle ----------------------------------------------
-    // A new record: mode 2, tool 0, Modify, not modified; shows the root.
+    // A new record: mode Normal, tool Move, Modify, not modified; shows the root.
     void startNewRecord();
-    // An opened record: mode 1 (Variation sub-mode), not modified; shows the root.
+    // An opened record: mode Browse (Variation sub-mode), not modified; shows the root.
     void recordLoaded();
 
     // --- commands by id -------------------------------------------------
@@ -128,6 +137,23 @@ public:
     bool keyUp();
     bool keyDown();
 
+    // --- texts of the current record -----------------------------------
+    // The comment the comment pane shows for the item, in the record's bytes:
+    // the root shows the game comment; a diagram mark has none.
+    std::string commentOf(ItemHandle item) const;
+    // The pane's text written back as the item's comment. Refused (false)
+    // for variation items, the root, diagram marks and, while Show Variation
+    // is on, game items. Marks the record modified when the text changed.
+    bool setComment(ItemHandle item, const std::string& bytes);
+    // The node name the name box shows: a point item's text after ':', a
+    // game, variation or diagram item's whole text, nothing for the root.
+    std::string nodeNameOf(ItemHandle item) const;
+    // The box's text written back: a move or setup stone is renamed to its
+    // point text plus ':' and the name (the point text alone for an empty
+    // name); another item other than the root takes a non-empty name as its
+    // text. Marks and labels keep their text. False when nothing changed.
+    bool renameNode(ItemHandle item, const std::string& bytes);
+
     // --- tree edits -----------------------------------------------------
     void deleteNodeOrBranch();
     void tenuki();
@@ -141,6 +167,9 @@ public:
     bool loadFileToBranch(const std::string& path);
     // The branch text of the selection ("" when it has no children).
     std::string copyBranchText() const;
+    // The tree was changed from outside the editor (a transform, a new board
+    // size): views list it again and the position is rebuilt.
+    void treeReplaced(bool modified);
 
     // --- board input (x, y a board point; (0, 0) for none) -------------
     PlaceResult leftClick(int x, int y);
@@ -160,8 +189,8 @@ public:
     // Placement by the editing sub-mode.
     PlaceResult placeBySubMode(int x, int y, bool alternate);
     // A placement announced by the peer in network play: the tool and the
-    // colour to play follow the type (moves: tool 0; 3: tool 6; 4: tool 7,
-    // placed as the alternate stone), then placeAt.
+    // colour to play follow the type (moves: tool Move; 3: BlackStone; 4:
+    // WhiteStone, placed as the alternate stone), then placeAt.
     PlaceResult placeForPeer(int x, int y, int type);
     // Network play: clicks place only while it is the user's turn.
     void setUsersTurn(bool usersTurn) { usersTurn_ = usersTurn; }
@@ -172,15 +201,15 @@ public:
     // Shows the position at the current item again (after a settings change).
     void refresh();
 
-    // Tool commands toggle: the active tool returns to 0.
-    void toggleTool(int tool);
+    // Tool commands toggle: the active tool returns to Move.
+    void toggleTool(Tool tool);
     void toggleInsertMode();
     void toggleModifyMode();
     void toggleVariationMode();
 
 private:
     // The state every record starts with: move tool, no automatic play, unmodified.
-    void resetForRecord(int mode, int subMode);
+    void resetForRecord(ViewMode mode, SubMode subMode);
     struct Action {
         enum Kind { None, Insert, Remove } kind = None;
         int type = 0;
@@ -193,20 +222,21 @@ private:
         bool (BoardEditor::*checked)() const;
         void (BoardEditor::*run)();
     };
-    static const std::array<CommandEntry, 45>& commandTable();
+    static const std::array<CommandEntry, 40>& commandTable();
     static const CommandEntry* findCommand(int id);
 
-    // Rebuilds the position at item, selects it and tells the observer.
-    void show(ItemHandle item, uint32_t changes = 0);
+    // Rebuilds the position at item, selects it and tells the observers.
+    void show(ItemHandle item, EditorChanges changes = {});
     // A user navigation: leaves counting, ends the variation being built.
     void navigate(ItemHandle item);
-    void notify(uint32_t changes);
-    void markModified(uint32_t& changes);
+    void notify(const EditorChanges& changes);
+    void notify(uint32_t what) { notify(EditorChanges{what, {}, kNoItem}); }
+    void markModified(EditorChanges& changes);
     RebuildOptions rebuildOptions() const;
     WalkOptions walkOptions() const;
     double komi() const;
     void updateStatusCount();
-    void leaveCounting(uint32_t& changes);
+    void leaveCounting(EditorChanges& changes);
 
     bool onBoard(int x, int y) const;
     int typeForTool(bool alternate) const;
@@ -215,18 +245,22 @@ private:
     void advanceLetter();
     ItemHandle findMarkItem(int x, int y) const;
     ItemHandle findSetupItem(int x, int y) const;
-    PlaceResult insertItem(int x, int y, const Action& action, InsertionPoint where);
+    // Inserts a point item; `alsoAdded` is an item added just before it (a
+    // new variation) that the views must learn about too.
+    PlaceResult insertItem(int x, int y, const Action& action, InsertionPoint where,
+                           ItemHandle alsoAdded = kNoItem);
     PlaceResult removeItem(ItemHandle item);
     void deleteWithPlan(const DeletePlan& plan);
     PlaceResult trainingClick(int x, int y);
     void requestTrainingReply();
     void rightClickDeleteLast();
+    std::string markSymbol(int mark) const;
 
     // Enabling rules (the command table points at these).
     bool alwaysOn() const { return true; }
     bool never() const { return false; }
     bool navigationMode() const;
-    bool editMode() const;  // modes 1, 2, 6
+    bool editMode() const { return isEditMode(mode_); }
     bool canGoBack() const;
     bool canGoForward() const;
     bool canJump() const;
@@ -238,13 +272,13 @@ private:
     bool canCount() const;
     bool canShowNext() const;
     bool canAutoPlay() const;
-    bool reruriEnabled() const { return mode_ == kModeBrowse; }
+    bool reruriEnabled() const { return mode_ == ViewMode::Browse; }
     // Check marks.
-    bool isInsert() const { return subMode_ == kSubInsert; }
-    bool isModify() const { return subMode_ == kSubModify; }
-    bool isVariation() const { return subMode_ == kSubVariation; }
+    bool isInsert() const { return subMode_ == SubMode::Insert; }
+    bool isModify() const { return subMode_ == SubMode::Modify; }
+    bool isVariation() const { return subMode_ == SubMode::Variation; }
     bool isRecount() const { return tree_.recountVariations; }
-    bool isCounting() const { return mode_ == kModeCounting; }
+    bool isCounting() const { return mode_ == ViewMode::Counting; }
     bool isReruri() const { return flags_.reruri; }
     bool isShowVariation() const { return flags_.showVariation; }
     bool isShowNext() const { return flags_.showNext; }
@@ -252,14 +286,14 @@ private:
     bool isDisplayDeadStone() const { return flags_.displayDeadStone; }
     bool isAutoPlay() const { return autoPlay_; }
     bool isTraining() const { return flags_.training; }
-    bool isToolStone() const { return tool_ == kToolBlackStone || tool_ == kToolWhiteStone; }
-    bool isToolTriangle() const { return tool_ == kToolTriangle; }
-    bool isToolSquare() const { return tool_ == kToolSquare; }
-    bool isToolX() const { return tool_ == kToolX; }
-    bool isToolCircle() const { return tool_ == kToolCircle; }
-    bool isToolLetter() const { return tool_ == kToolLetter; }
-    bool isToolBlank() const { return tool_ == kToolBlank; }
-    bool isToolSelect() const { return tool_ == kToolSelectArea; }
+    bool isToolStone() const { return tool_ == Tool::BlackStone || tool_ == Tool::WhiteStone; }
+    bool isToolTriangle() const { return tool_ == Tool::Triangle; }
+    bool isToolSquare() const { return tool_ == Tool::Square; }
+    bool isToolX() const { return tool_ == Tool::X; }
+    bool isToolCircle() const { return tool_ == Tool::Circle; }
+    bool isToolLetter() const { return tool_ == Tool::Letter; }
+    bool isToolBlank() const { return tool_ == Tool::Blank; }
+    bool isToolSelect() const { return tool_ == Tool::SelectArea; }
     // Command bodies without arguments.
     void runLoadFileToBranch();
     void runPasteToBranch();
@@ -271,25 +305,26 @@ private:
     void toggleDisplayDeadStone();
     void toggleAutoPlay();
     void toggleTraining();
-    void toolStone() { toggleTool(kToolBlackStone); }
-    void toolTriangle() { toggleTool(kToolTriangle); }
-    void toolSquare() { toggleTool(kToolSquare); }
-    void toolX() { toggleTool(kToolX); }
-    void toolCircle() { toggleTool(kToolCircle); }
-    void toolLetter() { toggleTool(kToolLetter); }
-    void toolBlank() { toggleTool(kToolBlank); }
-    void toolSelect() { toggleTool(kToolSelectArea); }
+    void toolStone() { toggleTool(Tool::BlackStone); }
+    void toolTriangle() { toggleTool(Tool::Triangle); }
+    void toolSquare() { toggleTool(Tool::Square); }
+    void toolX() { toggleTool(Tool::X); }
+    void toolCircle() { toggleTool(Tool::Circle); }
+    void toolLetter() { toggleTool(Tool::Letter); }
+    void toolBlank() { toggleTool(Tool::Blank); }
+    void toolSelect() { toggleTool(Tool::SelectArea); }
 
     CVariationTree& tree_;
-    EditorPosition& position_;
-    EditorObserver* observer_ = nullptr;
-    EditorPrompts* prompts_ = nullptr;
-    EditorClipboard* clipboard_ = nullptr;
+    DocumentPosition& position_;
+    std::vector<EditorObserver*> observers_;
+    UserPrompt* prompt_ = nullptr;
+    Clipboard* clipboard_ = nullptr;
+    const TextCodec* codec_ = nullptr;
 
-    int mode_ = kModeNormal;
-    int savedMode_ = kModeNormal;
-    int subMode_ = kSubModify;
-    int tool_ = kToolMove;
+    ViewMode mode_ = ViewMode::Normal;
+    ViewMode savedMode_ = ViewMode::Normal;
+    SubMode subMode_ = SubMode::Modify;
+    Tool tool_ = Tool::Move;
     char nextLetter_ = 'A';
     EditorFlags flags_;
     bool autoPlay_ = false;

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 
+#include "base/command_ids.h"
 #include "board/board_editor.h"
 
 namespace vanto {
 
 using E = BoardEditor;
 
-const std::array<E::CommandEntry, 45>& BoardEditor::commandTable() {
-    static const std::array<CommandEntry, 45> table{{
+const std::array<E::CommandEntry, 40>& BoardEditor::commandTable() {
+    static const std::array<CommandEntry, 40> table{{
         // Navigation.
         {cmd::kFirstMove, &E::canGoBack, &E::never, &E::firstMove},
         {cmd::kPreviousMove, &E::canGoBack, &E::never, &E::previousMove},
@@ -21,9 +22,9 @@ const std::array<E::CommandEntry, 45>& BoardEditor::commandTable() {
         {cmd::kPreviousComment, &E::canGoBack, &E::never, &E::previousComment},
         {cmd::kNextComment, &E::canGoForward, &E::never, &E::nextComment},
         {cmd::kJumpToMove, &E::canJump, &E::never, &E::jumpToMoveAsked},
-        {cmd::kMainDiagram, &E::navigationMode, &E::never, &E::turnToMainDiagram},
-        {cmd::kBack10, &E::canJump, &E::never, &E::back10},
-        {cmd::kForward10, &E::canJump, &E::never, &E::forward10},
+        {cmd::kTurnToMainDiagram, &E::navigationMode, &E::never, &E::turnToMainDiagram},
+        {cmd::kFastBackward, &E::canJump, &E::never, &E::back10},
+        {cmd::kFastForward, &E::canJump, &E::never, &E::forward10},
         // Tree edits.
         {cmd::kDeleteNode, &E::canDelete, &E::never, &E::deleteNodeOrBranch},
         {cmd::kTenuki, &E::editMode, &E::never, &E::tenuki},
@@ -31,7 +32,7 @@ const std::array<E::CommandEntry, 45>& BoardEditor::commandTable() {
         {cmd::kAddMainBranch, &E::alwaysOn, &E::never, &E::addMainBranch},
         {cmd::kAddSubBranch, &E::canAddSubBranch, &E::never, &E::addSubBranch},
         {cmd::kLoadFileToBranch, &E::canReceiveBranch, &E::never, &E::runLoadFileToBranch},
-        {cmd::kPasteToBranch, &E::canReceiveBranch, &E::never, &E::runPasteToBranch},
+        {cmd::kPasteSgfToBranch, &E::canReceiveBranch, &E::never, &E::runPasteToBranch},
         {cmd::kCopyBranch, &E::canCopyBranch, &E::never, &E::runCopyBranch},
         {cmd::kRecountMode, &E::alwaysOn, &E::isRecount, &E::toggleRecount},
         // Sub-modes.
@@ -40,28 +41,22 @@ const std::array<E::CommandEntry, 45>& BoardEditor::commandTable() {
         {cmd::kVariationMode, &E::editMode, &E::isVariation, &E::toggleVariationMode},
         // Flags.
         {cmd::kReruriMode, &E::reruriEnabled, &E::isReruri, &E::toggleReruri},
-        {cmd::kShowVariation, &E::editMode, &E::isShowVariation, &E::toggleShowVariation},
-        {cmd::kShowNext, &E::canShowNext, &E::isShowNext, &E::toggleShowNext},
-        {cmd::kNoShowVariation, &E::editMode, &E::isNoShowVariation, &E::toggleNoShowVariation},
+        {cmd::kShowVariationMode, &E::editMode, &E::isShowVariation, &E::toggleShowVariation},
+        {cmd::kShowNextMode, &E::canShowNext, &E::isShowNext, &E::toggleShowNext},
+        {cmd::kNoShowVariationMode, &E::editMode, &E::isNoShowVariation, &E::toggleNoShowVariation},
         {cmd::kDisplayDeadStone, &E::alwaysOn, &E::isDisplayDeadStone, &E::toggleDisplayDeadStone},
         {cmd::kAutomaticPlay, &E::canAutoPlay, &E::isAutoPlay, &E::toggleAutoPlay},
-        {cmd::kTrainLifeAndDeath, &E::editMode, &E::isTraining, &E::toggleTraining},
+        {cmd::kTrain, &E::editMode, &E::isTraining, &E::toggleTraining},
         {cmd::kCountTerritory, &E::canCount, &E::isCounting, &E::toggleCounting},
         // Tools.
-        {cmd::kToolAddStone, &E::editMode, &E::isToolStone, &E::toolStone},
-        {cmd::kToolTriangle, &E::editMode, &E::isToolTriangle, &E::toolTriangle},
-        {cmd::kToolSquare, &E::editMode, &E::isToolSquare, &E::toolSquare},
-        {cmd::kToolX, &E::editMode, &E::isToolX, &E::toolX},
-        {cmd::kToolCircle, &E::editMode, &E::isToolCircle, &E::toolCircle},
-        {cmd::kToolLetter, &E::editMode, &E::isToolLetter, &E::toolLetter},
-        {cmd::kToolBlank, &E::editMode, &E::isToolBlank, &E::toolBlank},
-        {cmd::kToolSelectArea, &E::editMode, &E::isToolSelect, &E::toolSelect},
-        // Pane buttons that repeat menu commands.
-        {1045, &E::canGoBack, &E::never, &E::firstMove},
-        {1046, &E::canGoBack, &E::never, &E::previousMove},
-        {1048, &E::canGoForward, &E::never, &E::lastMove},
-        {1050, &E::canGoForward, &E::never, &E::nextMove},
-        {1047, &E::canJump, &E::never, &E::jumpToMoveAsked},
+        {cmd::kAddStone, &E::editMode, &E::isToolStone, &E::toolStone},
+        {cmd::kAddTriangle, &E::editMode, &E::isToolTriangle, &E::toolTriangle},
+        {cmd::kAddSquare, &E::editMode, &E::isToolSquare, &E::toolSquare},
+        {cmd::kAddX, &E::editMode, &E::isToolX, &E::toolX},
+        {cmd::kAddCircle, &E::editMode, &E::isToolCircle, &E::toolCircle},
+        {cmd::kAddLetter, &E::editMode, &E::isToolLetter, &E::toolLetter},
+        {cmd::kBlankMarkers, &E::editMode, &E::isToolBlank, &E::toolBlank},
+        {cmd::kSelectBoardArea, &E::editMode, &E::isToolSelect, &E::toolSelect},
     }};
     return table;
 }
@@ -87,13 +82,9 @@ bool BoardEditor::execute(int id) {
 
 // --- enabling rules --------------------------------------------------------
 
-bool BoardEditor::editMode() const {
-    return mode_ == kModeBrowse || mode_ == kModeNormal || mode_ == kModeEdit6;
-}
-
 // Navigation also runs in counting mode, which it leaves.
 bool BoardEditor::navigationMode() const {
-    return (editMode() || mode_ == kModeCounting) && !autoPlay_;
+    return (editMode() || mode_ == ViewMode::Counting) && !autoPlay_;
 }
 
 bool BoardEditor::canGoBack() const {
@@ -117,7 +108,7 @@ bool BoardEditor::canJump() const {
 
 bool BoardEditor::canDelete() const {
     const ItemHandle sel = tree_.selection();
-    return (mode_ == kModeBrowse || mode_ == kModeNormal) && sel != kNoItem && sel != tree_.root() &&
+    return (mode_ == ViewMode::Browse || mode_ == ViewMode::Normal) && sel != kNoItem && sel != tree_.root() &&
            sel != tree_.firstGame();
 }
 
@@ -136,14 +127,14 @@ bool BoardEditor::canCopyBranch() const {
     return sel != kNoItem && sel != tree_.root() && tree_.hasChildren(sel);
 }
 
-bool BoardEditor::canExchange() const { return editMode() || mode_ == kModeNetwork; }
+bool BoardEditor::canExchange() const { return editMode() || mode_ == ViewMode::Network; }
 
-bool BoardEditor::canCount() const { return editMode() || mode_ == kModeNetwork || mode_ == kModeCounting; }
+bool BoardEditor::canCount() const { return editMode() || mode_ == ViewMode::Network || mode_ == ViewMode::Counting; }
 
-bool BoardEditor::canShowNext() const { return mode_ == kModeBrowse; }
+bool BoardEditor::canShowNext() const { return mode_ == ViewMode::Browse; }
 
 bool BoardEditor::canAutoPlay() const {
-    return (mode_ == kModeBrowse && !flags_.training) || mode_ == kModeEdit6;
+    return (mode_ == ViewMode::Browse && !flags_.training) || mode_ == ViewMode::GeneralEdit;
 }
 
 // --- flag toggles ----------------------------------------------------------
@@ -177,7 +168,7 @@ void BoardEditor::toggleDisplayDeadStone() {
 }
 
 void BoardEditor::toggleAutoPlay() {
-    tool_ = kToolMove;
+    tool_ = Tool::Move;
     autoPlay_ = !autoPlay_;
     notify(kChangedState);
 }

@@ -18,29 +18,39 @@ bool isMarkType(int type) { return type >= kMarkX && type <= kLabel; }
 bool isStoneType(int type) { return isMoveType(type) || type == kAddBlack || type == kAddWhite; }
 
 // The mark type each mark tool places.
-int markTypeOfTool(int tool) {
+int markTypeOfTool(Tool tool) {
     switch (tool) {
-        case kToolTriangle: return kMarkTriangle;
-        case kToolCircle: return kMarkCircle;
-        case kToolSquare: return kMarkSquare;
-        case kToolX: return kMarkX;
-        case kToolLetter: return kLabel;
+        case Tool::Triangle: return kMarkTriangle;
+        case Tool::Circle: return kMarkCircle;
+        case Tool::Square: return kMarkSquare;
+        case Tool::X: return kMarkX;
+        case Tool::Letter: return kLabel;
         default: return -1;
     }
 }
 
-// The comment symbol of a mark: X, then the GBK triangle, square, circle.
-const char* markSymbol(int mark) {
-    switch (mark) {
-        case kMarkX: return "X";
-        case kMarkTriangle: return "\xA1\xF8";
-        case kMarkSquare: return "\xA1\xF6";
-        case kMarkCircle: return "\xA1\xF2";
-        default: return nullptr;
-    }
-}
+struct MarkSymbol {
+    int mark;
+    const char* utf8;  // what the comment gets in the record's own character set
+    const char* gbk;   // the same without a character set
+};
+
+// The comment symbol of a mark: X, a triangle, a square, a circle.
+constexpr MarkSymbol kMarkSymbols[] = {
+    {kMarkX, "X", "X"},
+    {kMarkTriangle, "\u25B2", "\xA1\xF8"},
+    {kMarkSquare, "\u25A0", "\xA1\xF6"},
+    {kMarkCircle, "\u25CE", "\xA1\xF2"},
+};
 
 }  // namespace
+
+std::string BoardEditor::markSymbol(int mark) const {
+    for (const MarkSymbol& symbol : kMarkSymbols) {
+        if (symbol.mark == mark) return codec_ ? codec_->encode(symbol.utf8) : symbol.gbk;
+    }
+    return {};
+}
 
 bool BoardEditor::onBoard(int x, int y) const {
     const int size = position_.boardSize();
@@ -49,10 +59,10 @@ bool BoardEditor::onBoard(int x, int y) const {
 
 int BoardEditor::typeForTool(bool alternate) const {
     switch (tool_) {
-        case kToolMove: return position_.colourToPlay() == 1 ? kBlackMove : kWhiteMove;
-        case kToolBlackStone:
-        case kToolWhiteStone: return alternate ? kAddWhite : kAddBlack;
-        case kToolBlank: return kErase;
+        case Tool::Move: return position_.colourToPlay() == 1 ? kBlackMove : kWhiteMove;
+        case Tool::BlackStone:
+        case Tool::WhiteStone: return alternate ? kAddWhite : kAddBlack;
+        case Tool::Blank: return kErase;
         default: return markTypeOfTool(tool_);
     }
 }
@@ -70,8 +80,8 @@ std::optional<std::string> BoardEditor::labelText() {
         advanceLetter();
         return text;
     }
-    if (!prompts_) return std::nullopt;
-    std::optional<std::string> typed = prompts_->askLetters();
+    if (!prompt_) return std::nullopt;
+    std::optional<std::string> typed = prompt_->askText("Input Letters", "Letters:", "");
     if (!typed || typed->empty()) return std::nullopt;
     const unsigned char first = static_cast<unsigned char>((*typed)[0]);
     nextLetter_ = std::isalpha(first) ? static_cast<char>(first) : 'A';
@@ -107,14 +117,14 @@ ItemHandle BoardEditor::findSetupItem(int x, int y) const {
 BoardEditor::Action BoardEditor::decide(int x, int y, bool alternate) {
     Action a;
     const int type = typeForTool(alternate);
-    if (type < 0 || tool_ == kToolSelectArea) return a;
+    if (type < 0 || tool_ == Tool::SelectArea) return a;
     const int colour = position_.colourAt(x, y);
     const int mark = position_.markAt(x, y);
     const bool occupied = colour != kEmpty;
     if (isStoneType(type) && !alternate) {
-        if (tool_ == kToolMove && occupied) return a;
+        if (tool_ == Tool::Move && occupied) return a;
         // A setup stone on an occupied point removes; no legality to test.
-        const bool removal = tool_ != kToolMove && occupied;
+        const bool removal = tool_ != Tool::Move && occupied;
         if (!removal && !flags_.displayDeadStone && position_.isIllegal(x, y, type)) return a;
     }
     auto removeMark = [&] {
@@ -122,12 +132,12 @@ BoardEditor::Action BoardEditor::decide(int x, int y, bool alternate) {
         a.kind = a.remove != kNoItem ? Action::Remove : Action::None;
     };
     switch (tool_) {
-        case kToolMove:
+        case Tool::Move:
             a.kind = Action::Insert;
             a.type = type;
             break;
-        case kToolBlackStone:
-        case kToolWhiteStone:
+        case Tool::BlackStone:
+        case Tool::WhiteStone:
             if (!occupied) {
                 a.kind = Action::Insert;
                 a.type = type;
@@ -136,7 +146,7 @@ BoardEditor::Action BoardEditor::decide(int x, int y, bool alternate) {
                 a.kind = a.remove != kNoItem ? Action::Remove : Action::None;
             }
             break;
-        case kToolBlank:
+        case Tool::Blank:
             if (mark != kNoMark) {
                 removeMark();
             } else if (occupied) {
@@ -144,7 +154,7 @@ BoardEditor::Action BoardEditor::decide(int x, int y, bool alternate) {
                 a.type = kErase;
             }
             break;
-        case kToolLetter:
+        case Tool::Letter:
             if (mark != kNoMark) {
                 removeMark();
             } else if (std::optional<std::string> text = labelText()) {
@@ -165,7 +175,8 @@ BoardEditor::Action BoardEditor::decide(int x, int y, bool alternate) {
     return a;
 }
 
-PlaceResult BoardEditor::insertItem(int x, int y, const Action& action, InsertionPoint where) {
+PlaceResult BoardEditor::insertItem(int x, int y, const Action& action, InsertionPoint where,
+                                    ItemHandle alsoAdded) {
     PlaceResult result;
     if (where.parent == kNoItem) return result;
     const ItemHandle item = tree_.addPoint(x, y, action.type, where.parent, where.insertAfter);
@@ -174,7 +185,9 @@ PlaceResult BoardEditor::insertItem(int x, int y, const Action& action, Insertio
     result.item = item;
     result.record = tree_.decode(item);
     lastPlaced_ = result.record;
-    uint32_t changes = kChangedTreeShape;
+    EditorChanges changes{kChangedTreeShape};
+    if (alsoAdded != kNoItem) changes.added.push_back(alsoAdded);
+    changes.added.push_back(item);
     markModified(changes);
     show(item, changes);
     return result;
@@ -198,7 +211,7 @@ PlaceResult BoardEditor::removeItem(ItemHandle item) {
         tree_.deleteItem(parent);
     }
     result.changed = true;
-    uint32_t changes = kChangedTreeShape;
+    EditorChanges changes{kChangedTreeShape};
     markModified(changes);
     show(current, changes);
     return result;
@@ -214,7 +227,7 @@ PlaceResult BoardEditor::placeAt(int x, int y, bool alternate) {
 
 PlaceResult BoardEditor::placeVariation(int x, int y, bool alternate) {
     if (!onBoard(x, y) || autoPlay_) return {};
-    const bool stoneTool = tool_ == kToolMove || tool_ == kToolBlackStone || tool_ == kToolWhiteStone;
+    const bool stoneTool = tool_ == Tool::Move || tool_ == Tool::BlackStone || tool_ == Tool::WhiteStone;
     if (stoneTool && position_.colourAt(x, y) != kEmpty) return {};
     const Action a = decide(x, y, alternate);
     if (a.kind == Action::Remove) return removeItem(a.remove);
@@ -223,13 +236,13 @@ PlaceResult BoardEditor::placeVariation(int x, int y, bool alternate) {
     if (vp.parent == kNoItem) return {};
     const ItemHandle variation = tree_.addVariation(vp.parent, vp.insertAfter);
     variationBeingBuilt_ = variation;
-    subMode_ = kSubModify;
+    subMode_ = SubMode::Modify;
     notify(kChangedState);
-    return insertItem(x, y, a, {variation, kInsertLast});
+    return insertItem(x, y, a, {variation, kInsertLast}, variation);
 }
 
 PlaceResult BoardEditor::placeModify(int x, int y, bool alternate) {
-    if (tool_ != kToolMove || alternate) return placeAt(x, y, alternate);
+    if (tool_ != Tool::Move || alternate) return placeAt(x, y, alternate);
     if (!onBoard(x, y) || autoPlay_) return {};
     const Action a = decide(x, y, alternate);
     if (a.kind != Action::Insert) return {};
@@ -247,20 +260,21 @@ PlaceResult BoardEditor::placeModify(int x, int y, bool alternate) {
 
 PlaceResult BoardEditor::placeBySubMode(int x, int y, bool alternate) {
     switch (subMode_) {
-        case kSubInsert: return placeAt(x, y, alternate);
-        case kSubVariation: return placeVariation(x, y, alternate);
-        default: return placeModify(x, y, alternate);
+        case SubMode::Insert: return placeAt(x, y, alternate);
+        case SubMode::Variation: return placeVariation(x, y, alternate);
+        case SubMode::Modify: break;
     }
+    return placeModify(x, y, alternate);
 }
 
 PlaceResult BoardEditor::placeForPeer(int x, int y, int type) {
     if (isMoveType(type)) {
-        tool_ = kToolMove;
+        tool_ = Tool::Move;
         position_.setColourToPlay(type);
     } else if (type == kAddBlack) {
-        tool_ = kToolBlackStone;
+        tool_ = Tool::BlackStone;
     } else if (type == kAddWhite) {
-        tool_ = kToolWhiteStone;
+        tool_ = Tool::WhiteStone;
     } else {
         return {};
     }
@@ -274,7 +288,7 @@ void BoardEditor::requestTrainingReply() {
     if (!flags_.training || sel == kNoItem || tree_.nextSibling(sel) == kNoItem) return;
     if (flags_.trainingSide == kTrainBoth) return;
     replyPending_ = true;
-    if (observer_) observer_->timerRequested(500);
+    for (EditorObserver* observer : observers_) observer->timerRequested(500);
 }
 
 PlaceResult BoardEditor::trainingClick(int x, int y) {
@@ -286,7 +300,7 @@ PlaceResult BoardEditor::trainingClick(int x, int y) {
         }
     }
     if (flags_.training) {
-        if (prompts_ && prompts_->askYesNo("Please try one more time, OK?")) return {};
+        if (prompt_ && prompt_->askYesNo("", "Please try one more time, OK?")) return {};
         nextMove();
         requestTrainingReply();
         return {};
@@ -298,17 +312,17 @@ PlaceResult BoardEditor::trainingClick(int x, int y) {
 PlaceResult BoardEditor::leftClick(int x, int y) {
     if (!onBoard(x, y)) return {};
     switch (mode_) {
-        case kModeBrowse:
-            if (autoPlay_ || tool_ == kToolSelectArea) return {};
+        case ViewMode::Browse:
+            if (autoPlay_ || tool_ == Tool::SelectArea) return {};
             if (flags_.training || flags_.showNext) return trainingClick(x, y);
             return placeBySubMode(x, y, false);
-        case kModeNormal:
-        case kModeEdit6:
-            if (tool_ == kToolSelectArea) return {};
+        case ViewMode::Normal:
+        case ViewMode::GeneralEdit:
+            if (tool_ == Tool::SelectArea) return {};
             return placeBySubMode(x, y, false);
-        case kModeNetwork:
+        case ViewMode::Network:
             return usersTurn_ ? placeAt(x, y, false) : PlaceResult{};
-        case kModeCounting:
+        case ViewMode::Counting:
             if (position_.colourAt(x, y) != kEmpty) {
                 position_.removeDeadGroup(x, y);
                 countTexts_ = position_.countScore(komi(), true);
@@ -328,25 +342,25 @@ void BoardEditor::rightClickDeleteLast() {
 }
 
 RightClickResult BoardEditor::rightClick(int x, int y) {
-    const bool editing = mode_ == kModeBrowse || mode_ == kModeNormal || mode_ == kModeEdit6;
-    if (mode_ >= kModeDiagram && mode_ <= kModeDiagram5) return RightClickResult::DiagramInput;
-    if (editing && tool_ == kToolSelectArea) return RightClickResult::ImageMenu;
-    if (mode_ == kModeBrowse && flags_.training) {
+    const bool editing = isEditMode(mode_);
+    if (isDiagramMode(mode_)) return RightClickResult::DiagramInput;
+    if (editing && tool_ == Tool::SelectArea) return RightClickResult::ImageMenu;
+    if (mode_ == ViewMode::Browse && flags_.training) {
         firstMove();
         return RightClickResult::None;
     }
     if (editing && onBoard(x, y) && !autoPlay_) {
-        if (tool_ == kToolMove) {
+        if (tool_ == Tool::Move) {
             if (!flags_.rightClickDelete) return RightClickResult::BoardEditMenu;
             rightClickDeleteLast();
             return RightClickResult::None;
         }
-        if (tool_ == kToolWhiteStone) tool_ = kToolBlackStone;
+        if (tool_ == Tool::WhiteStone) tool_ = Tool::BlackStone;
         placeBySubMode(x, y, true);
         return RightClickResult::None;
     }
-    if (mode_ == kModeNetwork && tool_ != kToolMove && onBoard(x, y)) {
-        if (tool_ == kToolBlackStone) tool_ = kToolWhiteStone;
+    if (mode_ == ViewMode::Network && tool_ != Tool::Move && onBoard(x, y)) {
+        if (tool_ == Tool::BlackStone) tool_ = Tool::WhiteStone;
         placeAt(x, y, true);
     }
     return RightClickResult::None;
@@ -354,18 +368,18 @@ RightClickResult BoardEditor::rightClick(int x, int y) {
 
 void BoardEditor::doubleClick(int x, int y) {
     if (autoPlay_ || !onBoard(x, y)) return;
-    const char* symbol = markSymbol(position_.markAt(x, y));
-    if (!symbol) return;
+    const std::string symbol = markSymbol(position_.markAt(x, y));
+    if (symbol.empty()) return;
     const ItemHandle sel = tree_.selection();
     const uint32_t id = sel == kNoItem ? 0 : tree_.idOf(sel);
     tree_.comments().set(id, tree_.commentOf(id) + symbol);
-    uint32_t changes = kChangedComment;
+    EditorChanges changes{kChangedComment};
     markModified(changes);
     notify(changes);
 }
 
 void BoardEditor::wheel(int steps) {
-    if (steps == 0 || (mode_ != kModeBrowse && mode_ != kModeNormal)) return;
+    if (steps == 0 || (mode_ != ViewMode::Browse && mode_ != ViewMode::Normal)) return;
     if (steps > 0) previousMove();
     else nextMove();
 }

@@ -1,28 +1,48 @@
 #pragma once
-// The document's position as the board editor sees it: a BoardPosition, the
-// state the rebuild leaves (move numbers, colour to play, path, next
-// candidates) and the rebuild itself.
+// The document's position: a BoardPosition, the state the rebuild leaves
+// (move numbers, colour to play, path, next candidates), the rebuild itself
+// and the counting texts. The board editor and the board view share it.
+
+#include <string>
+#include <vector>
 
 #include "board/board_position.h"
-#include "board/editor_position.h"
 #include "board/position_builder.h"
+#include "record/variation_tree.h"
 
 namespace vanto {
 
-class DocumentPosition : public EditorPosition {
+// The three counting texts.
+struct CountTexts {
+    std::string area;
+    std::string territory;
+    std::string full;
+};
+
+class DocumentPosition {
 public:
-    ItemHandle rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options) override;
-    int colourAt(int x, int y) const override { return position_.ColourAt(x, y); }
-    int markAt(int x, int y) const override { return position_.MarkAt(x, y); }
-    bool isIllegal(int x, int y, int type) override;
-    int boardSize() const override { return position_.size(); }
-    int currentMoveNumber() const override { return state_.moveNumber; }
-    int colourToPlay() const override { return state_.colourToPlay; }
-    void setColourToPlay(int colour) override { state_.colourToPlay = colour; }
-    void exchangeMove() override { vanto::exchangeMove(state_); }
-    const std::vector<NextCandidate>& nextCandidates() const override { return state_.nextCandidates; }
-    CountTexts countScore(double komi, bool splitNeutral) override;
-    void removeDeadGroup(int x, int y) override { position_.RemoveDeadGroup(x, y); }
+    // Rebuilds the position at target with the tree's board size and returns
+    // the item actually shown (training may start further on).
+    ItemHandle rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options);
+
+    int colourAt(int x, int y) const { return position_.ColourAt(x, y); }  // 0 white, 1 black, 2 empty
+    int markAt(int x, int y) const { return position_.MarkAt(x, y); }      // 2 none, else the mark's type
+    // True when the item would be suicide or an immediate ko retake now.
+    bool isIllegal(int x, int y, int type);
+    int boardSize() const { return position_.size(); }
+
+    // The move number at the shown item (the moves shown).
+    int currentMoveNumber() const { return state_.moveNumber; }
+    int colourToPlay() const { return state_.colourToPlay; }
+    void setColourToPlay(int colour) { state_.colourToPlay = colour; }
+    // "Exchange Move": flips the colour to play (with no moves, the first colour).
+    void exchangeMove() { vanto::exchangeMove(state_); }
+    const std::vector<NextCandidate>& nextCandidates() const { return state_.nextCandidates; }
+
+    // Counts the shown position; splitNeutral halves neutral points.
+    CountTexts countScore(double komi, bool splitNeutral);
+    // Removes the dead group at the point (counting mode).
+    void removeDeadGroup(int x, int y) { position_.RemoveDeadGroup(x, y); }
 
     BoardPosition& position() { return position_; }
     const BoardPosition& position() const { return position_; }

@@ -5,6 +5,7 @@
 
 #include "cli/cli_command.h"
 #include "record/game_record.h"
+#include "record/tree_navigation.h"
 
 namespace vanto::cli {
 
@@ -20,17 +21,6 @@ bool loadRecord(const std::string& path, CVariationTree& tree, std::string* why)
         return false;
     }
     return true;
-}
-
-ItemHandle itemAtMove(const CVariationTree& tree, int n) {
-    const ItemHandle game = tree.firstGame();
-    if (game == kNoItem) return tree.root();
-    if (n <= 0 || !tree.hasChildren(game)) return game;
-    int moves = 0;
-    for (ItemHandle it = tree.firstChild(game); it != kNoItem; it = tree.nextSibling(it)) {
-        if (tree.isPointItem(it) && isMoveType(tree.typeOf(it)) && ++moves == n) return it;
-    }
-    return tree.lastChild(game);
 }
 
 ItemHandle lastItemOfFirstGame(const CVariationTree& tree) {
@@ -108,7 +98,7 @@ int chooseTarget(const CVariationTree& tree, const TargetChoice& choice, ItemHan
             *why = "--move needs a move number (0 or more)";
             return kUsage;
         }
-        *target = itemAtMove(tree, *n);
+        *target = nav::itemAtMove(tree, *n);
         return kDone;
     }
     if (choice.item) {

@@ -15,11 +15,6 @@ namespace vanto::cli {
 // cannot be read.
 bool loadRecord(const std::string& path, CVariationTree& tree, std::string* why);
 
-// "Jump to # Move": walks the first game's own sequence counting moves and
-// gives the item where the count reaches n, or the last item when the game
-// has fewer moves. n = 0 gives the game item itself.
-ItemHandle itemAtMove(const CVariationTree& tree, int n);
-
 // The last item of the first game's own sequence (the game item when it has
 // none, the root when there is no game).
 ItemHandle lastItemOfFirstGame(const CVariationTree& tree);

@@ -233,11 +233,6 @@ std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first
     return g;
 }
 
-FlatFormatWriter& flatWriterSlot(FlatTarget target) {
-    static FlatFormatWriter writers[2] = {nullptr, nullptr};
-    return writers[target == FlatTarget::Sgf ? 0 : 1];
-}
-
 }  // namespace
 
 std::string escapeSgfValue(std::string_view text) {
@@ -439,14 +434,8 @@ std::string sgfFlatBody(std::span<const ElementRecord> entries, const IdTextMap&
     return out;
 }
 
-std::string sgfFlatText(const GameInfo& info, std::span<const ElementRecord> entries,
-                        const IdTextMap& comments, FlatTarget target) {
-    const std::string body = sgfFlatBody(entries, comments, info.boardSize);
-    if (target == FlatTarget::Sgf) return sgfHeader(info) + body;
-    const FlatFormatWriter writer = flatWriterSlot(target);
-    return writer ? writer(info, "(" + body) : std::string();
+std::string sgfFlatText(const GameInfo& info, std::span<const ElementRecord> entries, const IdTextMap& comments) {
+    return sgfHeader(info) + sgfFlatBody(entries, comments, info.boardSize);
 }
-
-void setFlatFormatWriter(FlatTarget target, FlatFormatWriter writer) { flatWriterSlot(target) = writer; }
 
 }  // namespace vanto

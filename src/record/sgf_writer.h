@@ -61,16 +61,10 @@ std::string clipboardSgfText(const CVariationTree& tree);
 // The flat writer for move lists kept outside the tree (diagram editing):
 // moves as ";B[xy]" with the entry's comment (keyed by the entry's id),
 // setup and marks as ";AB[xy]" with the identifier repeated only when the
-// type changes. The SGF target writes the SGF header before the body.
-enum class FlatTarget { Sgf, Vlo };
+// type changes. The own format writes the same body (formats::vloFlatText).
 // The body: entries then ")".
 std::string sgfFlatBody(std::span<const ElementRecord> entries, const IdTextMap& comments, int boardSize);
-// The whole text for the target; "" for a target without a writer.
-std::string sgfFlatText(const GameInfo& info, std::span<const ElementRecord> entries,
-                        const IdTextMap& comments, FlatTarget target);
-// The program's own format supplies its writer here: it gets the game
-// information and the SGF body and returns the file's bytes.
-using FlatFormatWriter = std::string (*)(const GameInfo& info, std::string_view sgfBody);
-void setFlatFormatWriter(FlatTarget target, FlatFormatWriter writer);
+// The SGF header and the body.
+std::string sgfFlatText(const GameInfo& info, std::span<const ElementRecord> entries, const IdTextMap& comments);
 
 }  // namespace vanto

@@ -184,15 +184,17 @@ ItemHandle nextComment(const CVariationTree& tree, ItemHandle selection) {
                           [&](ItemHandle i) { return hasOwnComment(tree, i); });
 }
 
-ItemHandle jumpToMove(const CVariationTree& tree, int n) {
+ItemHandle itemAtMove(const CVariationTree& tree, int n) {
     const ItemHandle game = tree.firstGame();
-    if (game == kNoItem || !tree.hasChildren(game)) return kNoItem;
+    if (game == kNoItem) return tree.root();
+    ItemHandle before = game;
     int count = 0;
     for (ItemHandle i = tree.firstChild(game); i != kNoItem; i = tree.nextSibling(i)) {
-        if (isMove(tree, i)) ++count;
-        if (count >= n && (count > 0 || n <= 0)) return i;
+        if (isMove(tree, i) && ++count > n) return before;
+        if (count >= n && n > 0) return i;
+        before = i;
     }
-    return tree.lastChild(game);
+    return before;
 }
 
 ItemHandle mainDiagram(const CVariationTree& tree, ItemHandle selection) {

@@ -57,9 +57,12 @@ ItemHandle nextVariation(const CVariationTree& tree, ItemHandle selection);
 ItemHandle previousComment(const CVariationTree& tree, ItemHandle selection);
 ItemHandle nextComment(const CVariationTree& tree, ItemHandle selection);
 
-// "Jump to # Move": the item of the first game's own sequence at which the
-// count of moves reaches n, or its last child when it has fewer moves.
-ItemHandle jumpToMove(const CVariationTree& tree, int n);
+// The item at move n ("Jump to # Move", the command line's --move): in the
+// first game's own sequence, the item at which the count of moves reaches n,
+// or its last child when the game has fewer moves. For n = 0 the item just
+// before the first move (the setup stones shown, no move yet). The game item
+// when the game has no items, the root when there is no game.
+ItemHandle itemAtMove(const CVariationTree& tree, int n);
 // "Turn to Main Diagram": leave all variations of the first game, or none.
 ItemHandle mainDiagram(const CVariationTree& tree, ItemHandle selection);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "editor_fixture.h"
+#include "record/formats/vlo_record.h"
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
 #include "support/test_paths.h"
@@ -17,13 +18,13 @@ TEST_F(EditorTest, PasteSgfFillsAnEmptyVariation) {
     open("B:dd@m1 (@v ) W:pp");
     select("v");
     clipboard.content = "(;GM[1]SZ[19];B[cc];W[cd]TR[dd](;B[ce])(;B[de]))";
-    EXPECT_TRUE(editor.execute(cmd::kPasteToBranch));
+    EXPECT_TRUE(editor.execute(cmd::kPasteSgfToBranch));
     EXPECT_EQ(dump(), "B:dd ( B:cc W:cd TR:dd ( B:ce ) ( B:de ) ) W:pp");
     EXPECT_EQ(editor.currentItem(), at("v"));
     EXPECT_TRUE(editor.modified());
     EXPECT_TRUE(observer.all & kChangedTreeShape);
     // The variation is no longer empty: the command is disabled now.
-    EXPECT_FALSE(editor.commandState(cmd::kPasteToBranch).value().enabled);
+    EXPECT_FALSE(editor.commandState(cmd::kPasteSgfToBranch).value().enabled);
     // Navigation walks into the pasted moves.
     editor.execute(cmd::kNextMove);
     EXPECT_EQ(current(), "B:cc");
@@ -34,13 +35,13 @@ TEST_F(EditorTest, PasteIntoANewGameAndNothingFromText) {
     editor.execute(cmd::kAddMainBranch);
     editor.selectItem(tree.lastChild(tree.root()));
     clipboard.content = "no record here";
-    EXPECT_TRUE(editor.execute(cmd::kPasteToBranch));  // enabled, but reads nothing
+    EXPECT_TRUE(editor.execute(cmd::kPasteSgfToBranch));  // enabled, but reads nothing
     EXPECT_EQ(dump(), "B:dd W:pp #");
     clipboard.content.reset();
-    editor.execute(cmd::kPasteToBranch);
+    editor.execute(cmd::kPasteSgfToBranch);
     EXPECT_EQ(dump(), "B:dd W:pp #");
     clipboard.content = "(;B[aa];W[bb])";
-    editor.execute(cmd::kPasteToBranch);
+    editor.execute(cmd::kPasteSgfToBranch);
     EXPECT_EQ(dump(), "B:dd W:pp # B:aa W:bb");
 }
 
@@ -52,15 +53,15 @@ TEST_F(EditorTest, LoadFileToBranchReadsSgfFilesOnly) {
     std::ofstream(other) << "just some notes, not a record";
     open("B:dd@m1 (@v ) W:pp");
     select("v");
-    prompts.file = (dir / "missing.sgf").string();
+    prompts.openFiles.push_back((dir / "missing.sgf").string());
     editor.execute(cmd::kLoadFileToBranch);
-    EXPECT_EQ(prompts.questions.back(), "SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||");
+    EXPECT_EQ(prompts.openFilters.back(), "SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||");
     EXPECT_EQ(dump(), "B:dd ( ) W:pp");
-    prompts.file = other;
+    prompts.openFiles.push_back(other);
     editor.execute(cmd::kLoadFileToBranch);
     EXPECT_EQ(dump(), "B:dd ( ) W:pp");
     EXPECT_FALSE(editor.modified());
-    prompts.file = sgf;
+    prompts.openFiles.push_back(sgf);
     editor.execute(cmd::kLoadFileToBranch);
     EXPECT_EQ(dump(), "B:dd ( B:qq W:qd ) W:pp");
     EXPECT_TRUE(editor.modified());
@@ -74,23 +75,21 @@ namespace {
 
 using test::EditorTest;
 
-std::optional<std::string> fakeOwnFormat(std::string_view bytes) {
-    if (bytes.substr(0, 6) != "vloSgf") return std::nullopt;
-    return std::string("(;B[ee];W[ef])");
-}
-
-TEST_F(EditorTest, LoadFileToBranchUsesTheRegisteredOwnFormatReader) {
+TEST_F(EditorTest, LoadFileToBranchReadsTheOwnFormat) {
     const auto dir = test::scratchDir("editor_load_own_format");
+    CVariationTree branch;
+    test::buildTree(branch, "B:ee W:ef");
     const std::string own = (dir / "record.vlo").string();
-    std::ofstream(own) << "vloSgf\r\nscrambled";
+    std::ofstream(own, std::ios::binary) << formats::vloFileText(branch);
+    const std::string other = (dir / "notes.vlo").string();
+    std::ofstream(other) << "vloSgf\r\nnot a record body";
     open("B:dd@m1 (@v ) W:pp");
     select("v");
-    prompts.file = own;
+    prompts.openFiles.push_back(other);
     editor.execute(cmd::kLoadFileToBranch);
-    EXPECT_EQ(dump(), "B:dd ( ) W:pp");  // nobody unscrambles it yet
-    setOwnFormatBranchReader(&fakeOwnFormat);
+    EXPECT_EQ(dump(), "B:dd ( ) W:pp");
+    prompts.openFiles.push_back(own);
     editor.execute(cmd::kLoadFileToBranch);
-    setOwnFormatBranchReader(nullptr);
     EXPECT_EQ(dump(), "B:dd ( B:ee W:ef ) W:pp");
 }
 
@@ -112,7 +111,7 @@ TEST_F(EditorTest, CopyBranchPutsTheBranchTextOnTheClipboard) {
     select("m1");
     editor.execute(cmd::kAddSubBranch);
     editor.selectItem(tree.nextSibling(at("m1")));
-    editor.execute(cmd::kPasteToBranch);
+    editor.execute(cmd::kPasteSgfToBranch);
     EXPECT_EQ(dump(), "B:dd ( B:cc W:cd ) W:pp ( B:cc W:cd ) B:dp");
     EXPECT_TRUE(editor.modified());
 }
@@ -125,21 +124,21 @@ TEST_F(EditorTest, EditedRecordSurvivesSavingAndReading) {
     select("m2");
     click("jj");                      // variation after move 2
     click("jk");
-    editor.execute(cmd::kToolTriangle);
+    editor.execute(cmd::kAddTriangle);
     click("jj");
-    editor.execute(cmd::kToolTriangle);
-    editor.execute(cmd::kToolLetter);
+    editor.execute(cmd::kAddTriangle);
+    editor.execute(cmd::kAddLetter);
     click("kk");
     click("kl");
-    editor.execute(cmd::kToolLetter);
+    editor.execute(cmd::kAddLetter);
     editor.turnToMainDiagram();
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m3");
     click("ee");                      // Modify: replaces move 4
     editor.execute(cmd::kInsertMode);
     select("m1");
     click("ff");                      // Insert after move 1
-    editor.execute(cmd::kToolAddStone);
+    editor.execute(cmd::kAddStone);
     rightClick("gg");
     editor.execute(cmd::kTenuki);
     tree.setComment(tree.idOf(editor.currentItem()), "a pass [with brackets] \\ and a backslash");

@@ -94,16 +94,16 @@ TEST_F(EditorTest, ShowNextStepsOnAMissAndDrawsTheNextMove) {
 TEST_F(EditorTest, CountingRemovesDeadGroupsUntilLeft) {
     fresh();
     editor.execute(cmd::kCountTerritory);
-    EXPECT_EQ(editor.viewMode(), kModeCounting);
+    EXPECT_EQ(editor.viewMode(), ViewMode::Counting);
     EXPECT_EQ(editor.countTexts().area, "Point:Black:0.00,White:0.00");
     editor.execute(cmd::kCountTerritory);
-    EXPECT_EQ(editor.viewMode(), kModeNormal);
+    EXPECT_EQ(editor.viewMode(), ViewMode::Normal);
 
     open("AB:ba AB:bb AB:bc AB:bd AB:be AW:da AW:db AW:dc AW:dd AW:de AB:ee", 5);
     editor.execute(cmd::kLastMove);
     EXPECT_TRUE(editor.execute(cmd::kCountTerritory));
-    EXPECT_EQ(editor.viewMode(), kModeCounting);
-    EXPECT_EQ(editor.modeBeforeCounting(), kModeBrowse);
+    EXPECT_EQ(editor.viewMode(), ViewMode::Counting);
+    EXPECT_EQ(editor.modeBeforeCounting(), ViewMode::Browse);
     EXPECT_TRUE(editor.commandState(cmd::kCountTerritory).value().checked);
     const std::string before = editor.countTexts().full;
     EXPECT_NE(before.find("China Rule (Point, Komi) :"), std::string::npos);
@@ -111,41 +111,41 @@ TEST_F(EditorTest, CountingRemovesDeadGroupsUntilLeft) {
     click("aa");  // empty: nothing
     EXPECT_EQ(observer.all, 0u);
     click("dd");  // the white wall dies
-    EXPECT_EQ(editor.viewMode(), kModeCounting);
+    EXPECT_EQ(editor.viewMode(), ViewMode::Counting);
     EXPECT_EQ(board(), (std::vector<std::string>{".X...", ".X...", ".X...", ".X...", ".X..X"}));
     EXPECT_NE(editor.countTexts().full, before);
     EXPECT_TRUE(observer.all & kChangedCounting);
     // The command again: back to browsing, the stones come back.
     editor.execute(cmd::kCountTerritory);
-    EXPECT_EQ(editor.viewMode(), kModeBrowse);
+    EXPECT_EQ(editor.viewMode(), ViewMode::Browse);
     EXPECT_EQ(board()[3], ".X.O.");
     // Navigation leaves counting as well.
     editor.execute(cmd::kCountTerritory);
     editor.execute(cmd::kPreviousMove);
-    EXPECT_EQ(editor.viewMode(), kModeBrowse);
+    EXPECT_EQ(editor.viewMode(), ViewMode::Browse);
     EXPECT_FALSE(editor.modified());
 }
 
 TEST_F(EditorTest, SubModeCommandsToggle) {
     fresh();
     struct Case {
-        int from;
+        SubMode from;
         int command;
-        int to;
+        SubMode to;
     } cases[] = {
-        {kSubModify, cmd::kInsertMode, kSubInsert},    {kSubInsert, cmd::kInsertMode, kSubModify},
-        {kSubVariation, cmd::kInsertMode, kSubInsert}, {kSubModify, cmd::kModifyMode, kSubInsert},
-        {kSubInsert, cmd::kModifyMode, kSubModify},    {kSubVariation, cmd::kModifyMode, kSubModify},
-        {kSubModify, cmd::kVariationMode, kSubVariation}, {kSubVariation, cmd::kVariationMode, kSubModify},
-        {kSubInsert, cmd::kVariationMode, kSubVariation},
+        {SubMode::Modify, cmd::kInsertMode, SubMode::Insert},    {SubMode::Insert, cmd::kInsertMode, SubMode::Modify},
+        {SubMode::Variation, cmd::kInsertMode, SubMode::Insert}, {SubMode::Modify, cmd::kModifyMode, SubMode::Insert},
+        {SubMode::Insert, cmd::kModifyMode, SubMode::Modify},    {SubMode::Variation, cmd::kModifyMode, SubMode::Modify},
+        {SubMode::Modify, cmd::kVariationMode, SubMode::Variation}, {SubMode::Variation, cmd::kVariationMode, SubMode::Modify},
+        {SubMode::Insert, cmd::kVariationMode, SubMode::Variation},
     };
     for (const Case& c : cases) {
         editor.setSubMode(c.from);
         editor.execute(c.command);
-        EXPECT_EQ(editor.subMode(), c.to) << c.command << " from " << c.from;
-        EXPECT_EQ(editor.commandState(cmd::kInsertMode).value().checked, c.to == kSubInsert);
-        EXPECT_EQ(editor.commandState(cmd::kModifyMode).value().checked, c.to == kSubModify);
-        EXPECT_EQ(editor.commandState(cmd::kVariationMode).value().checked, c.to == kSubVariation);
+        EXPECT_EQ(editor.subMode(), c.to) << c.command << " from " << int(c.from);
+        EXPECT_EQ(editor.commandState(cmd::kInsertMode).value().checked, c.to == SubMode::Insert);
+        EXPECT_EQ(editor.commandState(cmd::kModifyMode).value().checked, c.to == SubMode::Modify);
+        EXPECT_EQ(editor.commandState(cmd::kVariationMode).value().checked, c.to == SubMode::Variation);
     }
 }
 
@@ -153,31 +153,31 @@ TEST_F(EditorTest, ToolCommandsToggleAndModeChangesReset) {
     fresh();
     struct Case {
         int command;
-        int tool;
+        Tool tool;
     } cases[] = {
-        {cmd::kToolAddStone, kToolBlackStone}, {cmd::kToolTriangle, kToolTriangle},
-        {cmd::kToolCircle, kToolCircle},       {cmd::kToolSquare, kToolSquare},
-        {cmd::kToolX, kToolX},                 {cmd::kToolLetter, kToolLetter},
-        {cmd::kToolBlank, kToolBlank},         {cmd::kToolSelectArea, kToolSelectArea},
+        {cmd::kAddStone, Tool::BlackStone}, {cmd::kAddTriangle, Tool::Triangle},
+        {cmd::kAddCircle, Tool::Circle},       {cmd::kAddSquare, Tool::Square},
+        {cmd::kAddX, Tool::X},                 {cmd::kAddLetter, Tool::Letter},
+        {cmd::kBlankMarkers, Tool::Blank},         {cmd::kSelectBoardArea, Tool::SelectArea},
     };
     for (const Case& c : cases) {
         editor.execute(c.command);
         EXPECT_EQ(editor.tool(), c.tool);
         EXPECT_TRUE(editor.commandState(c.command).value().checked);
         editor.execute(c.command);
-        EXPECT_EQ(editor.tool(), kToolMove);
+        EXPECT_EQ(editor.tool(), Tool::Move);
     }
-    editor.execute(cmd::kToolX);
-    editor.execute(cmd::kToolCircle);
-    EXPECT_EQ(editor.tool(), kToolCircle);
-    editor.setViewMode(kModeBrowse);
-    EXPECT_EQ(editor.tool(), kToolMove);
-    EXPECT_EQ(editor.subMode(), kSubVariation);
+    editor.execute(cmd::kAddX);
+    editor.execute(cmd::kAddCircle);
+    EXPECT_EQ(editor.tool(), Tool::Circle);
+    editor.setViewMode(ViewMode::Browse);
+    EXPECT_EQ(editor.tool(), Tool::Move);
+    EXPECT_EQ(editor.subMode(), SubMode::Variation);
     // Lower-case labels start at 'a'.
     EditorFlags f = editor.flags();
     f.upperCaseLabels = false;
     editor.setFlags(f);
-    editor.execute(cmd::kToolLetter);
+    editor.execute(cmd::kAddLetter);
     EXPECT_EQ(editor.nextLetter(), 'a');
 }
 
@@ -185,43 +185,43 @@ TEST_F(EditorTest, EnablingRulesFollowModeAndSelection) {
     open("B:dd@m1 W:pp@m2 (@v ) B:dp@m3");
     struct Case {
         const char* what;
-        int mode;
+        ViewMode mode;
         const char* selection;  // "root", "game" or a name
         int command;
         bool enabled;
     } cases[] = {
-        {"back from the root", kModeBrowse, "root", cmd::kPreviousMove, false},
-        {"back from a game", kModeBrowse, "game", cmd::kFirstMove, false},
-        {"back from a move", kModeBrowse, "m2", cmd::kPreviousMove, true},
-        {"forward from the root", kModeBrowse, "root", cmd::kNextMove, true},
-        {"forward at the end", kModeBrowse, "m3", cmd::kNextMove, false},
-        {"last at the end", kModeBrowse, "m3", cmd::kLastMove, false},
-        {"navigation in diagram input", kModeDiagram, "m2", cmd::kPreviousMove, false},
-        {"navigation while counting", kModeCounting, "m2", cmd::kPreviousMove, true},
-        {"delete the root", kModeBrowse, "root", cmd::kDeleteNode, false},
-        {"delete the first game", kModeBrowse, "game", cmd::kDeleteNode, false},
-        {"delete a move", kModeNormal, "m2", cmd::kDeleteNode, true},
-        {"delete in mode 6", kModeEdit6, "m2", cmd::kDeleteNode, false},
-        {"delete while counting", kModeCounting, "m2", cmd::kDeleteNode, false},
-        {"sub branch of the root", kModeBrowse, "root", cmd::kAddSubBranch, false},
-        {"sub branch of a move", kModeBrowse, "m1", cmd::kAddSubBranch, true},
-        {"main branch", kModeNetwork, "root", cmd::kAddMainBranch, true},
-        {"paste into an empty variation", kModeBrowse, "v", cmd::kPasteToBranch, true},
-        {"paste into a move", kModeBrowse, "m1", cmd::kPasteToBranch, false},
-        {"paste into a full game", kModeBrowse, "game", cmd::kLoadFileToBranch, false},
-        {"copy a game", kModeBrowse, "game", cmd::kCopyBranch, true},
-        {"copy the root", kModeBrowse, "root", cmd::kCopyBranch, false},
-        {"copy an empty variation", kModeBrowse, "v", cmd::kCopyBranch, false},
-        {"tools in browse", kModeBrowse, "m1", cmd::kToolTriangle, true},
-        {"tools in network play", kModeNetwork, "m1", cmd::kToolTriangle, false},
-        {"tenuki in counting", kModeCounting, "m1", cmd::kTenuki, false},
-        {"count in network play", kModeNetwork, "m1", cmd::kCountTerritory, true},
-        {"count in diagram input", kModeDiagram, "m1", cmd::kCountTerritory, false},
-        {"reruri outside browse", kModeNormal, "m1", cmd::kReruriMode, false},
-        {"show next outside browse", kModeNormal, "m1", cmd::kShowNext, false},
-        {"automatic play in normal mode", kModeNormal, "m1", cmd::kAutomaticPlay, false},
-        {"automatic play in browse", kModeBrowse, "m1", cmd::kAutomaticPlay, true},
-        {"recount anywhere", kModeDiagram, "root", cmd::kRecountMode, true},
+        {"back from the root", ViewMode::Browse, "root", cmd::kPreviousMove, false},
+        {"back from a game", ViewMode::Browse, "game", cmd::kFirstMove, false},
+        {"back from a move", ViewMode::Browse, "m2", cmd::kPreviousMove, true},
+        {"forward from the root", ViewMode::Browse, "root", cmd::kNextMove, true},
+        {"forward at the end", ViewMode::Browse, "m3", cmd::kNextMove, false},
+        {"last at the end", ViewMode::Browse, "m3", cmd::kLastMove, false},
+        {"navigation in diagram input", ViewMode::DiagramInput, "m2", cmd::kPreviousMove, false},
+        {"navigation while counting", ViewMode::Counting, "m2", cmd::kPreviousMove, true},
+        {"delete the root", ViewMode::Browse, "root", cmd::kDeleteNode, false},
+        {"delete the first game", ViewMode::Browse, "game", cmd::kDeleteNode, false},
+        {"delete a move", ViewMode::Normal, "m2", cmd::kDeleteNode, true},
+        {"delete in mode 6", ViewMode::GeneralEdit, "m2", cmd::kDeleteNode, false},
+        {"delete while counting", ViewMode::Counting, "m2", cmd::kDeleteNode, false},
+        {"sub branch of the root", ViewMode::Browse, "root", cmd::kAddSubBranch, false},
+        {"sub branch of a move", ViewMode::Browse, "m1", cmd::kAddSubBranch, true},
+        {"main branch", ViewMode::Network, "root", cmd::kAddMainBranch, true},
+        {"paste into an empty variation", ViewMode::Browse, "v", cmd::kPasteSgfToBranch, true},
+        {"paste into a move", ViewMode::Browse, "m1", cmd::kPasteSgfToBranch, false},
+        {"paste into a full game", ViewMode::Browse, "game", cmd::kLoadFileToBranch, false},
+        {"copy a game", ViewMode::Browse, "game", cmd::kCopyBranch, true},
+        {"copy the root", ViewMode::Browse, "root", cmd::kCopyBranch, false},
+        {"copy an empty variation", ViewMode::Browse, "v", cmd::kCopyBranch, false},
+        {"tools in browse", ViewMode::Browse, "m1", cmd::kAddTriangle, true},
+        {"tools in network play", ViewMode::Network, "m1", cmd::kAddTriangle, false},
+        {"tenuki in counting", ViewMode::Counting, "m1", cmd::kTenuki, false},
+        {"count in network play", ViewMode::Network, "m1", cmd::kCountTerritory, true},
+        {"count in diagram input", ViewMode::DiagramInput, "m1", cmd::kCountTerritory, false},
+        {"reruri outside browse", ViewMode::Normal, "m1", cmd::kReruriMode, false},
+        {"show next outside browse", ViewMode::Normal, "m1", cmd::kShowNextMode, false},
+        {"automatic play in normal mode", ViewMode::Normal, "m1", cmd::kAutomaticPlay, false},
+        {"automatic play in browse", ViewMode::Browse, "m1", cmd::kAutomaticPlay, true},
+        {"recount anywhere", ViewMode::DiagramInput, "root", cmd::kRecountMode, true},
     };
     for (const Case& c : cases) {
         const std::string sel = c.selection;
@@ -238,10 +238,10 @@ TEST_F(EditorTest, EnablingRulesFollowModeAndSelection) {
 TEST_F(EditorTest, AutomaticPlayBlocksNavigationAndStopsAtTheEnd) {
     open("B:dd@m1 W:pp@m2");
     editor.firstMove();
-    editor.execute(cmd::kToolTriangle);
+    editor.execute(cmd::kAddTriangle);
     EXPECT_TRUE(editor.execute(cmd::kAutomaticPlay));
     EXPECT_TRUE(editor.autoPlay());
-    EXPECT_EQ(editor.tool(), kToolMove);
+    EXPECT_EQ(editor.tool(), Tool::Move);
     EXPECT_FALSE(editor.commandState(cmd::kNextMove).value().enabled);
     EXPECT_FALSE(editor.execute(cmd::kNextMove));
     EXPECT_FALSE(click("aa").changed);  // no placement during automatic play
@@ -262,7 +262,7 @@ using test::EditorTest;
 
 TEST_F(EditorTest, NetworkPlayPlacesOnTheUsersTurnAndForThePeer) {
     fresh(9);
-    editor.setViewMode(kModeNetwork);
+    editor.setViewMode(ViewMode::Network);
     editor.setUsersTurn(false);
     EXPECT_FALSE(click("cc").changed);
     editor.setUsersTurn(true);

@@ -15,15 +15,15 @@ using test::EditorTest;
 
 const int kCommands[] = {
     cmd::kFirstMove, cmd::kPreviousMove, cmd::kNextMove, cmd::kLastMove, cmd::kPreviousVariation,
-    cmd::kNextVariation, cmd::kPreviousComment, cmd::kNextComment, cmd::kJumpToMove, cmd::kMainDiagram,
-    cmd::kBack10, cmd::kForward10, cmd::kDeleteNode, cmd::kTenuki, cmd::kExchangeMove, cmd::kAddMainBranch,
-    cmd::kAddSubBranch, cmd::kLoadFileToBranch, cmd::kPasteToBranch, cmd::kCopyBranch, cmd::kRecountMode,
-    cmd::kInsertMode, cmd::kModifyMode, cmd::kVariationMode, cmd::kReruriMode, cmd::kShowVariation,
-    cmd::kShowNext, cmd::kNoShowVariation, cmd::kDisplayDeadStone, cmd::kAutomaticPlay,
-    cmd::kTrainLifeAndDeath, cmd::kCountTerritory, cmd::kToolAddStone, cmd::kToolTriangle, cmd::kToolSquare,
-    cmd::kToolX, cmd::kToolCircle, cmd::kToolLetter, cmd::kToolBlank, cmd::kToolSelectArea,
+    cmd::kNextVariation, cmd::kPreviousComment, cmd::kNextComment, cmd::kJumpToMove, cmd::kTurnToMainDiagram,
+    cmd::kFastBackward, cmd::kFastForward, cmd::kDeleteNode, cmd::kTenuki, cmd::kExchangeMove, cmd::kAddMainBranch,
+    cmd::kAddSubBranch, cmd::kLoadFileToBranch, cmd::kPasteSgfToBranch, cmd::kCopyBranch, cmd::kRecountMode,
+    cmd::kInsertMode, cmd::kModifyMode, cmd::kVariationMode, cmd::kReruriMode, cmd::kShowVariationMode,
+    cmd::kShowNextMode, cmd::kNoShowVariationMode, cmd::kDisplayDeadStone, cmd::kAutomaticPlay,
+    cmd::kTrain, cmd::kCountTerritory, cmd::kAddStone, cmd::kAddTriangle, cmd::kAddSquare,
+    cmd::kAddX, cmd::kAddCircle, cmd::kAddLetter, cmd::kBlankMarkers, cmd::kSelectBoardArea,
 };
-const int kModes[] = {kModeBrowse, kModeNormal, kModeEdit6, kModeNetwork, kModeDiagram};
+const ViewMode kModes[] = {ViewMode::Browse, ViewMode::Normal, ViewMode::GeneralEdit, ViewMode::Network, ViewMode::DiagramInput};
 
 // Counts the items reachable from the root without recursion.
 size_t reachable(const CVariationTree& tree) {
@@ -45,7 +45,7 @@ struct StressTest : EditorTest {
         std::mt19937 rng(seed);
         auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
         prompts.number = 7;
-        prompts.letters = "Q";
+        prompts.text = "Q";
         clipboard.content = "(;B[aa];W[bb](;B[cc])(;B[dd]))";
         for (int step = 0; step < steps; ++step) {
             prompts.yesNo = {pick(2) == 0};

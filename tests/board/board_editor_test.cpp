@@ -10,8 +10,8 @@ using test::EditorTest;
 
 TEST_F(EditorTest, NewRecordAppendsAlternatingMovesInModify) {
     fresh(5);
-    EXPECT_EQ(editor.viewMode(), kModeNormal);
-    EXPECT_EQ(editor.subMode(), kSubModify);
+    EXPECT_EQ(editor.viewMode(), ViewMode::Normal);
+    EXPECT_EQ(editor.subMode(), SubMode::Modify);
     EXPECT_FALSE(editor.modified());
     click("bb");
     click("dd");
@@ -27,7 +27,7 @@ TEST_F(EditorTest, NewRecordAppendsAlternatingMovesInModify) {
 
 TEST_F(EditorTest, OccupiedAndIllegalPointsAreIgnoredSilently) {
     open("AW:ba AW:ab B:cc@m1", 5);
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m1");
     observer.reset();
     EXPECT_FALSE(click("cc").changed);
@@ -44,7 +44,7 @@ TEST_F(EditorTest, OccupiedAndIllegalPointsAreIgnoredSilently) {
 
 TEST_F(EditorTest, PlacedMovesCapture) {
     open("AB:ca AB:bb AW:ba B:dd@m1", 5);
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m1");
     EXPECT_EQ(position.colourToPlay(), kColourWhite);
     // White at a1 (aa): neighbours b1 white (ba), a2 empty -> legal.
@@ -57,7 +57,7 @@ TEST_F(EditorTest, PlacedMovesCapture) {
 
 TEST_F(EditorTest, ModifyReplacesTheFollowingMove) {
     open("B:dd@m1 W:pp@m2 B:dp@m3 W:pd@m4");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m2");
     click("qq");
     EXPECT_EQ(dump(), "B:dd W:pp B:qq W:pd");
@@ -70,7 +70,7 @@ TEST_F(EditorTest, ModifyReplacesTheFollowingMove) {
 
 TEST_F(EditorTest, ModifyKeepsTheFollowingMoveWhenTheNewOneIsRefused) {
     open("B:dd@m1 W:pp@m2 B:dp@m3");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m1");
     EXPECT_FALSE(click("dd").changed);  // occupied
     EXPECT_EQ(dump(), "B:dd W:pp B:dp");
@@ -78,9 +78,9 @@ TEST_F(EditorTest, ModifyKeepsTheFollowingMoveWhenTheNewOneIsRefused) {
 
 TEST_F(EditorTest, InsertKeepsTheContinuation) {
     open("B:dd@m1 W:pp@m2 B:dp@m3");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     editor.execute(cmd::kInsertMode);
-    ASSERT_EQ(editor.subMode(), kSubInsert);
+    ASSERT_EQ(editor.subMode(), SubMode::Insert);
     select("m1");
     click("qq");
     EXPECT_EQ(dump(), "B:dd W:qq W:pp B:dp");
@@ -89,11 +89,11 @@ TEST_F(EditorTest, InsertKeepsTheContinuation) {
 
 TEST_F(EditorTest, BrowseModeClicksBuildAVariationThenLeaveIt) {
     open("B:dd@m1 W:pp@m2 B:dp@m3 W:pd@m4");
-    EXPECT_EQ(editor.viewMode(), kModeBrowse);
-    EXPECT_EQ(editor.subMode(), kSubVariation);
+    EXPECT_EQ(editor.viewMode(), ViewMode::Browse);
+    EXPECT_EQ(editor.subMode(), SubMode::Variation);
     select("m2");
     click("cc");
-    EXPECT_EQ(editor.subMode(), kSubModify);
+    EXPECT_EQ(editor.subMode(), SubMode::Modify);
     click("cd");
     click("ce");
     EXPECT_EQ(dump(), "B:dd W:pp ( B:cc W:cd B:ce ) B:dp W:pd");
@@ -101,11 +101,11 @@ TEST_F(EditorTest, BrowseModeClicksBuildAVariationThenLeaveIt) {
     EXPECT_EQ(editor.movesShown(), 5);
     // Moving inside the variation keeps building it.
     editor.previousMove();
-    EXPECT_EQ(editor.subMode(), kSubModify);
+    EXPECT_EQ(editor.subMode(), SubMode::Modify);
     // Leaving it returns to the browse default.
     editor.turnToMainDiagram();
     EXPECT_EQ(current(), "B:dp");
-    EXPECT_EQ(editor.subMode(), kSubVariation);
+    EXPECT_EQ(editor.subMode(), SubMode::Variation);
     EXPECT_EQ(editor.variationBeingBuilt(), kNoItem);
 }
 
@@ -117,10 +117,10 @@ TEST_F(EditorTest, VariationFromTheRootGoesFirstInTheGame) {
 
 TEST_F(EditorTest, TwoTriangleClicksAddThenRemove) {
     open("B:dd@m1 W:pp@m2");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m2");
-    editor.execute(cmd::kToolTriangle);
-    ASSERT_EQ(editor.tool(), kToolTriangle);
+    editor.execute(cmd::kAddTriangle);
+    ASSERT_EQ(editor.tool(), Tool::Triangle);
     click("dd");
     EXPECT_EQ(dump(), "B:dd W:pp TR:dd");
     EXPECT_EQ(position.markAt(4, 4), kMarkTriangle);
@@ -133,9 +133,9 @@ TEST_F(EditorTest, TwoTriangleClicksAddThenRemove) {
 TEST_F(EditorTest, MarkRemovalFindsTheShownMarkNotAnOlderOne) {
     // An old triangle at dd belongs to move 1's node; the shown one to move 2's.
     open("B:dd@m1 TR:dd W:pp@m2 TR:dd@t2 SQ:pp@s2");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("s2");
-    editor.execute(cmd::kToolTriangle);
+    editor.execute(cmd::kAddTriangle);
     click("dd");
     EXPECT_EQ(dump(), "B:dd TR:dd W:pp SQ:pp");
     EXPECT_EQ(current(), "SQ:pp");
@@ -147,14 +147,14 @@ TEST_F(EditorTest, MarkToolsPlaceTheirTypes) {
         int type;
         const char* token;
     } cases[] = {
-        {cmd::kToolTriangle, kMarkTriangle, "TR:cc"},
-        {cmd::kToolCircle, kMarkCircle, "CR:cc"},
-        {cmd::kToolSquare, kMarkSquare, "SQ:cc"},
-        {cmd::kToolX, kMarkX, "MA:cc"},
+        {cmd::kAddTriangle, kMarkTriangle, "TR:cc"},
+        {cmd::kAddCircle, kMarkCircle, "CR:cc"},
+        {cmd::kAddSquare, kMarkSquare, "SQ:cc"},
+        {cmd::kAddX, kMarkX, "MA:cc"},
     };
     for (const Case& c : cases) {
         open("B:dd@m1");
-        editor.setViewMode(kModeNormal);
+        editor.setViewMode(ViewMode::Normal);
         select("m1");
         editor.execute(c.command);
         click("cc");
@@ -165,7 +165,7 @@ TEST_F(EditorTest, MarkToolsPlaceTheirTypes) {
 
 TEST_F(EditorTest, LettersRunAToZThenLowerCaseThenAgain) {
     fresh();
-    editor.execute(cmd::kToolLetter);
+    editor.execute(cmd::kAddLetter);
     ASSERT_EQ(editor.nextLetter(), 'A');
     std::string texts;
     for (int i = 0; i < 53; ++i) {
@@ -186,23 +186,23 @@ TEST_F(EditorTest, TypedLabelsSetTheNextLetter) {
     EditorFlags f = editor.flags();
     f.lettersByOrder = false;
     editor.setFlags(f);
-    editor.execute(cmd::kToolLetter);
-    prompts.letters = "K1";
+    editor.execute(cmd::kAddLetter);
+    prompts.text = "K1";
     const PlaceResult r = click("cc");
     EXPECT_EQ(tree.labelOf(static_cast<uint32_t>(r.record.id)), "K1");
     EXPECT_EQ(editor.nextLetter(), 'L');
-    prompts.letters = "";
+    prompts.text = "";
     EXPECT_FALSE(click("dd").changed);  // an empty text cancels
-    prompts.letters = "7";
+    prompts.text = "7";
     click("ee");
     EXPECT_EQ(editor.nextLetter(), 'B');  // not a letter: counted from A
 }
 
 TEST_F(EditorTest, AddStoneToolLeftBlackRightWhiteAndRemoval) {
     open("B:dd@m1");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m1");
-    editor.execute(cmd::kToolAddStone);
+    editor.execute(cmd::kAddStone);
     click("cc");
     EXPECT_EQ(rightClick("ee"), RightClickResult::None);
     EXPECT_EQ(dump(), "B:dd AB:cc AW:ee");
@@ -218,9 +218,9 @@ TEST_F(EditorTest, AddStoneToolLeftBlackRightWhiteAndRemoval) {
 
 TEST_F(EditorTest, BlankToolErasesStonesAndClearsMarks) {
     open("B:dd@m1 W:pp TR:cc@t");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("t");
-    editor.execute(cmd::kToolBlank);
+    editor.execute(cmd::kBlankMarkers);
     click("dd");
     EXPECT_EQ(dump(), "B:dd W:pp TR:cc AE:dd");
     EXPECT_EQ(position.colourAt(4, 4), kColourEmpty);
@@ -232,7 +232,7 @@ TEST_F(EditorTest, BlankToolErasesStonesAndClearsMarks) {
 TEST_F(EditorTest, RemovingTheOnlyItemOfAVariationRemovesTheVariation) {
     open("B:dd@m1 W:pp@m2 B:dp");
     select("m2");
-    editor.execute(cmd::kToolTriangle);
+    editor.execute(cmd::kAddTriangle);
     click("dd");  // browse mode: a variation holding the triangle
     EXPECT_EQ(dump(), "B:dd W:pp ( TR:dd ) B:dp");
     click("dd");
@@ -242,7 +242,7 @@ TEST_F(EditorTest, RemovingTheOnlyItemOfAVariationRemovesTheVariation) {
 
 TEST_F(EditorTest, RightClickDeletesTheLastItemOrAsksForTheMenu) {
     open("B:dd@m1 W:pp@m2 B:dp@m3");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m3");
     EXPECT_EQ(rightClick("aa"), RightClickResult::None);
     EXPECT_EQ(dump(), "B:dd W:pp");
@@ -255,7 +255,7 @@ TEST_F(EditorTest, RightClickDeletesTheLastItemOrAsksForTheMenu) {
     f.rightClickDelete = false;
     editor.setFlags(f);
     EXPECT_EQ(rightClick("aa"), RightClickResult::BoardEditMenu);
-    editor.execute(cmd::kToolSelectArea);
+    editor.execute(cmd::kSelectBoardArea);
     EXPECT_EQ(rightClick("aa"), RightClickResult::ImageMenu);
 }
 
@@ -308,7 +308,7 @@ TEST_F(EditorTest, PlacingThenDeletingUndoesTheEdit) {
 
 TEST_F(EditorTest, TenukiAppendsAPassOrSwapsTheFirstColour) {
     open("B:dd@m1 W:pp@m2");
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     select("m2");
     editor.execute(cmd::kTenuki);
     EXPECT_EQ(dump(), "B:dd W:pp B:--");
@@ -353,9 +353,9 @@ TEST_F(EditorTest, NavigationCommandsWalkTheRecord) {
     prompts.number = 3;
     editor.execute(cmd::kJumpToMove);
     EXPECT_EQ(editor.currentItem(), at("m3"));
-    editor.execute(cmd::kBack10);
+    editor.execute(cmd::kFastBackward);
     EXPECT_EQ(editor.currentItem(), at("m1"));
-    editor.execute(cmd::kForward10);
+    editor.execute(cmd::kFastForward);
     EXPECT_EQ(editor.currentItem(), at("m4"));
     EXPECT_TRUE(editor.keyUp());
     EXPECT_EQ(editor.currentItem(), at("t3"));
@@ -364,7 +364,7 @@ TEST_F(EditorTest, NavigationCommandsWalkTheRecord) {
 
 TEST_F(EditorTest, LastMoveStaysOnTheMainLineWithShowVariation) {
     open("B:dd W:pp (@v B:cc W:cd B:ce ) B:dp W:pd@end");
-    editor.execute(cmd::kShowVariation);
+    editor.execute(cmd::kShowVariationMode);
     ASSERT_TRUE(editor.flags().showVariation);
     editor.execute(cmd::kLastMove);
     EXPECT_EQ(editor.currentItem(), at("end"));
@@ -379,7 +379,7 @@ TEST_F(EditorTest, WheelStepsOnlyInModesOneAndTwo) {
     EXPECT_EQ(current(), "W:pp");
     editor.wheel(1);
     EXPECT_EQ(current(), "B:dd");
-    editor.setViewMode(kModeNetwork);
+    editor.setViewMode(ViewMode::Network);
     editor.wheel(-1);
     EXPECT_EQ(current(), "B:dd");
 }
@@ -404,7 +404,7 @@ TEST_F(EditorTest, ObserverHearsWhatChanged) {
     EXPECT_TRUE(observer.all & kChangedPosition);
     EXPECT_FALSE(observer.all & (kChangedTreeShape | kChangedModified));
     observer.reset();
-    editor.setViewMode(kModeNormal);
+    editor.setViewMode(ViewMode::Normal);
     click("cc");
     EXPECT_TRUE(observer.all & kChangedTreeShape);
     EXPECT_TRUE(observer.all & kChangedModified);

@@ -9,42 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "base/command_ids.h"
 #include "board/board_editor.h"
 #include "board/document_position.h"
+#include "support/scripted_prompt.h"
 #include "support/tree_script.h"
 
 namespace vanto::test {
 
-class ScriptedPrompts : public EditorPrompts {
-public:
-    bool askYesNo(const std::string& text) override {
-        questions.push_back(text);
-        if (yesNo.empty()) return false;
-        const bool answer = yesNo.front();
-        yesNo.pop_front();
-        return answer;
-    }
-    std::optional<std::string> askLetters() override {
-        questions.push_back("letters");
-        return letters;
-    }
-    std::optional<int> askNumber(const std::string& text) override {
-        questions.push_back(text);
-        return number;
-    }
-    std::optional<std::string> chooseOpenFile(const std::string& filter) override {
-        questions.push_back(filter);
-        return file;
-    }
-
-    std::deque<bool> yesNo;
-    std::optional<std::string> letters;
-    std::optional<int> number;
-    std::optional<std::string> file;
-    std::vector<std::string> questions;
-};
-
-class MemoryClipboard : public EditorClipboard {
+class MemoryClipboard : public Clipboard {
 public:
     std::optional<std::string> text() override { return content; }
     void setText(const std::string& text) override { content = text; }
@@ -53,9 +26,10 @@ public:
 
 class RecordingObserver : public EditorObserver {
 public:
-    void editorChanged(uint32_t changes) override {
-        all |= changes;
-        calls.push_back(changes);
+    void editorChanged(const EditorChanges& changes) override {
+        all |= changes.what;
+        calls.push_back(changes.what);
+        last = changes;
     }
     void timerRequested(int delayMs) override { timer = delayMs; }
     void reset() {
@@ -65,6 +39,7 @@ public:
     }
     uint32_t all = 0;
     std::vector<uint32_t> calls;
+    EditorChanges last;
     int timer = -1;
 };
 
@@ -72,15 +47,15 @@ struct EditorTest : ::testing::Test {
     CVariationTree tree;
     DocumentPosition position;
     BoardEditor editor{tree, position};
-    ScriptedPrompts prompts;
+    ScriptedPrompt prompts;
     MemoryClipboard clipboard;
     RecordingObserver observer;
     ItemNames names;
 
     void SetUp() override {
-        editor.setPrompts(&prompts);
+        editor.setPrompt(&prompts);
         editor.setClipboard(&clipboard);
-        editor.setObserver(&observer);
+        editor.addObserver(&observer);
     }
 
     // Opens a record as a file would be: browse mode, the root shown.

@@ -8,7 +8,7 @@
 #include "record/formats/flat_readers.h"
 #include "record/point_text.h"
 #include "record_bytes.h"
-#include "base/user_prompt.h"
+#include "support/scripted_prompt.h"
 
 namespace vanto::formats {
 namespace {
@@ -28,14 +28,7 @@ Entries entriesOf(const MoveList& list) {
     return out;
 }
 
-class RecordingPrompt : public UserPrompt {
-public:
-    std::vector<std::string> messages;
-    void message(std::string_view text) override { messages.emplace_back(text); }
-    bool askYesNo(std::string_view) override { return false; }
-    std::optional<int> askNumber(std::string_view, int, int, int) override { return std::nullopt; }
-    std::optional<std::string> askText(std::string_view, std::string_view) override { return std::nullopt; }
-};
+using RecordingPrompt = test::ScriptedPrompt;
 
 // ---------------------------------------------------------------- [Header]
 

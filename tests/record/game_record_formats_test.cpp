@@ -12,7 +12,7 @@
 #include "record/formats/vlo_format.h"
 #include "record/game_record.h"
 #include "record_bytes.h"
-#include "base/user_prompt.h"
+#include "support/scripted_prompt.h"
 #include "tree_dump.h"
 
 namespace vanto {
@@ -22,14 +22,7 @@ using test::dumpTree;
 using test::RecordBytes;
 using namespace std::string_literals;
 
-class RecordingPrompt : public UserPrompt {
-public:
-    std::vector<std::string> messages;
-    void message(std::string_view text) override { messages.emplace_back(text); }
-    bool askYesNo(std::string_view) override { return false; }
-    std::optional<int> askNumber(std::string_view, int, int, int) override { return std::nullopt; }
-    std::optional<std::string> askText(std::string_view, std::string_view) override { return std::nullopt; }
-};
+using RecordingPrompt = test::ScriptedPrompt;
 
 // A tree that must survive a failed read.
 void fillPrevious(CVariationTree& tree) {

@@ -8,7 +8,7 @@
 
 #include "record/game_record.h"
 #include "record/sgf_reader.h"
-#include "record/formats/vlo_format.h"
+#include "record/formats/vlo_record.h"
 #include "record/sgf_writer.h"
 #include "support/test_paths.h"
 #include "tree_dump.h"
@@ -223,16 +223,8 @@ TEST(SgfWriter, FlatText) {
         {3, 3, 0, 5, kAddBlack}, {4, 4, 0, 6, kAddBlack}, {5, 5, 0, 7, kBlackMove},
         {50, 50, 0, 8, kWhiteMove}, {10, 10, 0, 9, kBlackMove}, {1, 1, 0, 10, kMarkTriangle},
     };
-    EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Sgf),
-              "(;SZ[9]FF[4];AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
-    // The own format registers its writer.
-    EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo).substr(0, 8), "vloSgf\r\n");
-    setFlatFormatWriter(FlatTarget::Vlo, [](const GameInfo&, std::string_view body) {
-        return "own" + std::string(body);
-    });
-    EXPECT_EQ(sgfFlatText(info, entries, comments, FlatTarget::Vlo),
-              "own(;AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
-    setFlatFormatWriter(FlatTarget::Vlo, &formats::vloFlatFileText);
+    EXPECT_EQ(sgfFlatText(info, entries, comments), "(;SZ[9]FF[4];AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
+    EXPECT_EQ(formats::vloFlatText(info, entries, comments).substr(0, 8), "vloSgf\r\n");
 }
 
 }  // namespace

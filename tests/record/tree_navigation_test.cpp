@@ -160,17 +160,26 @@ TEST(TreeNavigation, VariationAndCommentSearchesStayInTheSequence) {
     EXPECT_EQ(nav::nextComment(tree, names.at("v1a")), names.at("v1b"));
 }
 
-TEST(TreeNavigation, JumpCountsMovesOfTheFirstGamesOwnSequence) {
+TEST(TreeNavigation, ItemAtMoveCountsMovesOfTheFirstGamesOwnSequence) {
     CVariationTree tree;
-    const auto names = buildTree(tree, "AB:aa B:dd@m1 TR:dd W:pp@m2 (@v B:cc W:cd B:ce ) B:dp@m3 SQ:dp@last");
-    EXPECT_EQ(nav::jumpToMove(tree, 1), names.at("m1"));
-    EXPECT_EQ(nav::jumpToMove(tree, 2), names.at("m2"));
-    EXPECT_EQ(nav::jumpToMove(tree, 3), names.at("m3"));
-    EXPECT_EQ(nav::jumpToMove(tree, 4), names.at("last"));
-    EXPECT_EQ(nav::jumpToMove(tree, 1000), names.at("last"));
+    const auto names = buildTree(tree, "AB:aa@setup B:dd@m1 TR:dd W:pp@m2 (@v B:cc W:cd B:ce ) B:dp@m3 SQ:dp@last");
+    EXPECT_EQ(nav::itemAtMove(tree, 0), names.at("setup")) << "move 0 shows the setup stones, no move";
+    EXPECT_EQ(nav::itemAtMove(tree, 1), names.at("m1"));
+    EXPECT_EQ(nav::itemAtMove(tree, 2), names.at("m2"));
+    EXPECT_EQ(nav::itemAtMove(tree, 3), names.at("m3"));
+    EXPECT_EQ(nav::itemAtMove(tree, 4), names.at("last"));
+    EXPECT_EQ(nav::itemAtMove(tree, 1000), names.at("last"));
+
+    CVariationTree plain;
+    const auto plainNames = buildTree(plain, "B:dd@m1 W:pp");
+    EXPECT_EQ(nav::itemAtMove(plain, 0), plain.firstGame()) << "no setup: move 0 is the game item";
+    EXPECT_EQ(nav::itemAtMove(plain, 1), plainNames.at("m1"));
+
     CVariationTree empty;
     buildTree(empty, "");
-    EXPECT_EQ(nav::jumpToMove(empty, 3), kNoItem);
+    EXPECT_EQ(nav::itemAtMove(empty, 3), empty.firstGame());
+    CVariationTree none;
+    EXPECT_EQ(nav::itemAtMove(none, 1), kNoItem);
 }
 
 TEST(TreeNavigation, MainDiagramLeavesAllVariations) {

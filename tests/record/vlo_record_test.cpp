@@ -151,7 +151,7 @@ TEST(VloRecord, FlatWriterOfDiagramEditingWritesAReadableFile) {
     comments.add(7, "note ] \x01");
     const std::vector<ElementRecord> entries = {
         {3, 3, 0, 5, kAddBlack}, {5, 5, 0, 7, kBlackMove}, {6, 6, 0, 8, kWhiteMove}};
-    std::string file = sgfFlatText(info, entries, comments, FlatTarget::Vlo);
+    std::string file = vloFlatText(info, entries, comments);
     ReadBack back = readBack(file);
     ASSERT_TRUE(back.outcome.ok);
     EXPECT_EQ(back.dump,

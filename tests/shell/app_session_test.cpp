@@ -157,7 +157,7 @@ private slots:
                  QStringLiteral("VanteloKifuStudio 8.74  Kuro VS Shiro  Black wins by resignation  Evening Cup"));
         QVERIFY(s.window.pathPane()->text().endsWith("evening.sgf"));
         QCOMPARE(s.window.document().recentFiles().value(0), QFileInfo(path).absoluteFilePath());
-        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Browse));
         QCOMPARE(s.view()->boardGeometry().size(), 9);
         QVERIFY(s.window.board().frame()->barText()->text().contains("Kuro"));
 
@@ -212,7 +212,7 @@ private slots:
 
         // Marks and labels on the variation's last move.
         s.window.dispatchCommand(cmd::kAddTriangle);
-        QCOMPARE(s.editor().tool(), int(kToolTriangle));
+        QCOMPARE(s.editor().tool(), int(Tool::Triangle));
         s.click(2, 2);
         QTRY_COMPARE(s.markAt(2, 2), 6);
         // A double click on the mark writes its symbol into the comment,
@@ -235,7 +235,7 @@ private slots:
         s.click(8, 7);
         QTRY_COMPARE(s.tree().labelOf(s.tree().idOf(s.editor().currentItem())), std::string("B"));
         s.window.dispatchCommand(cmd::kAddLetter);   // toggles back to moves
-        QCOMPARE(s.editor().tool(), int(kToolMove));
+        QCOMPARE(s.editor().tool(), int(Tool::Move));
 
         // Delete the variation's branch after the question.
         const ItemHandle variation = s.tree().parent(variationMove);
@@ -253,7 +253,7 @@ private slots:
         s.key(Qt::Key_F6);
         QTRY_COMPARE(s.editor().movesShown(), 2);
         s.window.dispatchCommand(cmd::kInsertMode);
-        QCOMPARE(s.editor().subMode(), int(kSubInsert));
+        QCOMPARE(s.editor().subMode(), int(SubMode::Insert));
         s.click(1, 9);
         QTRY_COMPARE(s.colourAt(1, 9), 1);
         QCOMPARE(s.tree().itemCount(), itemsBefore + 1);
@@ -269,7 +269,7 @@ private slots:
         const auto before = io->sgfText(s.tree());
         QVERIFY(before);
         s.window.dispatchCommand(cmd::kNew);
-        QCOMPARE(s.editor().viewMode(), int(kModeNormal));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Normal));
         QVERIFY(s.window.document().openByPath(saved));
         QCOMPARE(io->sgfText(s.tree()), before);
         QCOMPARE(s.window.document().recentFiles().value(0), saved);
@@ -282,13 +282,13 @@ private slots:
         QCOMPARE(io->sgfText(s.tree()), before);
         s.window.openDroppedUrls({QUrl::fromLocalFile(path)});
         QCOMPARE(s.window.document().fileName(), QFileInfo(path).absoluteFilePath());
-        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Browse));
 
         // A file no reader takes: the record stays, in the entering mode.
         const size_t shownItems = s.tree().itemCount();
         QVERIFY(!s.window.document().openByPath(writeScratch("junk.sgf", QByteArray(64, '\x01'))));
         QCOMPARE(s.tree().itemCount(), shownItems);
-        QCOMPARE(s.editor().viewMode(), int(kModeNormal));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Normal));
         QCOMPARE(s.window.document().fileName(), QFileInfo(path).absoluteFilePath());
 
         // A right click with no tool and the delete option off opens BoardEdit.
@@ -309,7 +309,7 @@ private slots:
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         s.window.startUp(StartRequest{});
-        QCOMPARE(s.editor().viewMode(), int(kModeNormal));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Normal));
         s.click(4, 4);
         QTRY_COMPARE(s.colourAt(4, 4), 1);
         s.click(5, 4);
@@ -389,11 +389,11 @@ private slots:
 
         // Counting: the status panes and the comment pane get the count.
         s.window.dispatchCommand(cmd::kCountTerritory);
-        QCOMPARE(s.editor().viewMode(), int(kModeCounting));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Counting));
         QVERIFY(!s.window.findChild<QLabel*>("areaPane")->text().isEmpty());
         QVERIFY(!s.comment().isEmpty());
         s.window.dispatchCommand(cmd::kCountTerritory);
-        QCOMPARE(s.editor().viewMode(), int(kModeNormal));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Normal));
 
         const bool coordinates = s.view()->boardSettings().coordinates;
         s.window.dispatchCommand(cmd::kCoordinate);
@@ -443,7 +443,7 @@ private slots:
 
         // A pane button runs its command.
         frame->paneButton(1070)->click();   // Insert Mode
-        QCOMPARE(s.editor().subMode(), int(kSubInsert));
+        QCOMPARE(s.editor().subMode(), int(SubMode::Insert));
     }
 
     // The editor and the frame speak of a command's state in one type: what
@@ -486,8 +486,8 @@ private slots:
             {"a new record (normal mode)", [&] { s.window.dispatchCommand(cmd::kNew); }, true},
             {"an opened record (browse mode)", [&] { QVERIFY(s.window.document().openByPath(path)); }, true},
             {"counting territory", [&] { s.window.dispatchCommand(cmd::kCountTerritory); }, false},
-            {"diagram input", [&] { s.editor().setViewMode(kModeDiagram); }, false},
-            {"network play", [&] { s.editor().setViewMode(kModeNetwork); }, false},
+            {"diagram input", [&] { s.editor().setViewMode(ViewMode::DiagramInput); }, false},
+            {"network play", [&] { s.editor().setViewMode(ViewMode::Network); }, false},
         };
         for (const Case& c : cases) {
             s.window.document().openByPath(path);
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(s.tree().itemCount(), size_t(2));
         s.window.dispatchCommand(cmd::kPasteSgf);
         QCOMPARE(s.tree().itemCount(), size_t(6));
-        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Browse));
         QVERIFY(s.window.windowTitle().contains("Kuro VS Shiro"));
 
         // The information dialog from the tree's root: new names reach the
@@ -769,12 +769,12 @@ private slots:
         const ItemHandle last = s.editor().currentItem();
         const std::string lastText = s.tree().text(last);
         s.window.dispatchCommand(cmd::kCountTerritory);
-        QCOMPARE(s.editor().viewMode(), int(kModeCounting));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Counting));
         box->setText(QStringLiteral("Counted"));
         s.window.viewTimer().tick();
         QCOMPARE(s.tree().text(last), lastText);
         s.window.dispatchCommand(cmd::kCountTerritory);
-        QCOMPARE(s.editor().viewMode(), int(kModeBrowse));
+        QCOMPARE(s.editor().viewMode(), int(ViewMode::Browse));
         box->setText(QString());
         s.window.dispatchCommand(cmd::kAddTriangle);
         s.click(1, 1);

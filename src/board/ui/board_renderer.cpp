@@ -22,8 +22,7 @@ const QColor kLabelColour(255, 5, 5);
 
 QColor toQColor(RgbColour c) { return QColor(c.red, c.green, c.blue); }
 
-bool isDiagramMode(int mode) { return mode >= kModeDiagramFirst && mode <= kModeDiagramLast; }
-bool drawsNothingMore(int mode) { return mode == 7 || mode == 8; }
+bool drawsNothingMore(ViewMode mode) { return mode == ViewMode::NoBoard || mode == ViewMode::NoBoardAlt; }
 
 QRect toQRect(const PixelRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
 
@@ -308,7 +307,7 @@ void BoardRenderer::paintPoint(QPainter& p, const BoardRenderInput& in, int x, i
         paintStone(p, in, centre, colour);
         if (mark == kNoMark) paintNumber(p, in, centre, x, y, colour);
     }
-    if (mark != kNoMark || in.viewMode == kModeCounting) paintMark(p, in, centre, x, y, colour);
+    if (mark != kNoMark || in.viewMode == ViewMode::Counting) paintMark(p, in, centre, x, y, colour);
     // With numbers off the last move carries a small square.
     if (stone && mark == kNoMark && !in.options.moveMarker && marksLastMove(in, x, y)) {
         const int c = std::max(drawnDiameter_ / 5, 1);
@@ -372,7 +371,7 @@ void BoardRenderer::paintMark(QPainter& p, const BoardRenderInput& in, QPointF c
                               int colour) const {
     const int mark = in.position->MarkAt(x, y);
     const int d = drawnDiameter_;
-    if (in.viewMode == kModeCounting && colour == kColourEmpty) {
+    if (in.viewMode == ViewMode::Counting && colour == kColourEmpty) {
         drawCountingMark(p, centre, in.position->RegionOwnerAt(x, y), countingMarkSide(d));
         return;
     }

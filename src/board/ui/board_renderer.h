@@ -20,6 +20,7 @@
 #include "board/board_geometry.h"
 #include "board/board_position.h"
 #include "board/board_settings.h"
+#include "board/editor_modes.h"
 #include "board/move_numbering.h"
 
 class QPainter;
@@ -36,13 +37,6 @@ struct RenderOptions {
     QString printFontFace = QStringLiteral("Impact");
 };
 
-// View modes the renderer tells apart.
-inline constexpr int kModeBrowse = 1;
-inline constexpr int kModeNormal = 2;
-inline constexpr int kModeDiagramFirst = 3;
-inline constexpr int kModeDiagramLast = 5;
-inline constexpr int kModeCounting = 11;
-
 struct BoardRenderInput {
     const BoardPosition* position = nullptr;
     const CBoardGeometry* geometry = nullptr;
@@ -53,7 +47,7 @@ struct BoardRenderInput {
     NumberingBases bases;
     // Label text by item id (mark 9); empty when unknown.
     std::function<QString(int itemId)> labelText;
-    int viewMode = kModeBrowse;
+    ViewMode viewMode = ViewMode::Browse;
     bool lastMoveMarker = true;  // draw the last-move marker in full repaints
     bool blackAndWhite = false;  // printing and monochrome export
     bool printing = false;       // print layout: smaller coordinates, no 3D lines

@@ -10,7 +10,6 @@ namespace vanto::board_ui {
 
 namespace {
 
-bool isDiagramLayoutMode(int mode) { return mode >= kModeDiagramFirst && mode <= kModeDiagramLast; }
 
 // An empty position for the time before the document gives one.
 const BoardPosition& emptyPosition() {
@@ -48,8 +47,8 @@ void BoardView::setRenderOptions(const RenderOptions& options) {
     repaintBoard();
 }
 
-void BoardView::setViewMode(int mode) {
-    if (isDiagramLayoutMode(mode) != isDiagramLayoutMode(input_.viewMode)) layoutPending_ = true;
+void BoardView::setViewMode(ViewMode mode) {
+    if (isDiagramMode(mode) != isDiagramMode(input_.viewMode)) layoutPending_ = true;
     input_.viewMode = mode;
     repaintBoard();
 }
@@ -72,7 +71,7 @@ void BoardView::positionRebuilt(Point lastMove, int moveNumber, const NumberingB
         geometry_.SetSize(input_.position->size());
         layoutPending_ = true;
     }
-    if (!pictureValid_ || layoutPending_ || basesChanged || input_.viewMode == kModeCounting ||
+    if (!pictureValid_ || layoutPending_ || basesChanged || input_.viewMode == ViewMode::Counting ||
         devicePixelRatioF() != appliedRatio_) {
         lastRepainted_ = geometry_.size() * geometry_.size();
         repaintBoard();
@@ -131,7 +130,7 @@ void BoardView::toggleCoordinates() {
 void BoardView::storeSettings() const { storeBoardSettings(settings_); }
 
 LayoutKind BoardView::layoutKind() const {
-    if (isDiagramLayoutMode(input_.viewMode)) return LayoutKind::kDiagramInput;
+    if (isDiagramMode(input_.viewMode)) return LayoutKind::kDiagramInput;
     return screenLayoutKind(settings_.coordinates, settings_.bigBoard);
 }
 

@@ -30,8 +30,8 @@ public:
     void setRenderOptions(const RenderOptions& options);
     // 1 browse, 2 normal, 3-5 diagram input, 11 counting ...; a change between
     // the diagram layout and the others lays the board out again.
-    void setViewMode(int mode);
-    int viewMode() const { return input_.viewMode; }
+    void setViewMode(ViewMode mode);
+    ViewMode viewMode() const { return input_.viewMode; }
 
     // After each rebuild of the position: the last move ((0, 0) or a pass:
     // none), the current move number and the numbering bases. Repaints the

@@ -67,7 +67,7 @@ void readHeaderText(std::string_view bytes, MoveList& list, UserPrompt* prompt) 
         if (lines[i].size() < 9) continue;
         if (readDataLine(lines[i], list)) continue;
         if (++misfits == 5) {
-            if (prompt) prompt->message(kFailedToReadFile);
+            if (prompt) prompt->message("", kFailedToReadFile);
             list.dropEntries();
             return;
         }

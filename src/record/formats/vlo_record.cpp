@@ -6,13 +6,10 @@
 #include "record/sgf_writer.h"
 
 namespace vanto::formats {
-namespace {
 
-// The flat writer of the diagram-editing modes saves own-format files
-// through this.
-const bool kFlatWriterRegistered = (setFlatFormatWriter(FlatTarget::Vlo, &vloFlatFileText), true);
-
-}  // namespace
+std::string vloFlatText(const GameInfo& info, std::span<const ElementRecord> entries, const IdTextMap& comments) {
+    return vloFlatFileText(info, "(" + sgfFlatBody(entries, comments, info.boardSize));
+}
 
 ReadOutcome readVloRecord(CGameRecord& record) {
     GameInfo& info = record.gameInfo();

@@ -2,6 +2,7 @@
 // Reading and writing the program's own format with the game tree: the
 // body is the record's SGF text (see vlo_format.h for its transform).
 
+#include <span>
 #include <string>
 
 #include "base/result.h"
@@ -19,6 +20,9 @@ ReadOutcome readVloRecord(CGameRecord& record);
 std::string vloBodySgf(const CVariationTree& tree);
 // The whole file: header and scrambled body.
 std::string vloFileText(const CVariationTree& tree);
+// The flat writer of diagram editing in the own format: the header and the
+// scrambled flat body (see sgfFlatBody).
+std::string vloFlatText(const GameInfo& info, std::span<const ElementRecord> entries, const IdTextMap& comments);
 // Writes the file through a temporary file beside the target; false (and
 // the old file intact) when it cannot be written.
 Status writeVlo(const CVariationTree& tree, const std::string& path);

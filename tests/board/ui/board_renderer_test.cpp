@@ -148,7 +148,7 @@ private slots:
         // Counting: black's area shows solid black squares on empty points.
         vanto::test::placeRows(scene.position, {".X...", "XX...", ".....", "...OO", "...O."});
         scene.position.CountScore(0, true);
-        scene.input.viewMode = board_ui::kModeCounting;
+        scene.input.viewMode = board_ui::ViewMode::Counting;
         image = scene.render();
         dumpImage(image, "counting");
         const auto& g = scene.geometry;
