@@ -5,15 +5,15 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "base/user_prompt.h"
 #include "record/variation_tree.h"
-#include "shell/prompt.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
 
 namespace vanto::shell {
 
 Autosave::Autosave(CQuilvaneDoc& doc, RecordIo& io, const QString& folder, QObject* parent)
-    : QObject(parent), doc_(doc), io_(&io), folder_(folder + "/autosave") {
+    : QObject(parent), doc_(doc), io_(io), folder_(folder + "/autosave") {
     connect(&timer_, &QTimer::timeout, this, &Autosave::saveNow);
     // A saved or replaced record needs no copy any more.
     connect(&doc_, &CQuilvaneDoc::modifiedChanged, this, [this](bool modified) {
@@ -43,8 +43,7 @@ void Autosave::start(int intervalMs) {
 bool Autosave::saveNow() {
     if (!locked_ || !doc_.isModified()) return false;
     const QString temporary = recordPath() + ".part";
-    const auto result = io_->write(doc_.tree(), temporary.toStdString(), kKindSgf);
-    if (!result.ok) {
+    if (!io_.write(doc_.tree(), QFile::encodeName(temporary).toStdString(), RecordKind::Sgf)) {
         QFile::remove(temporary);
         return false;
     }
@@ -73,7 +72,7 @@ std::optional<Autosave::Pending> Autosave::pending() const {
     return pending;
 }
 
-bool Autosave::offerRestore(Prompt& prompt) {
+bool Autosave::offerRestore(UserPrompt& prompt) {
     const auto left = pending();
     if (!left) return false;
     const QString what = left->originalPath.isEmpty() ? tr("an unsaved record")
@@ -82,13 +81,12 @@ bool Autosave::offerRestore(Prompt& prompt) {
         tr("VanteloKifuStudio did not close properly. Restore the autosaved copy of %1 from %2?")
             .arg(what, QLocale().toString(left->written, QLocale::ShortFormat));
     bool restored = false;
-    if (prompt.askYesNo(QStringLiteral("VanteloKifuStudio 8.74"), text)) {
+    if (prompt.askYesNo("", text.toStdString())) {
         restored = doc_.openRecovered(left->recordPath);
     }
     // Keep a copy that could not be read: the next start offers it again.
     if (restored || !QFileInfo::exists(left->recordPath) ||
-        !prompt.askYesNo(QStringLiteral("VanteloKifuStudio 8.74"),
-                         tr("Keep the autosaved copy for the next start?"))) {
+        !prompt.askYesNo("", tr("Keep the autosaved copy for the next start?").toStdString())) {
         QFile::remove(left->recordPath);
         QFile::remove(infoPath());
     }

@@ -14,10 +14,13 @@
 #include <memory>
 #include <optional>
 
+namespace vanto {
+class UserPrompt;
+}
+
 namespace vanto::shell {
 
 class CQuilvaneDoc;
-class Prompt;
 class RecordIo;
 
 class Autosave : public QObject {
@@ -28,7 +31,6 @@ public:
     Autosave(CQuilvaneDoc& doc, RecordIo& io, const QString& folder, QObject* parent = nullptr);
     ~Autosave() override;
 
-    void setRecordIo(RecordIo& io) { io_ = &io; }
     // Takes the folder's lock; false when another running copy holds it
     // (this copy then neither saves nor offers).
     bool acquire();
@@ -50,14 +52,14 @@ public:
     // Asks whether to restore a left-over copy. Yes: the copy becomes the
     // shown record, modified and without a file name. Either way the copy
     // is removed afterwards. True when a record was restored.
-    bool offerRestore(Prompt& prompt);
+    bool offerRestore(UserPrompt& prompt);
 
     QString recordPath() const;
     QString infoPath() const;
 
 private:
     CQuilvaneDoc& doc_;
-    RecordIo* io_;
+    RecordIo& io_;
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     bool locked_ = false;

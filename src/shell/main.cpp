@@ -5,6 +5,7 @@
 #include "app/ui/app_paths.h"
 #include "app/ui/app_settings.h"
 #include "shell/desktop_registration.h"
+#include "shell/app_window.h"
 #include "shell/main_window.h"
 #include "app/command_line.h"
 #include "app/library_seed.h"
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
     vanto::prepareLibraryFiles(vanto::app_ui::resourceDir().toStdString(),
                                vanto::app_ui::dataDir().toStdString());
 
-    vanto::shell::MainWindow window;
-    window.showMaximized();
+    vanto::shell::AppWindow window;
+    window.window().showMaximized();
     window.startUp(request);
     return app.exec();
 }

@@ -31,26 +31,25 @@
 #include <QTreeView>
 #include <array>
 
+#include "app/desktop_integration.h"
 #include "app/ui/app_paths.h"
-#include "shell/autoplay_interval_dialog.h"
-#include "shell/autosave.h"
-#include "board/ui/board_controller.h"
-#include "base/ui/command_icons.h"
+#include "app/ui/view_settings.h"
+#include "base/app_title.h"
 #include "base/command_ids.h"
+#include "base/ui/command_icons.h"
 #include "base/ui/command_table.h"
+#include "base/ui/dialog_host.h"
+#include "base/ui/key_handler.h"
+#include "board/board_editor.h"
+#include "board/ui/board_size_dialog.h"
+#include "record/ui/game_info_dialog.h"
+#include "record/ui/tree_pane.h"
+#include "shell/autoplay_interval_dialog.h"
 #include "shell/edit_view.h"
 #include "shell/file_associations_dialog.h"
-#include "record/ui/game_info_dialog.h"
 #include "shell/global_hot_key.h"
 #include "shell/other_setting_dialog.h"
-#include "shell/prompt.h"
 #include "shell/quilvane_doc.h"
-#include "shell/record_io.h"
-#include "shell/sound_player.h"
-#include "record/ui/tree_pane.h"
-#include "record/ui/variation_tree_model.h"
-#include "shell/view_timer.h"
-#include "app/desktop_integration.h"
 
 namespace vanto::shell {
 
@@ -60,7 +59,6 @@ namespace {
 
 constexpr const char* kToolBarStateKey = "GoToolBar/State";
 constexpr int kToolBarStateVersion = 1;
-constexpr int kSaveAsButton = 57604;   // the pane's "Save As" button
 
 // Commands that show a check mark.
 constexpr std::array kCheckable{
@@ -129,6 +127,7 @@ private:
         add(kSave, [&w] { w.document().save(); });
         add(kSaveAs, [&w] { w.document().saveAs(); });
         add(kSaveAsButton, [&w] { w.document().saveAs(); });
+        add(kBoardSize, [&w] { w.chooseBoardSize(); });
         add(kSaveAsNgf, [&w] { w.document().saveAsNgf(); });
         for (int i = 0; i < app_ui::RecentFiles::kMax; ++i) {
             add(kRecentFile1 + i,
@@ -147,8 +146,8 @@ private:
             [&w] {
                 // Browse and normal modes only: not while counting, in
                 // diagram input or in network play.
-                const int mode = w.board_ ? w.board_->editor().viewMode() : kModeNormal;
-                return CommandState{mode == kModeBrowse || mode == kModeNormal, false};
+                const ViewMode mode = w.editor_.viewMode();
+                return CommandState{mode == ViewMode::Browse || mode == ViewMode::Normal, false};
             });
         add(kPasteSgf, [&w] { w.document().pasteSgf(QGuiApplication::clipboard()->text()); },
             [] { return CommandState{!QGuiApplication::clipboard()->text().isEmpty(), false}; });
@@ -168,15 +167,15 @@ private:
             [&w] { return CommandState{true, !w.statusBar()->isHidden()}; });
         add(kPlaySound,
             [&w] {
-                app_ui::ViewOptions options = w.viewOptions();
+                app_ui::ViewOptions options = w.settings_.options();
                 options.playSound = !options.playSound;
-                w.setViewOptions(options);
+                w.settings_.setOptions(options);
             },
-            [&w] { return CommandState{true, w.viewOptions().playSound}; });
+            [&w] { return CommandState{true, w.settings_.options().playSound}; });
         add(kEditFont, [&w] { w.chooseFont(0); });
         add(kStoneFont, [&w] { w.chooseFont(1); });
         add(kPrintFont, [&w] { w.chooseFont(2); });
-        add(kDefaultFont, [&w] { w.setFonts(app_ui::FontSettings::defaults()); });
+        add(kDefaultFont, [&w] { w.settings_.setFonts(app_ui::FontSettings::defaults()); });
         add(kOtherSetting, [&w] { w.showOtherSetting(); });
         add(kAutoplayInterval, [&w] { w.showAutoplayInterval(); });
         add(kFileAssociations, [&w] { w.showFileAssociations(); });
@@ -200,16 +199,17 @@ private:
 
 QString MainWindow::applicationTitle() { return QString::fromLatin1(kApplication); }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const Parts& parts, QWidget* parent)
+    : QMainWindow(parent),
+      editor_(parts.editor),
+      doc_(parts.document),
+      settings_(parts.settings),
+      prompt_(parts.prompt),
+      dialogs_(parts.dialogs) {
     setWindowTitle(applicationTitle());
     setObjectName("mainWindow");
     setWindowIcon(base_ui::applicationIcon());
     setAcceptDrops(true);
-
-    auto settings = app_ui::openSettings();
-    app_ui::writeProgramPath(*settings);
-    options_ = app_ui::loadViewOptions(*settings);
-    fonts_ = app_ui::loadFontSettings(*settings);
 
     mainSplitter_ = new QSplitter(Qt::Horizontal, this);
     mainSplitter_->setObjectName("mainSplitter");
@@ -220,7 +220,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     rightSplitter_ = new QSplitter(Qt::Vertical, mainSplitter_);
     rightSplitter_->setObjectName("rightSplitter");
     editView_ = new EditView(rightSplitter_);
-    treePane_ = new TreePane(rightSplitter_);
+    treePane_ = new record_ui::TreePane(editor_.tree(), *this, rightSplitter_);
+    treePane_->setDecoder([this](const std::string& bytes) { return doc_.decode(bytes); });
 
     mainSplitter_->addWidget(boardArea_);
     mainSplitter_->addWidget(rightSplitter_);
@@ -235,17 +236,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(mainSplitter_, &QSplitter::splitterMoved, this, moved);
     connect(rightSplitter_, &QSplitter::splitterMoved, this, moved);
 
-    runDialog = [](QDialog& dialog) { return dialog.exec(); };
-    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    dialogPrompt_ = std::make_unique<DialogPrompt>(this);
-    prompt_ = dialogPrompt_.get();
-    ownRecordIo_ = makeRecordIo();
-    recordIo_ = ownRecordIo_.get();
-    doc_ = std::make_unique<CQuilvaneDoc>(treePane_->tree(), *recordIo_, *prompt_, this);
-    sounds_ = std::make_unique<SoundPlayer>(this);
-    sounds_->loadAll(options_);
-    timer_ = std::make_unique<ViewTimer>(this);
-    autosave_ = std::make_unique<Autosave>(*doc_, *recordIo_, app_ui::dataDir(), this);
     shellCommands_ = std::make_unique<ShellCommands>(*this);
     providers_.push_back(shellCommands_.get());
 
@@ -254,33 +244,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildStatusBar();
     restoreToolBarState();
     connectDocument();
-    editView_->setEditFont(fonts_.edit.toQFont());
-    treePane_->setStateFunction([this](int id) { return commandState(id); });
-    connect(treePane_, &TreePane::commandRequested, this, &MainWindow::dispatchCommand);
-    timer_->commentWriteBack = [this] { writeBackComment(); };
-    showVariationMode = [] { return false; };
-    connect(treePane_, &TreePane::selectionAboutToChange, this, &MainWindow::writeBackPanes);
-    connect(treePane_, &TreePane::itemSelected, this, [this](ItemHandle item) {
-        showComment(item);
-        emit itemSelected(item);
-        requestCommandRefresh();
-    });
+    editView_->setEditFont(settings_.fonts().edit.toQFont());
+    connect(&settings_, &app_ui::ViewSettings::fontsChanged, this,
+            [this](const app_ui::FontSettings& fonts) { editView_->setEditFont(fonts.edit.toQFont()); });
+    connect(&settings_, &app_ui::ViewSettings::optionsChanged, this, [this] { requestCommandRefresh(); });
+    connect(treePane_, &record_ui::TreePane::selectionAboutToChange, this, &MainWindow::aboutToRunCommand);
     hotKey_ = std::make_unique<GlobalHotKey>(this);
     hotKey_->registerShiftZ();
     connect(hotKey_.get(), &GlobalHotKey::activated, this, &MainWindow::toggleShownByHotKey);
-    board_ = new BoardController(*this);
     applyInitialSize();
     refreshCommands();
 }
 
-CommandStateProvider* MainWindow::boardCommandProvider() const { return board_; }
-
-MainWindow::~MainWindow() {
-    timer_->stop();
-    // The board controller reaches into the window's parts: it goes first.
-    delete board_;
-    board_ = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 QAction* MainWindow::makeAction(int id, const QString& text) {
     auto* action = new QAction(text, this);
@@ -331,7 +307,7 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildRecentMenu() {
     recentMenu_->clear();
-    const QStringList files = doc_->recentFiles();
+    const QStringList files = doc_.recentFiles();
     for (int i = 0; i < app_ui::RecentFiles::kMax; ++i) {
         QAction* action = actions_.value(kRecentFile1 + i);
         if (i >= files.size()) continue;
@@ -371,29 +347,20 @@ void MainWindow::buildStatusBar() {
     pathPane_ = makePane(bar, "pathPane", 131);
 }
 
-void MainWindow::setAreaText(const QString& text) { areaPane_->setText(text); }
-void MainWindow::setTerritoryText(const QString& text) { territoryPane_->setText(text); }
-
-void MainWindow::connectDocument() {
-    connect(doc_.get(), &CQuilvaneDoc::titleChanged, this, &QWidget::setWindowTitle);
-    connect(doc_.get(), &CQuilvaneDoc::fileNameChanged, this, [this](const QString& path) {
-        pathPane_->setText(QDir::toNativeSeparators(path));
-    });
-    connect(doc_.get(), &CQuilvaneDoc::recentFilesChanged, this, [this] { buildRecentMenu(); });
-    connect(doc_.get(), &CQuilvaneDoc::recordReplaced, this, &MainWindow::onRecordReplaced);
-    connect(doc_.get(), &CQuilvaneDoc::openFailed, this, [this](const QString& path, const QString& reason) {
-        statusBar()->showMessage(tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), reason), 10000);
-    });
-    connect(doc_.get(), &CQuilvaneDoc::modifiedChanged, this, [this] { requestCommandRefresh(); });
+void MainWindow::setScoreTexts(const QString& area, const QString& territory) {
+    areaPane_->setText(area);
+    territoryPane_->setText(territory);
 }
 
-void MainWindow::onRecordReplaced() {
-    treePane_->setDecoder([this](const std::string& bytes) { return doc_->decode(bytes); });
-    treePane_->reloadTree();
-    commentItem_ = kNoItem;
-    showComment(treePane_->tree().selection());
-    emit itemSelected(treePane_->tree().selection());
-    requestCommandRefresh();
+void MainWindow::connectDocument() {
+    connect(&doc_, &CQuilvaneDoc::titleChanged, this, &QWidget::setWindowTitle);
+    connect(&doc_, &CQuilvaneDoc::fileNameChanged, this,
+            [this](const QString& path) { pathPane_->setText(QDir::toNativeSeparators(path)); });
+    connect(&doc_, &CQuilvaneDoc::recentFilesChanged, this, [this] { buildRecentMenu(); });
+    connect(&doc_, &CQuilvaneDoc::openFailed, this, [this](const QString& path, const QString& reason) {
+        statusBar()->showMessage(tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), reason), 10000);
+    });
+    connect(&doc_, &CQuilvaneDoc::modifiedChanged, this, [this] { requestCommandRefresh(); });
 }
 
 void MainWindow::setBoardWidget(QWidget* board) {
@@ -403,58 +370,6 @@ void MainWindow::setBoardWidget(QWidget* board) {
     boardArea_->deleteLater();
     boardArea_ = board;
     mainSplitter_->setSizes(sizes);
-}
-
-// ---- comment pane and sounds ------------------------------------------------
-
-namespace {
-
-uint32_t commentId(const CVariationTree& tree, ItemHandle item) {
-    return item == tree.root() ? 0 : tree.idOf(item);
-}
-
-}  // namespace
-
-void MainWindow::showComment(unsigned item) {
-    writeBackComment();
-    CVariationTree& tree = treePane_->tree();
-    commentItem_ = tree.isValid(item) ? item : kNoItem;
-    // A diagram mark's data is a move number, not an id: it has no comment.
-    const bool hasComment = commentItem_ && tree.kind(commentItem_) != ItemKind::DiagramMark;
-    shownComment_ = hasComment ? doc_->decode(tree.commentOf(commentId(tree, commentItem_))) : QString();
-    editView_->commentEdit()->setPlainText(shownComment_);
-    shownComment_ = editView_->commentEdit()->toPlainText();
-}
-
-void MainWindow::showTransientText(const QString& text) {
-    writeBackComment();
-    commentItem_ = kNoItem;
-    editView_->commentEdit()->setPlainText(text);
-    shownComment_ = editView_->commentEdit()->toPlainText();
-}
-
-void MainWindow::writeBackPanes() {
-    if (timer_->nodeNameWriteBack) timer_->nodeNameWriteBack();
-    writeBackComment();
-}
-
-void MainWindow::writeBackComment() {
-    CVariationTree& tree = treePane_->tree();
-    if (!commentItem_ || !tree.isValid(commentItem_)) return;
-    const ItemKind kind = tree.kind(commentItem_);
-    if (kind == ItemKind::Variation || kind == ItemKind::Root || kind == ItemKind::DiagramMark) return;
-    if (kind == ItemKind::Game && showVariationMode && showVariationMode()) return;
-    const QString text = editView_->commentEdit()->toPlainText();
-    if (text == shownComment_) return;
-    tree.setComment(commentId(tree, commentItem_), doc_->encode(text));
-    shownComment_ = text;
-    doc_->setModifiedFlag(true);
-}
-
-void MainWindow::playMoveSound(unsigned item, bool captured) {
-    CVariationTree& tree = treePane_->tree();
-    if (!tree.isValid(item)) return;
-    sounds_->playMoveSound(tree.kind(item), captured, options_.playSound);
 }
 
 // ---- commands ---------------------------------------------------------------
@@ -479,7 +394,7 @@ CommandState MainWindow::commandState(int id) const {
 void MainWindow::dispatchCommand(int id) {
     // Text typed since the last timer tick belongs to the record before any
     // command (New, Open, Save ...) looks at it.
-    writeBackPanes();
+    emit aboutToRunCommand();
     if (!commandState(id).enabled) {
         refreshCommands();
         return;
@@ -509,77 +424,62 @@ void MainWindow::requestCommandRefresh() {
 
 // ---- settings -----------------------------------------------------------------
 
-void MainWindow::setViewOptions(const app_ui::ViewOptions& options) {
-    const bool soundsChanged = options.moveSound != options_.moveSound ||
-                               options.captureSound != options_.captureSound ||
-                               options.variationSound != options_.variationSound;
-    options_ = options;
-    auto settings = app_ui::openSettings();
-    app_ui::saveViewOptions(*settings, options_);
-    if (soundsChanged) sounds_->loadAll(options_);
-    emit viewOptionsChanged(options_);
-    requestCommandRefresh();
-}
-
-void MainWindow::setFonts(const app_ui::FontSettings& fonts) {
-    fonts_ = fonts;
-    auto settings = app_ui::openSettings();
-    app_ui::saveFontSettings(*settings, fonts_);
-    editView_->setEditFont(fonts_.edit.toQFont());
-    emit fontsChanged(fonts_);
-}
-
 void MainWindow::chooseFont(int which) {
-    app_ui::FontSettings fonts = fonts_;
+    app_ui::FontSettings fonts = settings_.fonts();
     app_ui::FontDescription* target = which == 0 ? &fonts.edit : which == 1 ? &fonts.stone : &fonts.print;
     QFontDialog dialog(target->toQFont(), this);
     dialog.setOption(QFontDialog::ScalableFonts);
-    if (runDialog(dialog) != QDialog::Accepted) return;
+    if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
     *target = app_ui::FontDescription::fromQFont(dialog.selectedFont(), target->face);
-    setFonts(fonts);
+    settings_.setFonts(fonts);
 }
 
 void MainWindow::showOtherSetting() {
-    OtherSettingDialog dialog(options_, prompt_, this);
-    if (runDialog(dialog) != QDialog::Accepted) return;
-    // WIRE: the board shows the current node again and restarts letter labels.
-    setViewOptions(dialog.options());
-    treePane_->tree().recountVariations = options_.recountVariations;
+    OtherSettingDialog dialog(settings_.options(), &prompt_, this);
+    if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
+    settings_.setOptions(dialog.options());
 }
 
 void MainWindow::showAutoplayInterval() {
-    AutoplayIntervalDialog dialog(options_.autoplayInterval, this);
-    if (runDialog(dialog) != QDialog::Accepted) return;
-    app_ui::ViewOptions options = options_;
+    AutoplayIntervalDialog dialog(settings_.options().autoplayInterval, this);
+    if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
+    app_ui::ViewOptions options = settings_.options();
     options.autoplayInterval = dialog.interval();
-    setViewOptions(options);
-    autoPlayClock_.reset();
+    settings_.setOptions(options);
 }
 
 void MainWindow::showFileAssociations() {
     FileAssociationsDialog dialog(associatedExtensions(app_ui::xdgDataHome().toStdString()), this);
-    if (runDialog(dialog) != QDialog::Accepted) return;
+    if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
     const QString failure = applyFileAssociations(dialog.chosen());
-    if (!failure.isEmpty()) prompt_->inform(tr("File Associations"), failure);
+    if (!failure.isEmpty()) prompt_.message(tr("File Associations").toStdString(), failure.toStdString());
 }
 
 void MainWindow::showGameInformation() {
-    GameInfo& info = treePane_->tree().gameInfo();
+    GameInfo& info = editor_.tree().gameInfo();
     const GameInfo before = info;
     record_ui::GameInfoDialog dialog(
-        info, [this](const std::string& bytes) { return doc_->decode(bytes); },
-        [this](const QString& text) { return doc_->encode(text); }, this);
-    if (runDialog(dialog) != QDialog::Accepted) return;
+        info, [this](const std::string& bytes) { return doc_.decode(bytes); },
+        [this](const QString& text) { return doc_.encode(text); }, this);
+    if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
     bool changed = false;
     for (const auto& field : gameInfoHeaderFields()) {
         if (before.*field.member != info.*field.member) changed = true;
     }
-    if (changed) doc_->setModifiedFlag(true);
-    setWindowTitle(doc_->windowTitle());
+    if (changed) doc_.setModifiedFlag(true);
+    setWindowTitle(doc_.windowTitle());
+}
+
+// "Board Size": a new record on a board of the chosen size.
+void MainWindow::chooseBoardSize() {
+    board_ui::BoardSizeDialog dialog(editor_.position().boardSize(), this);
+    if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
+    const int size = dialog.boardSize();
+    if (size >= 2 && size <= 29) doc_.newRecord(size);
 }
 
 void MainWindow::showHelp() {
-    openUrl(QUrl::fromLocalFile(app_ui::resourcePath("manual/index.html")));
+    dialogs_.openUrl(QUrl::fromLocalFile(app_ui::resourcePath("manual/index.html")));
 }
 
 void MainWindow::showAbout() {
@@ -594,7 +494,7 @@ void MainWindow::showAbout() {
     box.setIconPixmap(base_ui::applicationIcon().pixmap(64, 64));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
-    runDialog(box);
+    dialogs_.runDialog(box);
 }
 
 // ---- full screen ----------------------------------------------------------------
@@ -610,14 +510,13 @@ void MainWindow::toggleFullScreen() {
         if (wasMaximized_) showMaximized();
         else showNormal();
     }
-    app_ui::ViewOptions options = options_;
+    app_ui::ViewOptions options = settings_.options();
     options.fullScreen = fullScreen_;
-    setViewOptions(options);
+    settings_.setOptions(options);
 }
 
 void MainWindow::toggleShownByHotKey() {
     if (isVisible() && !isMinimized()) {
-        // WIRE: the library's record manager window hides as well.
         hide();
         return;
     }
@@ -638,7 +537,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     const QWidget* focus = QApplication::focusWidget();
     // The variation tree has seen the key already when it has the focus.
     const bool boardMayTake = !isTextField(focus) && focus != treePane_->treeView();
-    if (boardMayTake && board_ && board_->boardKey(event)) {
+    if (boardMayTake && keyHandler_ && keyHandler_->handleKey(event)) {
         event->accept();
         return;
     }
@@ -647,17 +546,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 // ---- start-up and closing --------------------------------------------------------
 
-void MainWindow::startUp(const StartRequest& request) {
-    if (options_.fullScreen && !fullScreen_) {
-        wasMaximized_ = true;
-        fullScreen_ = true;
-        showFullScreen();
-    }
-    autosave_->start();
-    if (autosave_->pending()) autosave_->offerRestore(*prompt_);
-    if (!request.recordPath.empty()) doc_->openByPath(QString::fromStdString(request.recordPath));
-    timer_->start();
-    refreshCommands();
+void MainWindow::restoreFullScreen() {
+    if (!settings_.options().fullScreen || fullScreen_) return;
+    wasMaximized_ = true;
+    fullScreen_ = true;
+    showFullScreen();
 }
 
 void MainWindow::saveToolBarState() {
@@ -674,12 +567,12 @@ void MainWindow::restoreToolBarState() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     saveToolBarState();
-    writeBackPanes();
-    if (!doc_->saveModified()) {
+    emit aboutToRunCommand();
+    if (!doc_.saveModified()) {
         event->ignore();
         return;
     }
-    autosave_->discard();
+    emit closed();
     event->accept();
 }
 
@@ -693,29 +586,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::openDroppedUrls(const QList<QUrl>& urls) {
-    writeBackPanes();
+    emit aboutToRunCommand();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile()) doc_->openByPath(url.toLocalFile());
+        if (url.isLocalFile()) doc_.openByPath(url.toLocalFile());
     }
-}
-
-// ---- hooks --------------------------------------------------------------------------
-
-void MainWindow::setPrompt(Prompt* prompt) {
-    prompt_ = prompt ? prompt : dialogPrompt_.get();
-    doc_->setPrompt(*prompt_);
-}
-
-Prompt& MainWindow::prompt() { return *prompt_; }
-
-RecordIo& MainWindow::recordIo() { return *recordIo_; }
-
-void MainWindow::setRecordIo(RecordIo* io) {
-    UserPrompt* readerPrompt = recordIo_->userPrompt;
-    recordIo_ = io ? io : ownRecordIo_.get();
-    recordIo_->userPrompt = readerPrompt;
-    doc_->setRecordIo(*recordIo_);
-    autosave_->setRecordIo(*recordIo_);
 }
 
 // ---- layout -----------------------------------------------------------------------------

@@ -6,61 +6,68 @@
 // command number; commands go to the first provider in the chain that owns
 // them, and one function (refreshCommands) asks the chain for the enabled
 // and checked state of every command.
+//
+// The window does not know the board: whoever builds it puts the board's
+// widget in, adds the board to the command chain and hands it the keys.
 
 #include <QHash>
 #include <QMainWindow>
 #include <QUrl>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "app/ui/app_settings.h"
 #include "base/command_state.h"
-#include "shell/view_timer.h"
-#include "app/command_line.h"
+#include "base/ui/command_host.h"
 
-class QDialog;
 class QLabel;
 class QSplitter;
 class QToolBar;
 
+namespace vanto {
+class BoardEditor;
+class UserPrompt;
+}
+namespace vanto::app_ui {
+class ViewSettings;
+}
+namespace vanto::base_ui {
+class DialogHost;
+class KeyHandler;
+}
 namespace vanto::record_ui {
 class TreePane;
-}
-namespace vanto::board_ui {
-class BoardController;
 }
 
 namespace vanto::shell {
 
-using record_ui::TreePane;
-using board_ui::BoardController;
-
 class CQuilvaneDoc;
 class EditView;
-class Prompt;
-class RecordIo;
-class SoundPlayer;
-class Autosave;
 class GlobalHotKey;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public base_ui::CommandHost {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // What the window works with; all of them outlive it.
+    struct Parts {
+        BoardEditor& editor;
+        CQuilvaneDoc& document;
+        app_ui::ViewSettings& settings;
+        UserPrompt& prompt;
+        base_ui::DialogHost& dialogs;
+    };
+    explicit MainWindow(const Parts& parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // --- panes -----------------------------------------------------------
     QWidget* boardArea() const { return boardArea_; }
     void setBoardWidget(QWidget* board);
+    // Keys that reach the window with no text field focused go here.
+    void setBoardKeyHandler(base_ui::KeyHandler* handler) { keyHandler_ = handler; }
     EditView* editView() const { return editView_; }
-    TreePane* treePane() const { return treePane_; }
+    record_ui::TreePane* treePane() const { return treePane_; }
     QSplitter* mainSplitter() const { return mainSplitter_; }
     QSplitter* rightSplitter() const { return rightSplitter_; }
-    CQuilvaneDoc& document() { return *doc_; }
-    SoundPlayer& sounds() { return *sounds_; }
-    ViewTimer& viewTimer() { return *timer_; }
-    Autosave& autosave() { return *autosave_; }
+    CQuilvaneDoc& document() { return doc_; }
 
     static QString applicationTitle();
     // Files dropped on the window open one after the other; other URLs are ignored.
@@ -70,46 +77,18 @@ public:
     // Providers added later are asked first.
     void addCommandProvider(CommandStateProvider* provider);
     void removeCommandProvider(CommandStateProvider* provider);
-    CommandState commandState(int id) const;
-    void dispatchCommand(int id);
+    CommandState commandState(int id) const override;
+    void dispatchCommand(int id) override;
     // The one place that enables and checks menu items and toolbar buttons.
     void refreshCommands();
     // Coalesces many requests into one refresh on the next event loop turn.
-    void requestCommandRefresh();
-    QAction* commandAction(int id) const { return actions_.value(id); }
+    void requestCommandRefresh() override;
+    QAction* commandAction(int id) const override { return actions_.value(id); }
     QList<QToolBar*> toolBars() const { return toolBars_; }
 
-    // --- comment pane and sounds -----------------------------------------
-    // Shows the item's comment (the root shows the game comment). A changed
-    // text of the item shown before is written back first.
-    void showComment(unsigned item);
-    // Stores the pane's text as the comment of the item it shows, when it
-    // changed; not for variation items, the root, or a game item while the
-    // show-variation mode is on. The 100 ms timer calls this.
-    void writeBackComment();
-    // The timer's write-back steps at once (node name, then comment): before
-    // any command or input moves away from the shown item.
-    void writeBackPanes();
-    // Shows a text that belongs to no item (the counting result); it is
-    // never written back into the record.
-    void showTransientText(const QString& text);
-    std::function<bool()> showVariationMode;     // the editor's flag
-    // After a rebuild: the move, capture or variation sound.
-    void playMoveSound(unsigned item, bool captured);
-
     // --- status bar ------------------------------------------------------
-    void setAreaText(const QString& text);
-    void setTerritoryText(const QString& text);
+    void setScoreTexts(const QString& area, const QString& territory);
     QLabel* pathPane() const { return pathPane_; }
-
-    // --- settings ----------------------------------------------------------
-    const app_ui::ViewOptions& viewOptions() const { return options_; }
-    void setViewOptions(const app_ui::ViewOptions& options);   // stores and announces
-    const app_ui::FontSettings& fonts() const { return fonts_; }
-    void setFonts(const app_ui::FontSettings& fonts);
-
-    // Automatic play's tick counter (the interval dialog restarts it).
-    AutoPlayClock& autoPlayClock() { return autoPlayClock_; }
 
     // Shift+Z anywhere on the desktop (X11 only): hides a visible window,
     // shows a hidden one maximised and in front.
@@ -118,29 +97,15 @@ public:
 
     bool fullScreenMode() const { return fullScreen_; }
     void toggleFullScreen();
-
-    // --- start-up ------------------------------------------------------------
-    // After show(): offers a crashed session's record, opens the command
-    // line's record, enters full screen when it was left on.
-    void startUp(const StartRequest& request);
-
-    BoardController& board() { return *board_; }
-    // The board's place in the command chain.
-    CommandStateProvider* boardCommandProvider() const;
-
-    // --- hooks for tests and for parts not in the shell ---------------------
-    void setPrompt(Prompt* prompt);              // nullptr: message boxes again
-    Prompt& prompt();
-    void setRecordIo(RecordIo* io);              // nullptr: the built-in one
-    RecordIo& recordIo();
-    std::function<int(QDialog&)> runDialog;      // default: exec()
-    std::function<bool(const QUrl&)> openUrl;    // default: the desktop's browser
+    // Enters full screen when it was left on at the last end.
+    void restoreFullScreen();
 
 signals:
-    void viewOptionsChanged(const app_ui::ViewOptions& options);
-    void fontsChanged(const app_ui::FontSettings& fonts);
-    // The tree pane picked an item: the board shows that position.
-    void itemSelected(unsigned item);
+    // Before a command runs or the window closes: text typed into the panes
+    // belongs to the record first.
+    void aboutToRunCommand();
+    // The user closed the window and the record was saved or given up.
+    void closed();
     // refreshCommands has run: other command surfaces follow.
     void commandsRefreshed();
 
@@ -171,16 +136,23 @@ private:
     void showOtherSetting();
     void showAutoplayInterval();
     void showFileAssociations();
+    void chooseBoardSize();
     void chooseFont(int which);
     void showHelp();
     void showAbout();
-    void onRecordReplaced();
+
+    BoardEditor& editor_;
+    CQuilvaneDoc& doc_;
+    app_ui::ViewSettings& settings_;
+    UserPrompt& prompt_;
+    base_ui::DialogHost& dialogs_;
+    base_ui::KeyHandler* keyHandler_ = nullptr;
 
     QSplitter* mainSplitter_ = nullptr;
     QSplitter* rightSplitter_ = nullptr;
     QWidget* boardArea_ = nullptr;
     EditView* editView_ = nullptr;
-    TreePane* treePane_ = nullptr;
+    record_ui::TreePane* treePane_ = nullptr;
     QLabel* areaPane_ = nullptr;
     QLabel* territoryPane_ = nullptr;
     QLabel* pathPane_ = nullptr;
@@ -189,28 +161,13 @@ private:
     bool fullScreen_ = false;
     bool wasMaximized_ = false;
     bool refreshPending_ = false;
-    unsigned commentItem_ = 0;
-    QString shownComment_;
-    AutoPlayClock autoPlayClock_;
 
     QHash<int, QAction*> actions_;       // the first action of each command
     QList<QAction*> allActions_;         // every command action (ids may repeat)
     QList<QToolBar*> toolBars_;
     std::vector<CommandStateProvider*> providers_;
     std::unique_ptr<ShellCommands> shellCommands_;
-
-    app_ui::ViewOptions options_;
-    app_ui::FontSettings fonts_;
-    std::unique_ptr<Prompt> dialogPrompt_;
-    Prompt* prompt_ = nullptr;
-    std::unique_ptr<RecordIo> ownRecordIo_;
-    RecordIo* recordIo_ = nullptr;
-    std::unique_ptr<CQuilvaneDoc> doc_;
-    std::unique_ptr<SoundPlayer> sounds_;
-    std::unique_ptr<ViewTimer> timer_;
-    std::unique_ptr<Autosave> autosave_;
     std::unique_ptr<GlobalHotKey> hotKey_;
-    BoardController* board_ = nullptr;
 };
 
 }  // namespace vanto::shell

@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "shell/prompt.h"
+#include "base/ui/dialog_prompt.h"
+#include "base/ui/qt_text.h"
 
 namespace vanto::shell {
 
@@ -59,7 +60,7 @@ QString controlName(int control) { return QStringLiteral("ctl_%1").arg(control);
 
 }  // namespace
 
-OtherSettingDialog::OtherSettingDialog(const app_ui::ViewOptions& options, Prompt* prompt, QWidget* parent)
+OtherSettingDialog::OtherSettingDialog(const app_ui::ViewOptions& options, UserPrompt* prompt, QWidget* parent)
     : QDialog(parent), base_(options), prompt_(prompt) {
     setWindowTitle(tr("Other Setting"));
     setObjectName("otherSettingDialog");
@@ -176,8 +177,8 @@ void OtherSettingDialog::restoreDefaults() {
     app_ui::ViewOptions defaults = app_ui::ViewOptions::defaults();
     defaults.noShowVariation = check(1160)->isChecked();
     // Fields the dialog does not show keep their values.
-    defaults.flag0 = base_.flag0;
-    defaults.flag8 = base_.flag8;
+    defaults.keptFlag0 = base_.keptFlag0;
+    defaults.keptFlag8 = base_.keptFlag8;
     defaults.fullScreen = base_.fullScreen;
     defaults.hideBoardBar = base_.hideBoardBar;
     defaults.hideButtonPane = base_.hideButtonPane;
@@ -193,10 +194,11 @@ void OtherSettingDialog::exclusive(QCheckBox* ticked) {
 }
 
 void OtherSettingDialog::chooseSound(QLineEdit* field) {
-    const QString filter = qtFileFilter("WAV Files(*.wav)|*.wav||");
-    const QString path = prompt_ ? prompt_->openFileName(tr("Sound"), field->text(), filter)
-                                 : DialogPrompt(this).openFileName(tr("Sound"), field->text(), filter);
-    if (!path.isEmpty()) field->setText(path.left(260));
+    base_ui::DialogPrompt dialogs(this);
+    UserPrompt& prompt = prompt_ ? *prompt_ : dialogs;
+    const auto path =
+        prompt.chooseOpenFile(tr("Sound").toStdString(), base_ui::toPath(field->text()), "WAV Files(*.wav)|*.wav||");
+    if (path) field->setText(base_ui::fromPath(*path).left(260));
 }
 
 void OtherSettingDialog::chooseColour(QColor& colour, QToolButton* swatch) {

@@ -13,14 +13,16 @@ class QLineEdit;
 class QSpinBox;
 class QToolButton;
 
-namespace vanto::shell {
+namespace vanto {
+class UserPrompt;
+}
 
-class Prompt;
+namespace vanto::shell {
 
 class OtherSettingDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit OtherSettingDialog(const app_ui::ViewOptions& options, Prompt* prompt = nullptr,
+    explicit OtherSettingDialog(const app_ui::ViewOptions& options, UserPrompt* prompt = nullptr,
                                 QWidget* parent = nullptr);
 
     // The dialog's values over the options it was opened with.
@@ -40,7 +42,7 @@ private:
     void paintSwatch(QToolButton* swatch, const QColor& colour);
 
     app_ui::ViewOptions base_;
-    Prompt* prompt_;
+    UserPrompt* prompt_;
     QColor markerColour_;
     QColor numberColour_;
     QToolButton* markerSwatch_ = nullptr;

@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "record/variation_tree.h"
 #include "app/ui/app_settings.h"
-#include "shell/prompt.h"
+#include "base/app_title.h"
+#include "base/ui/qt_text.h"
 #include "record/result_words.h"
+#include "record/variation_tree.h"
+#include "shell/record_io.h"
 
 namespace vanto::shell {
+
+using base_ui::fromPath;
+using base_ui::toPath;
 
 namespace {
 
@@ -32,10 +37,14 @@ public:
     ~WaitCursor() {
         if (active_) QApplication::restoreOverrideCursor();
     }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
 
 private:
     bool active_ = false;
 };
+
+QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 }  // namespace
 
@@ -48,9 +57,20 @@ const char* CQuilvaneDoc::openFilter() {
            "All Files(*.*)|*.*||";
 }
 
-CQuilvaneDoc::CQuilvaneDoc(CVariationTree& tree, RecordIo& io, Prompt& prompt, QObject* parent)
-    : QObject(parent), tree_(tree), io_(&io), prompt_(&prompt) {
+CQuilvaneDoc::CQuilvaneDoc(BoardEditor& editor, RecordIo& io, UserPrompt& prompt, QObject* parent)
+    : QObject(parent), editor_(editor), io_(&io), prompt_(&prompt) {
+    editor_.setTextCodec(&codec_);
+    editor_.addObserver(this);
     loadRecent();
+}
+
+CQuilvaneDoc::~CQuilvaneDoc() {
+    editor_.removeObserver(this);
+    editor_.setTextCodec(nullptr);
+}
+
+void CQuilvaneDoc::editorChanged(const EditorChanges& changes) {
+    if (changes.has(kChangedModified)) emit modifiedChanged(editor_.modified());
 }
 
 void CQuilvaneDoc::loadRecent() {
@@ -59,32 +79,22 @@ void CQuilvaneDoc::loadRecent() {
 }
 
 void CQuilvaneDoc::addRecentFile(const QString& path) {
-    recent_ = app_ui::RecentFiles::added(recent_, QFileInfo(path).absoluteFilePath());
+    recent_ = app_ui::RecentFiles::added(recent_, absolute(path));
     auto settings = app_ui::openSettings();
     app_ui::RecentFiles::save(*settings, recent_);
     emit recentFilesChanged(recent_);
 }
 
-void CQuilvaneDoc::setModifiedFlag(bool modified) {
-    if (modified_ == modified) return;
-    modified_ = modified;
-    emit modifiedChanged(modified);
-}
+QString CQuilvaneDoc::fileName() const { return fromPath(tree().gameInfo().sourcePath); }
 
-QString CQuilvaneDoc::fileName() const { return QString::fromStdString(tree_.gameInfo().sourcePath); }
-
-QString CQuilvaneDoc::takePendingPath() {
-    QString path;
-    std::swap(path, pendingPath_);
-    return path;
-}
-
-void CQuilvaneDoc::resetTree() {
-    tree_.clear();
-    tree_.gameInfo().reset();
-    tree_.addRoot();
-    tree_.addGame("Game Record");
-    tree_.select(tree_.root());
+void CQuilvaneDoc::resetTree(int boardSize) {
+    CVariationTree& t = tree();
+    t.clear();
+    t.gameInfo().reset();
+    t.gameInfo().boardSize = boardSize;
+    t.addRoot();
+    t.addGame("Game Record");
+    t.select(t.root());
 }
 
 void CQuilvaneDoc::announce() {
@@ -93,31 +103,43 @@ void CQuilvaneDoc::announce() {
     emit titleChanged(windowTitle());
 }
 
-bool CQuilvaneDoc::newRecord() {
+bool CQuilvaneDoc::newRecord(int boardSize) {
     if (!saveModified()) return false;
-    if (setViewMode) setViewMode(2);
-    resetTree();
-    kind_ = kKindSgf;
-    charset_ = RecordCharset();
-    setModifiedFlag(false);
+    resetTree(boardSize);
+    kind_ = RecordKind::Sgf;
+    charset_ = record_ui::RecordCharset();
+    editor_.startNewRecord();
     announce();
     return true;
 }
 
+void CQuilvaneDoc::recordRead(RecordKind kind, const record_ui::RecordCharset& charset, const QString& sourcePath) {
+    kind_ = kind;
+    charset_ = charset;
+    tree().gameInfo().sourcePath = sourcePath.isEmpty() ? std::string() : toPath(sourcePath);
+    editor_.recordLoaded();
+}
+
+// A file no reader accepts leaves the shown record, in the entering mode.
+void CQuilvaneDoc::failOpen(const QString& path, const QString& reason) {
+    editor_.setViewMode(ViewMode::Normal);
+    emit openFailed(path, reason);
+}
+
 bool CQuilvaneDoc::openByDialog() {
-    if (setViewMode) setViewMode(1);
     QString folder;
     if (firstOpen_) {
         firstOpen_ = false;
         if (!recent_.isEmpty()) folder = QFileInfo(recent_.first()).absolutePath();
     }
-    const QString path = prompt_->openFileName(tr("Open"), folder, qtFileFilter(openFilter()));
-    if (path.isEmpty()) return false;
+    const auto chosen = prompt_->chooseOpenFile(tr("Open").toStdString(), toPath(folder), openFilter());
+    if (!chosen) return false;
+    const QString path = fromPath(*chosen);
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray head = file.read(17);
         if (head == kIndexSignature && file.size() > 100) {
-            if (openIndexFile) openIndexFile(path);
+            emit indexFileChosen(path);
             return true;
         }
     }
@@ -129,31 +151,24 @@ bool CQuilvaneDoc::openByPath(const QString& path) {
     if (!saveModified()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (setViewMode) setViewMode(2);
-        emit openFailed(path, file.errorString());
+        failOpen(path, file.errorString());
         return false;
     }
     // The character set is judged from the first megabytes.
     const QByteArray bytes = file.read(4 * 1024 * 1024);
     file.close();
 
-    RecordReadResult result;
+    Result<RecordKind> read = fail("");
     {
         WaitCursor wait;
-        result = io_->read(QFileInfo(path).absoluteFilePath().toStdString(), tree_);
+        read = io_->read(toPath(absolute(path)), tree());
     }
-    if (!result.ok) {
-        if (setViewMode) setViewMode(2);
-        emit openFailed(path, QString::fromStdString(result.reason));
+    if (!read) {
+        failOpen(path, QString::fromStdString(read.reason()));
         return false;
     }
-    if (setViewMode) setViewMode(1);
-    kind_ = result.kind;
-    charset_ = RecordCharset::forRecord(bytes);
-    tree_.gameInfo().sourcePath = QFileInfo(path).absoluteFilePath().toStdString();
-    if (tree_.root()) tree_.select(tree_.root());
-    setModifiedFlag(false);
-    if (kind_ != kKindGameLibrary && kind_ != kKindTeachLibrary) addRecentFile(path);
+    recordRead(*read, record_ui::RecordCharset::forRecord(bytes), absolute(path));
+    if (!isLibraryKind(kind_)) addRecentFile(path);
     announce();
     return true;
 }
@@ -163,43 +178,27 @@ bool CQuilvaneDoc::openRecovered(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     file.close();
-    const auto result = io_->read(path.toStdString(), tree_);
-    if (!result.ok) return false;
-    if (setViewMode) setViewMode(1);
-    kind_ = kKindSgf;
-    charset_ = RecordCharset::forRecord(bytes);
-    tree_.gameInfo().sourcePath.clear();
-    if (tree_.root()) tree_.select(tree_.root());
+    if (!io_->read(toPath(path), tree())) return false;
+    recordRead(RecordKind::Sgf, record_ui::RecordCharset::forRecord(bytes), QString());
     announce();
-    modified_ = false;
     setModifiedFlag(true);
     return true;
 }
 
-QString CQuilvaneDoc::copySgf() const {
-    const auto text = io_->sgfText(tree_);
-    return text ? charset_.decode(*text) : QString();
-}
+QString CQuilvaneDoc::copySgf() const { return charset_.decode(io_->sgfText(tree())); }
 
 bool CQuilvaneDoc::pasteSgf(const QString& text) {
     if (text.isEmpty() || !saveModified()) return false;
     // Clipboard text is Unicode: the pasted record is kept in UTF-8.
-    const auto result = io_->readSgfText(text.toStdString(), tree_);
-    if (!result.ok) return false;
-    if (setViewMode) setViewMode(1);
-    kind_ = kKindSgf;
-    charset_ = RecordCharset();
-    tree_.gameInfo().sourcePath.clear();
-    if (tree_.root()) tree_.select(tree_.root());
-    setModifiedFlag(false);
+    if (!io_->readSgfText(text.toStdString(), tree())) return false;
+    recordRead(RecordKind::Sgf, record_ui::RecordCharset(), QString());
     announce();
     return true;
 }
 
 bool CQuilvaneDoc::writeTo(const QString& path) {
-    const auto result = io_->write(tree_, path.toStdString(), kind_);
-    if (!result.ok) return false;
-    tree_.gameInfo().sourcePath = path.toStdString();
+    if (!io_->write(tree(), toPath(path), kind_)) return false;
+    tree().gameInfo().sourcePath = toPath(path);
     setModifiedFlag(false);
     firstOpen_ = false;
     emit fileNameChanged(path);
@@ -208,8 +207,8 @@ bool CQuilvaneDoc::writeTo(const QString& path) {
 }
 
 bool CQuilvaneDoc::save() {
-    if (kind_ == kKindGameLibrary || kind_ == kKindTeachLibrary) {
-        const bool ok = writeLibraryRecord && writeLibraryRecord(kind_);
+    if (isLibraryKind(kind_)) {
+        const bool ok = libraryWriter_ && libraryWriter_->writeBack(kind_);
         setModifiedFlag(!ok);
         return ok;
     }
@@ -220,10 +219,11 @@ bool CQuilvaneDoc::save() {
 // an SGF name first. Cancelling the dialog keeps the record: nothing is lost.
 bool CQuilvaneDoc::saveToFile(const QString& suggestedName) {
     QString path = fileName();
-    if (path.isEmpty() || (kind_ != kKindSgf && kind_ != kKindVlo)) {
-        path = prompt_->saveFileName(tr("Save"), suggestedName, qtFileFilter(kSaveFilter), "sgf");
-        if (path.isEmpty()) return false;
-        kind_ = kKindSgf;
+    if (path.isEmpty() || (kind_ != RecordKind::Sgf && kind_ != RecordKind::Vlo)) {
+        const auto chosen = prompt_->chooseSaveFile(tr("Save").toStdString(), toPath(suggestedName), kSaveFilter, "sgf");
+        if (!chosen) return false;
+        path = fromPath(*chosen);
+        kind_ = RecordKind::Sgf;
     }
     return writeAndRemember(path, tr("Save"));
 }
@@ -232,7 +232,7 @@ bool CQuilvaneDoc::saveToFile(const QString& suggestedName) {
 // believe the work is stored.
 bool CQuilvaneDoc::writeAndRemember(const QString& path, const QString& title) {
     if (!writeTo(path)) {
-        prompt_->inform(title, kSaveFailure);
+        prompt_->message(title.toStdString(), kSaveFailure);
         return false;
     }
     addRecentFile(path);
@@ -240,51 +240,51 @@ bool CQuilvaneDoc::writeAndRemember(const QString& path, const QString& title) {
 }
 
 bool CQuilvaneDoc::saveAs() {
-    const QString path =
-        prompt_->saveFileName(tr("Save As"), "MyGoFile", qtFileFilter(kSaveAsFilter), "sgf");
-    if (path.isEmpty()) return false;
+    const auto chosen = prompt_->chooseSaveFile(tr("Save As").toStdString(), "MyGoFile", kSaveAsFilter, "sgf");
+    if (!chosen) return false;
+    const QString path = fromPath(*chosen);
     const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare("vlo", Qt::CaseInsensitive) == 0) kind_ = kKindVlo;
-    else if (suffix.compare("sgf", Qt::CaseInsensitive) == 0) kind_ = kKindSgf;
+    if (suffix.compare("vlo", Qt::CaseInsensitive) == 0) kind_ = RecordKind::Vlo;
+    else if (suffix.compare("sgf", Qt::CaseInsensitive) == 0) kind_ = RecordKind::Sgf;
     return writeAndRemember(path, tr("Save As"));
 }
 
 bool CQuilvaneDoc::saveAsNgf() {
-    const QString path = prompt_->saveFileName(tr("Save As NGF File"), "MyGoFile",
-                                               qtFileFilter("NGF Files(*.ngf)|*.ngf||"), "ngf");
-    if (path.isEmpty()) return false;
-    if (!io_->writeNgf(tree_, path.toStdString()).ok) {
-        prompt_->inform(tr("Save As NGF File"), kSaveFailure);
+    const std::string title = tr("Save As NGF File").toStdString();
+    const auto chosen = prompt_->chooseSaveFile(title, "MyGoFile", "NGF Files(*.ngf)|*.ngf||", "ngf");
+    if (!chosen) return false;
+    if (!io_->writeNgf(tree(), *chosen)) {
+        prompt_->message(title, kSaveFailure);
         return false;
     }
     return true;
 }
 
 bool CQuilvaneDoc::saveModified() {
-    if (!modified_) return true;
+    if (!isModified()) return true;
     const QString name = fileName().isEmpty() ? QStringLiteral("MyGoFile.sgf") : fileName();
-    const auto answer = prompt_->askYesNoCancel(
-        QString::fromLatin1(kApplication) + QStringLiteral(" - ") + QFileInfo(name).fileName(),
-        tr("Record has been modified, save it or not?"));
-    if (answer == Prompt::Answer::No) return true;
-    if (answer == Prompt::Answer::Cancel) return false;
+    const QString title = QString::fromLatin1(kApplication) + QStringLiteral(" - ") + QFileInfo(name).fileName();
+    const auto answer =
+        prompt_->askYesNoCancel(title.toStdString(), tr("Record has been modified, save it or not?").toStdString());
+    if (answer == UserPrompt::Answer::No) return true;
+    if (answer == UserPrompt::Answer::Cancel) return false;
     return doFileSave();
 }
 
 bool CQuilvaneDoc::doFileSave() {
-    if (kind_ == kKindGameLibrary || kind_ == kKindTeachLibrary) return save();
+    if (isLibraryKind(kind_)) return save();
     return saveToFile("MyGoFile.sgf");
 }
 
 QString CQuilvaneDoc::windowTitle() const {
-    const GameInfo& info = tree_.gameInfo();
+    const GameInfo& info = tree().gameInfo();
     QString players;
     if (!info.blackPlayer.empty() && !info.whitePlayer.empty()) {
         players = decode(info.blackPlayer) + " VS " + decode(info.whitePlayer);
     }
     const QString words = decode(resultInWords(info.result));
-    const QString title = QString::fromLatin1(kApplication) + "  " + players + "  " + words + "  " +
-                          decode(info.event);
+    const QString title =
+        QString::fromLatin1(kApplication) + "  " + players + "  " + words + "  " + decode(info.event);
     return title.trimmed();
 }
 

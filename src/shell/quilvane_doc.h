@@ -1,44 +1,48 @@
 #pragma once
-// CQuilvaneDoc: the one document of the program. The record itself lives
-// in the variation tree (owned by the tree pane); the document keeps the
-// modified flag, the record kind, the record's character set, the recent
-// files and the first-open flag, and runs New, Open, Save, Save As and the
-// prompt before a modified record is discarded.
+// CQuilvaneDoc: the one document of the program. The record lives in the
+// variation tree and its modified flag in the board editor; the document
+// keeps the record kind, the record's character set, the recent files and
+// the first-open flag, and runs New, Open, Save, Save As and the prompt
+// before a modified record is discarded. A replaced record is handed to
+// the editor, which shows it.
 
 #include <QObject>
 #include <QStringList>
-#include <functional>
 
+#include "board/board_editor.h"
+#include "record/record_kind.h"
 #include "record/ui/record_charset.h"
-#include "shell/record_io.h"
-
-namespace vanto {
-class CVariationTree;
-}
 
 namespace vanto::shell {
 
-using record_ui::RecordCharset;
+class RecordIo;
 
-class Prompt;
+// Puts a record that came from a library back into its row (kinds
+// GameLibrary and TeachLibrary); true when it was stored.
+class LibraryRecordWriter {
+public:
+    virtual ~LibraryRecordWriter() = default;
+    virtual bool writeBack(RecordKind kind) = 0;
+};
 
-class CQuilvaneDoc : public QObject {
+class CQuilvaneDoc : public QObject, public EditorObserver {
     Q_OBJECT
 public:
-    CQuilvaneDoc(CVariationTree& tree, RecordIo& io, Prompt& prompt, QObject* parent = nullptr);
+    CQuilvaneDoc(BoardEditor& editor, RecordIo& io, UserPrompt& prompt, QObject* parent = nullptr);
+    ~CQuilvaneDoc() override;
 
-    CVariationTree& tree() { return tree_; }
-    void setRecordIo(RecordIo& io) { io_ = &io; }
-    void setPrompt(Prompt& prompt) { prompt_ = &prompt; }
+    CVariationTree& tree() { return editor_.tree(); }
+    const CVariationTree& tree() const { return editor_.tree(); }
+    void setLibraryWriter(LibraryRecordWriter* writer) { libraryWriter_ = writer; }
 
-    bool isModified() const { return modified_; }
-    void setModifiedFlag(bool modified = true);
-    int kind() const { return kind_; }
-    void setKind(int kind) { kind_ = kind; }
+    bool isModified() const { return editor_.modified(); }
+    void setModifiedFlag(bool modified = true) { editor_.setModified(modified); }
+    RecordKind kind() const { return kind_; }
+    void setKind(RecordKind kind) { kind_ = kind; }
     // The record's file name: the game information's source path.
     QString fileName() const;
-    const RecordCharset& charset() const { return charset_; }
-    void setCharset(const RecordCharset& charset) { charset_ = charset; }
+    const record_ui::RecordCharset& charset() const { return charset_; }
+    void setCharset(const record_ui::RecordCharset& charset) { charset_ = charset; }
     QString decode(const std::string& bytes) const { return charset_.decode(bytes); }
     std::string encode(const QString& text) const { return charset_.encode(text); }
 
@@ -47,14 +51,15 @@ public:
     void addRecentFile(const QString& path);
 
     // Commands. Each returns whether it went through.
-    bool newRecord();
+    // A new record of one empty game on a board of the given size.
+    bool newRecord(int boardSize = 19);
     bool openByDialog();
     bool openByPath(const QString& path);
     // Shows a record recovered from an autosave: modified, without a file
     // name (Save asks for one), not in the recent files.
     bool openRecovered(const QString& path);
     bool save();
-    // The record as SGF text for the clipboard; empty without a writer.
+    // The record as SGF text for the clipboard.
     QString copySgf() const;
     // Replaces the record with SGF text from the clipboard; the record has
     // no file name afterwards, so the next Save asks for one.
@@ -74,43 +79,42 @@ public:
     // "VanteloKifuStudio 8.74  Black VS White  Black wins by resignation  Event"
     QString windowTitle() const;
 
-    // The start-up open request of the command line (opened on the next repaint).
-    void setPendingPath(const QString& path) { pendingPath_ = path; }
-    QString takePendingPath();
-
     static const char* openFilter();
     static constexpr const char* kIndexSignature = "VanteloKifuStudio";
 
-    // Hooks for parts that are not in the shell.
-    std::function<void(int mode)> setViewMode;               // board view mode switch
-    std::function<void(const QString&)> openIndexFile;       // the library's record manager
-    std::function<bool(int kind)> writeLibraryRecord;        // kinds 0 and 22
+    // EditorObserver: the modified flag is announced as it changes.
+    void editorChanged(const EditorChanges& changes) override;
 
 signals:
-    void recordReplaced();     // new or opened: views show the tree again
+    void recordReplaced();     // new or opened
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& path);
     void recentFilesChanged(const QStringList& files);
     void titleChanged(const QString& title);
     // A file could not be opened (the shown record stays).
     void openFailed(const QString& path, const QString& reason);
+    // The chosen file is the library's index file: the record manager opens it.
+    void indexFileChosen(const QString& path);
 
 private:
     bool saveToFile(const QString& suggestedName);
     bool writeAndRemember(const QString& path, const QString& title);
-    void resetTree();
+    void resetTree(int boardSize);
+    // The record now in the tree came from a file or text: the editor shows it.
+    void recordRead(RecordKind kind, const record_ui::RecordCharset& charset, const QString& sourcePath);
     void announce();
     void loadRecent();
+    void failOpen(const QString& path, const QString& reason);
 
-    CVariationTree& tree_;
+    BoardEditor& editor_;
     RecordIo* io_;
-    Prompt* prompt_;
-    bool modified_ = false;
-    int kind_ = kKindSgf;
-    RecordCharset charset_;
+    UserPrompt* prompt_;
+    LibraryRecordWriter* libraryWriter_ = nullptr;
+    RecordKind kind_ = RecordKind::Sgf;
+    record_ui::RecordCharset charset_;
+    record_ui::CharsetCodec codec_{charset_};
     bool firstOpen_ = true;
     QStringList recent_;
-    QString pendingPath_;
 };
 
 }  // namespace vanto::shell

@@ -1,11 +1,13 @@
 #pragma once
-// Reading and writing record files, as the document needs it. The format
-// readers and writers implement this interface; until they are wired in,
-// UnavailableRecordIo answers every call with a failure and its reason.
+// Reading and writing record files as the document needs it: every format
+// is read (chosen by content), SGF and the own format are written, NGF on
+// request. Tests replace it with a stand-in.
 
 #include <memory>
-#include <optional>
 #include <string>
+
+#include "base/result.h"
+#include "record/record_kind.h"
 
 namespace vanto {
 class CVariationTree;
@@ -14,54 +16,26 @@ class UserPrompt;
 
 namespace vanto::shell {
 
-// Where the shown record came from and how Save writes it.
-enum RecordKind : int {
-    kKindGameLibrary = 0,
-    kKindVlo = 1,
-    kKindSgf = 10,
-    kKindTeachLibrary = 22,
-};
-
-struct RecordReadResult {
-    bool ok = false;
-    int kind = kKindSgf;     // the record kind of the format that was read
-    std::string reason;      // why the read failed
-};
-
-struct RecordWriteResult {
-    bool ok = false;
-    std::string reason;
-};
-
 class RecordIo {
 public:
     virtual ~RecordIo() = default;
-    // Reads the file (format chosen from its content) into the tree. On
-    // failure the tree must be left as it was.
-    virtual RecordReadResult read(const std::string& path, CVariationTree& tree) = 0;
-    // Writes the tree to the path in the format of the record kind.
-    virtual RecordWriteResult write(const CVariationTree& tree, const std::string& path,
-                                    int kind) = 0;
-    // The whole tree as SGF text (the clipboard copy); nullopt without a writer.
-    virtual std::optional<std::string> sgfText(const CVariationTree& tree);
+    // Reads the file into the tree and tells the record kind of its format.
+    // On failure the tree is left as it was.
+    virtual Result<RecordKind> read(const std::string& path, CVariationTree& tree) = 0;
+    // Writes the tree to the path in the format of the record kind (SGF or
+    // the own format).
+    virtual Status write(const CVariationTree& tree, const std::string& path, RecordKind kind) = 0;
+    // The whole tree as SGF text (the clipboard copy).
+    virtual std::string sgfText(const CVariationTree& tree) = 0;
     // Reads SGF text as a new record into the tree (the clipboard paste);
     // the tree stays as it was on failure.
-    virtual RecordReadResult readSgfText(const std::string& text, CVariationTree& tree);
+    virtual Status readSgfText(const std::string& text, CVariationTree& tree) = 0;
     // "Save As NGF File": the main line of the first game in NGF.
-    virtual RecordWriteResult writeNgf(const CVariationTree& tree, const std::string& path);
-
-    // The readers' questions and messages ("Failed to read the file").
-    UserPrompt* userPrompt = nullptr;
+    virtual Status writeNgf(const CVariationTree& tree, const std::string& path) = 0;
 };
 
-class UnavailableRecordIo : public RecordIo {
-public:
-    RecordReadResult read(const std::string& path, CVariationTree& tree) override;
-    RecordWriteResult write(const CVariationTree& tree, const std::string& path, int kind) override;
-};
-
-// The record IO the program uses. WIRE: return the adapter over CGameRecord
-// (SGF, VLO, NGF and the other formats) once those readers are in the tree.
-std::unique_ptr<RecordIo> makeRecordIo();
+// The readers and writers of the record core. The readers' messages ("Failed
+// to read the file") go to the prompt.
+std::unique_ptr<RecordIo> makeRecordIo(UserPrompt& prompt);
 
 }  // namespace vanto::shell

@@ -27,6 +27,9 @@
 #include "record/ui/variation_tree_model.h"
 #include <QLineEdit>
 #include <QTreeView>
+#include "app/ui/view_settings.h"
+#include "shell/app_window.h"
+#include "shell/view_timer.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
@@ -79,24 +82,20 @@ QByteArray readBytes(const QString& path) {
 // One window as a player sees it, with scripted answers to its questions.
 struct Session {
     test::FakePrompt prompt;
-    MainWindow window;
+    test::FakeDialogs dialogs;
+    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
+    MainWindow& window = app.window();
 
     Session() {
-        window.setPrompt(&prompt);
-        window.board().showMenu = [this](QMenu& menu, const QPoint&) {
-            menusShown << menu.objectName();
-        };
         window.resize(1200, 800);
         window.show();
         window.activateWindow();
     }
-    ~Session() {
-        window.document().setModifiedFlag(false);
-    }
+    ~Session() { app.document().setModifiedFlag(false); }
 
-    BoardEditor& editor() { return window.board().editor(); }
-    board_ui::BoardView* view() { return window.board().frame()->view(); }
-    CVariationTree& tree() { return window.treePane()->tree(); }
+    BoardEditor& editor() { return app.editor(); }
+    board_ui::BoardView* view() { return app.board().frame()->view(); }
+    CVariationTree& tree() { return app.tree(); }
     QString comment() { return window.editView()->commentEdit()->toPlainText(); }
 
     QPoint centre(int x, int y) {
@@ -113,10 +112,8 @@ struct Session {
         QApplication::sendEvent(view(), &event);
     }
     void key(Qt::Key key) { QTest::keyClick(&window, key); }
-    int colourAt(int x, int y) { return window.board().position().colourAt(x, y); }
-    int markAt(int x, int y) { return window.board().position().markAt(x, y); }
-
-    QStringList menusShown;
+    int colourAt(int x, int y) { return app.board().position().colourAt(x, y); }
+    int markAt(int x, int y) { return app.board().position().markAt(x, y); }
 
     // The tree pane's model lists the path to the current item as a model
     // built afresh from the tree does.
@@ -151,15 +148,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&s.window));
         StartRequest request;
         request.recordPath = path.toStdString();
-        s.window.startUp(request);
+        s.app.startUp(request);
 
         QCOMPARE(s.window.windowTitle(),
                  QStringLiteral("VanteloKifuStudio 8.74  Kuro VS Shiro  Black wins by resignation  Evening Cup"));
         QVERIFY(s.window.pathPane()->text().endsWith("evening.sgf"));
-        QCOMPARE(s.window.document().recentFiles().value(0), QFileInfo(path).absoluteFilePath());
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Browse));
+        QCOMPARE(s.app.document().recentFiles().value(0), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(s.editor().viewMode(), ViewMode::Browse);
         QCOMPARE(s.view()->boardGeometry().size(), 9);
-        QVERIFY(s.window.board().frame()->barText()->text().contains("Kuro"));
+        QVERIFY(s.app.board().frame()->barText()->text().contains("Kuro"));
 
         s.key(Qt::Key_F6);   // the root, then the game item, then the moves
         QTRY_COMPARE(s.tree().kind(s.editor().currentItem()), ItemKind::Game);
@@ -179,11 +176,11 @@ private slots:
         QTRY_COMPARE(s.editor().movesShown(), 1);
         s.key(Qt::Key_F12);
         QTRY_COMPARE(s.editor().movesShown(), 4);
-        s.key(Qt::Key_F11);
-        QTRY_VERIFY(s.editor().movesShown() <= 1);
+        s.key(Qt::Key_F11);   // the game item: no move yet
+        QTRY_COMPARE(s.editor().movesShown(), 0);
         s.wheel(-120);   // toward the user: the next move
-        QTRY_COMPARE(s.editor().movesShown(), s.editor().movesShown());
-        const int afterWheel = s.editor().movesShown();
+        QTRY_COMPARE(s.editor().movesShown(), 1);
+        const int afterWheel = 1;
         s.wheel(-120);
         QTRY_COMPARE(s.editor().movesShown(), afterWheel + 1);
         s.wheel(120);
@@ -200,7 +197,7 @@ private slots:
         s.click(5, 5);
         QTRY_COMPARE(s.colourAt(5, 5), 1);
         QVERIFY(s.tree().itemCount() >= itemsBefore + 2);   // a variation item and its move
-        QVERIFY(s.window.document().isModified());
+        QVERIFY(s.app.document().isModified());
         QVERIFY(s.window.windowTitle().startsWith("VanteloKifuStudio 8.74"));
         const ItemHandle variationMove = s.editor().currentItem();
         QCOMPARE(s.tree().kind(s.tree().parent(variationMove)), ItemKind::Variation);
@@ -212,7 +209,7 @@ private slots:
 
         // Marks and labels on the variation's last move.
         s.window.dispatchCommand(cmd::kAddTriangle);
-        QCOMPARE(s.editor().tool(), int(Tool::Triangle));
+        QCOMPARE(s.editor().tool(), Tool::Triangle);
         s.click(2, 2);
         QTRY_COMPARE(s.markAt(2, 2), 6);
         // A double click on the mark writes its symbol into the comment,
@@ -235,11 +232,11 @@ private slots:
         s.click(8, 7);
         QTRY_COMPARE(s.tree().labelOf(s.tree().idOf(s.editor().currentItem())), std::string("B"));
         s.window.dispatchCommand(cmd::kAddLetter);   // toggles back to moves
-        QCOMPARE(s.editor().tool(), int(Tool::Move));
+        QCOMPARE(s.editor().tool(), Tool::Move);
 
         // Delete the variation's branch after the question.
         const ItemHandle variation = s.tree().parent(variationMove);
-        s.window.treePane()->tree().select(variation);
+        s.app.tree().select(variation);
         emit s.window.treePane()->itemSelected(variation);
         QTRY_COMPARE(s.editor().currentItem(), variation);
         s.prompt.yesNo.push_back(true);
@@ -253,7 +250,7 @@ private slots:
         s.key(Qt::Key_F6);
         QTRY_COMPARE(s.editor().movesShown(), 2);
         s.window.dispatchCommand(cmd::kInsertMode);
-        QCOMPARE(s.editor().subMode(), int(SubMode::Insert));
+        QCOMPARE(s.editor().subMode(), SubMode::Insert);
         s.click(1, 9);
         QTRY_COMPARE(s.colourAt(1, 9), 1);
         QCOMPARE(s.tree().itemCount(), itemsBefore + 1);
@@ -263,40 +260,40 @@ private slots:
         const QString saved = scratchPath("saved.sgf");
         s.prompt.saveNames.push_back(saved);
         s.window.dispatchCommand(cmd::kSaveAs);
-        QVERIFY(!s.window.document().isModified());
-        QCOMPARE(s.window.document().fileName(), saved);
-        auto io = makeRecordIo();
-        const auto before = io->sgfText(s.tree());
-        QVERIFY(before);
+        QVERIFY(!s.app.document().isModified());
+        QCOMPARE(s.app.document().fileName(), saved);
+        auto io = makeRecordIo(s.prompt);
+        const std::string before = io->sgfText(s.tree());
+        QVERIFY(!before.empty());
         s.window.dispatchCommand(cmd::kNew);
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Normal));
-        QVERIFY(s.window.document().openByPath(saved));
+        QCOMPARE(s.editor().viewMode(), ViewMode::Normal);
+        QVERIFY(s.app.document().openByPath(saved));
         QCOMPARE(io->sgfText(s.tree()), before);
-        QCOMPARE(s.window.document().recentFiles().value(0), saved);
+        QCOMPARE(s.app.document().recentFiles().value(0), saved);
 
         // The recent-file list and a dropped file open records as well.
         s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.tree().itemCount(), size_t(2));
         s.window.dispatchCommand(cmd::kRecentFile1);
-        QCOMPARE(s.window.document().fileName(), saved);
+        QCOMPARE(s.app.document().fileName(), saved);
         QCOMPARE(io->sgfText(s.tree()), before);
         s.window.openDroppedUrls({QUrl::fromLocalFile(path)});
-        QCOMPARE(s.window.document().fileName(), QFileInfo(path).absoluteFilePath());
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Browse));
+        QCOMPARE(s.app.document().fileName(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(s.editor().viewMode(), ViewMode::Browse);
 
         // A file no reader takes: the record stays, in the entering mode.
         const size_t shownItems = s.tree().itemCount();
-        QVERIFY(!s.window.document().openByPath(writeScratch("junk.sgf", QByteArray(64, '\x01'))));
+        QVERIFY(!s.app.document().openByPath(writeScratch("junk.sgf", QByteArray(64, '\x01'))));
         QCOMPARE(s.tree().itemCount(), shownItems);
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Normal));
-        QCOMPARE(s.window.document().fileName(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(s.editor().viewMode(), ViewMode::Normal);
+        QCOMPARE(s.app.document().fileName(), QFileInfo(path).absoluteFilePath());
 
         // A right click with no tool and the delete option off opens BoardEdit.
-        app_ui::ViewOptions options = s.window.viewOptions();
+        app_ui::ViewOptions options = s.app.settings().options();
         options.rightClickDelete = false;
-        s.window.setViewOptions(options);
+        s.app.settings().setOptions(options);
         s.click(9, 9, Qt::RightButton);
-        QCOMPARE(s.menusShown, QStringList{"BoardEdit"});
+        QCOMPARE(s.dialogs.menus, QStringList{"BoardEdit"});
 
         if (qEnvironmentVariableIsSet("VANTO_SHOT")) {
             s.key(Qt::Key_F12);
@@ -308,13 +305,13 @@ private slots:
     void workIsNeverLost() {
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        s.window.startUp(StartRequest{});
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Normal));
+        s.app.startUp(StartRequest{});
+        QCOMPARE(s.editor().viewMode(), ViewMode::Normal);
         s.click(4, 4);
         QTRY_COMPARE(s.colourAt(4, 4), 1);
         s.click(5, 4);
         QTRY_COMPARE(s.colourAt(5, 4), 0);
-        QVERIFY(s.window.document().isModified());
+        QVERIFY(s.app.document().isModified());
 
         // Edit Mode: a click after stepping back replaces what followed.
         const size_t items = s.tree().itemCount();
@@ -332,48 +329,52 @@ private slots:
         QTRY_COMPARE(s.colourAt(5, 4), 0);
 
         // The autosave copies the record being edited.
-        QVERIFY(s.window.autosave().saveNow());
-        const QByteArray copy = readBytes(s.window.autosave().recordPath());
+        QVERIFY(s.app.autosave().saveNow());
+        const QByteArray copy = readBytes(s.app.autosave().recordPath());
         QVERIFY2(copy.contains("B[dd]") && copy.contains("W[ed]"), copy.constData());
 
         // Cancel keeps the record.
-        s.prompt.yesNoCancel.push_back(Prompt::Answer::Cancel);
+        s.prompt.yesNoCancel.push_back(UserPrompt::Answer::Cancel);
         s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.prompt.asked.value(0), QStringLiteral("Record has been modified, save it or not?"));
         QCOMPARE(s.colourAt(4, 4), 1);
 
         // Yes with an unwritable target: told, and still modified.
-        s.prompt.yesNoCancel.push_back(Prompt::Answer::Yes);
+        s.prompt.yesNoCancel.push_back(UserPrompt::Answer::Yes);
         s.prompt.saveNames.push_back("/nonexistent-folder/x/record.sgf");
         s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.prompt.informed.value(0),
                  QStringLiteral("Save file failure  \r\nPlease confirm target destination is writable  "));
-        QVERIFY(s.window.document().isModified());
+        QVERIFY(s.app.document().isModified());
         QCOMPARE(s.colourAt(4, 4), 1);
 
         // Save (Ctrl+S) to an unwritable place says so as well.
         s.prompt.saveNames.push_back("/nonexistent-folder/x/record.sgf");
         s.window.dispatchCommand(cmd::kSave);
         QCOMPARE(s.prompt.informed.size(), 2);
-        QVERIFY(s.window.document().isModified());
+        QVERIFY(s.app.document().isModified());
 
         // Closing asks; Cancel keeps the window open.
-        s.prompt.yesNoCancel.push_back(Prompt::Answer::Cancel);
+        s.prompt.yesNoCancel.push_back(UserPrompt::Answer::Cancel);
         QVERIFY(!s.window.close());
         QVERIFY(s.window.isVisible());
 
         // No discards: a new empty record.
-        s.prompt.yesNoCancel.push_back(Prompt::Answer::No);
+        s.prompt.yesNoCancel.push_back(UserPrompt::Answer::No);
         s.window.dispatchCommand(cmd::kNew);
         QCOMPARE(s.colourAt(4, 4), 2);
-        QVERIFY(!s.window.document().isModified());
+        QVERIFY(!s.app.document().isModified());
     }
 
     // Board commands: size, transforms, counting, coordinates, panes.
     void boardCommands() {
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        s.window.board().askBoardSize = [](int) { return 13; };
+        s.dialogs.onDialog = [](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("boardSize")->setText("13");
+            dialog.accept();
+            return dialog.result();
+        };
         s.window.dispatchCommand(cmd::kBoardSize);
         QCOMPARE(s.view()->boardGeometry().size(), 13);
         QCOMPARE(s.tree().boardSize(), 13);
@@ -389,11 +390,11 @@ private slots:
 
         // Counting: the status panes and the comment pane get the count.
         s.window.dispatchCommand(cmd::kCountTerritory);
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Counting));
+        QCOMPARE(s.editor().viewMode(), ViewMode::Counting);
         QVERIFY(!s.window.findChild<QLabel*>("areaPane")->text().isEmpty());
         QVERIFY(!s.comment().isEmpty());
         s.window.dispatchCommand(cmd::kCountTerritory);
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Normal));
+        QCOMPARE(s.editor().viewMode(), ViewMode::Normal);
 
         const bool coordinates = s.view()->boardSettings().coordinates;
         s.window.dispatchCommand(cmd::kCoordinate);
@@ -401,7 +402,7 @@ private slots:
         s.window.dispatchCommand(cmd::kCoordinate);
 
         // "Set Board...": the dialog's choice reaches the board; Cancel undoes it.
-        s.window.runDialog = [](QDialog& dialog) {
+        s.dialogs.onDialog = [](QDialog& dialog) {
             auto* settings = qobject_cast<board_ui::BoardSettingsDialog*>(&dialog);
             if (!settings) return int(QDialog::Rejected);
             settings->chooseBackgroundColour(QColor(10, 20, 30));
@@ -410,7 +411,7 @@ private slots:
         };
         s.window.dispatchCommand(cmd::kSetBoard);
         QCOMPARE(s.view()->boardSettings().backgroundColour, (RgbColour{10, 20, 30}));
-        s.window.runDialog = [](QDialog& dialog) {
+        s.dialogs.onDialog = [](QDialog& dialog) {
             auto* settings = qobject_cast<board_ui::BoardSettingsDialog*>(&dialog);
             if (!settings) return int(QDialog::Rejected);
             settings->chooseBackgroundColour(QColor(200, 0, 0));
@@ -422,14 +423,14 @@ private slots:
 
         // The bar and the button pane hide through their close buttons, and
         // the board gets the room.
-        BoardFrame* frame = s.window.board().frame();
+        BoardFrame* frame = s.app.board().frame();
         QTRY_VERIFY(frame->buttonPane()->isVisible());
         const int height = s.view()->height();
         frame->findChild<QToolButton*>("buttonPaneClose")->click();
-        QVERIFY(s.window.viewOptions().hideButtonPane);
+        QVERIFY(s.app.settings().options().hideButtonPane);
         QTRY_VERIFY(s.view()->height() > height);
         frame->findChild<QToolButton*>("boardBarClose")->click();
-        QVERIFY(s.window.viewOptions().hideBoardBar);
+        QVERIFY(s.app.settings().options().hideBoardBar);
         QVERIFY(frame->topBar()->isHidden());
         // The Option menu brings them back.
         s.window.refreshCommands();
@@ -439,11 +440,11 @@ private slots:
         s.window.findChild<QAction*>("actionBoardBar")->trigger();
         QTRY_VERIFY(frame->buttonPane()->isVisible());
         QVERIFY(frame->topBar()->isVisible());
-        QVERIFY(!s.window.viewOptions().hideButtonPane);
+        QVERIFY(!s.app.settings().options().hideButtonPane);
 
         // A pane button runs its command.
         frame->paneButton(1070)->click();   // Insert Mode
-        QCOMPARE(s.editor().subMode(), int(SubMode::Insert));
+        QCOMPARE(s.editor().subMode(), SubMode::Insert);
     }
 
     // The editor and the frame speak of a command's state in one type: what
@@ -484,13 +485,13 @@ private slots:
         };
         const Case cases[] = {
             {"a new record (normal mode)", [&] { s.window.dispatchCommand(cmd::kNew); }, true},
-            {"an opened record (browse mode)", [&] { QVERIFY(s.window.document().openByPath(path)); }, true},
+            {"an opened record (browse mode)", [&] { QVERIFY(s.app.document().openByPath(path)); }, true},
             {"counting territory", [&] { s.window.dispatchCommand(cmd::kCountTerritory); }, false},
             {"diagram input", [&] { s.editor().setViewMode(ViewMode::DiagramInput); }, false},
             {"network play", [&] { s.editor().setViewMode(ViewMode::Network); }, false},
         };
         for (const Case& c : cases) {
-            s.window.document().openByPath(path);
+            s.app.document().openByPath(path);
             c.enter();
             s.window.refreshCommands();
             QVERIFY2(s.window.commandState(cmd::kCopySgfToClipboard).enabled == c.enabled, c.what);
@@ -517,7 +518,7 @@ private slots:
                                           "(;GM[1]FF[4]SZ[19];B[pd]C[" + comment + "];W[dp])");
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        QVERIFY(s.window.document().openByPath(path));
+        QVERIFY(s.app.document().openByPath(path));
         s.window.dispatchCommand(cmd::kNextMove);
         s.window.dispatchCommand(cmd::kNextMove);
         QTRY_COMPARE(s.comment(), text);
@@ -533,7 +534,7 @@ private slots:
         const QString path = writeScratch("study.sgf", kSmallRecord);
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        QVERIFY(s.window.document().openByPath(path));
+        QVERIFY(s.app.document().openByPath(path));
         s.window.dispatchCommand(cmd::kCopySgfToClipboard);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.contains("PB[Kuro]"));
@@ -541,12 +542,12 @@ private slots:
         QCOMPARE(s.tree().itemCount(), size_t(2));
         s.window.dispatchCommand(cmd::kPasteSgf);
         QCOMPARE(s.tree().itemCount(), size_t(6));
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Browse));
+        QCOMPARE(s.editor().viewMode(), ViewMode::Browse);
         QVERIFY(s.window.windowTitle().contains("Kuro VS Shiro"));
 
         // The information dialog from the tree's root: new names reach the
         // title and the bar above the board.
-        s.window.runDialog = [](QDialog& dialog) {
+        s.dialogs.onDialog = [](QDialog& dialog) {
             auto* info = qobject_cast<GameInfoDialog*>(&dialog);
             if (!info) return int(QDialog::Rejected);
             info->field("PB")->setText("Hikaru");
@@ -557,18 +558,18 @@ private slots:
         const QModelIndex rootIndex = s.window.treePane()->model()->indexOf(s.tree().root());
         emit treeView->doubleClicked(rootIndex);
         QTRY_VERIFY(s.window.windowTitle().contains("Hikaru VS Shiro"));
-        QTRY_VERIFY(s.window.board().frame()->barText()->text().contains("Hikaru"));
+        QTRY_VERIFY(s.app.board().frame()->barText()->text().contains("Hikaru"));
 
         // Automatic play: one move per interval (1 s = 10 ticks of the view timer).
-        app_ui::ViewOptions options = s.window.viewOptions();
+        app_ui::ViewOptions options = s.app.settings().options();
         options.autoplayInterval = 1;
-        s.window.setViewOptions(options);
+        s.app.settings().setOptions(options);
         s.window.dispatchCommand(cmd::kAutomaticPlay);
         QVERIFY(s.editor().autoPlay());
-        for (int i = 0; i < 10; ++i) s.window.viewTimer().tick();
+        for (int i = 0; i < 10; ++i) s.app.viewTimer().tick();
         const ItemHandle first = s.editor().currentItem();
         QVERIFY(first != s.tree().root());
-        for (int i = 0; i < 10; ++i) s.window.viewTimer().tick();
+        for (int i = 0; i < 10; ++i) s.app.viewTimer().tick();
         QVERIFY(s.editor().currentItem() != first);
         s.window.dispatchCommand(cmd::kAutomaticPlay);
         QVERIFY(!s.editor().autoPlay());
@@ -576,13 +577,13 @@ private slots:
         // To the last move; Tenuki passes, Exchange Move swaps the colour.
         s.key(Qt::Key_F12);
         QTRY_COMPARE(s.editor().movesShown(), 4);
-        const int toPlay = s.window.board().position().colourToPlay();
+        const int toPlay = s.app.board().position().colourToPlay();
         s.window.dispatchCommand(cmd::kExchangeMove);
-        QCOMPARE(s.window.board().position().colourToPlay(), 1 - toPlay);
+        QCOMPARE(s.app.board().position().colourToPlay(), 1 - toPlay);
         s.window.dispatchCommand(cmd::kExchangeMove);
         s.window.dispatchCommand(cmd::kTenuki);
-        QCOMPARE(s.window.board().position().colourToPlay(), 1 - toPlay);
-        QVERIFY(s.window.document().isModified());
+        QCOMPARE(s.app.board().position().colourToPlay(), 1 - toPlay);
+        QVERIFY(s.app.document().isModified());
 
         // A comment typed on the pass is in the saved file.
         s.window.editView()->commentEdit()->setPlainText("Time to think.");
@@ -590,7 +591,7 @@ private slots:
         s.prompt.saveNames.push_back(saved);
         s.window.dispatchCommand(cmd::kSave);
         QVERIFY(readBytes(saved).contains("C[Time to think.]"));
-        QVERIFY(!s.window.document().isModified());
+        QVERIFY(!s.app.document().isModified());
     }
 
     // The movement bar's ten-move steps.
@@ -602,7 +603,7 @@ private slots:
         record += ")";
         Session s;
         QVERIFY(QTest::qWaitForWindowActive(&s.window));
-        QVERIFY(s.window.document().openByPath(writeScratch("thirty.sgf", record)));
+        QVERIFY(s.app.document().openByPath(writeScratch("thirty.sgf", record)));
         // The menus follow on the next turn of the event loop.
         QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
         s.key(Qt::Key_F6);
@@ -611,7 +612,7 @@ private slots:
         QVERIFY(s.window.commandState(cmd::kFastForward).enabled);
         s.window.dispatchCommand(cmd::kFastForward);
         QCOMPARE(s.editor().movesShown(), 11);
-        s.window.board().frame()->paneButton(1076)->click();
+        s.app.board().frame()->paneButton(1076)->click();
         QCOMPARE(s.editor().movesShown(), 21);
         s.window.dispatchCommand(cmd::kFastBackward);
         QCOMPARE(s.editor().movesShown(), 11);
@@ -624,21 +625,21 @@ private slots:
         const QString path = writeScratch("formats.sgf", kSmallRecord);
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        QVERIFY(s.window.document().openByPath(path));
+        QVERIFY(s.app.document().openByPath(path));
         const QString vlo = scratchPath("formats.VLO");
         s.prompt.saveNames.push_back(vlo);
         s.window.dispatchCommand(cmd::kSaveAs);
-        QCOMPARE(s.window.document().kind(), int(kKindVlo));
-        QCOMPARE(s.window.document().fileName(), vlo);
+        QCOMPARE(s.app.document().kind(), RecordKind::Vlo);
+        QCOMPARE(s.app.document().fileName(), vlo);
         QVERIFY(!readBytes(vlo).startsWith("(;"));
 
         const QString ngf = scratchPath("formats.ngf");
         s.prompt.saveNames.push_back(ngf);
         s.window.dispatchCommand(cmd::kSaveAsNgf);
         QVERIFY(QFileInfo(ngf).size() > 0);
-        QCOMPARE(s.window.document().fileName(), vlo);   // the record stays the VLO file
+        QCOMPARE(s.app.document().fileName(), vlo);   // the record stays the VLO file
 
-        QVERIFY(s.window.document().openByPath(vlo));
+        QVERIFY(s.app.document().openByPath(vlo));
         QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
         s.key(Qt::Key_F6);   // into the game
         s.key(Qt::Key_F6);
@@ -648,7 +649,7 @@ private slots:
         QCOMPARE(s.colourAt(7, 7), 0);
 
         // NGF keeps the main line: the root, the game and the four moves.
-        QVERIFY(s.window.document().openByPath(ngf));
+        QVERIFY(s.app.document().openByPath(ngf));
         QCOMPARE(s.tree().itemCount(), size_t(6));
         QCOMPARE(s.tree().boardSize(), 9);
         QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
@@ -670,7 +671,7 @@ private slots:
         for (const QString& name : files) {
             QElapsedTimer clock;
             clock.start();
-            QVERIFY2(s.window.document().openByPath(corpus.filePath(name)), qPrintable(name));
+            QVERIFY2(s.app.document().openByPath(corpus.filePath(name)), qPrintable(name));
             QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
             s.key(Qt::Key_F6);
             s.key(Qt::Key_F6);
@@ -685,7 +686,7 @@ private slots:
             if (qEnvironmentVariableIsSet("VANTO_TIMING")) {
                 qInfo() << name << clock.elapsed() << "ms" << s.tree().itemCount() << "items";
             }
-            s.window.document().setModifiedFlag(false);
+            s.app.document().setModifiedFlag(false);
         }
     }
 
@@ -697,8 +698,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&s.window));
         StartRequest request;
         request.recordPath = path.toStdString();
-        s.window.startUp(request);
-        QVERIFY(s.window.viewTimer().isActive());
+        s.app.startUp(request);
+        QVERIFY(s.app.viewTimer().isActive());
         auto* box = s.window.findChild<QLineEdit*>("nodeNameBox");
         QVERIFY(box);
         QCOMPARE(box->text(), QString());   // the root
@@ -715,13 +716,13 @@ private slots:
         QTRY_COMPARE(s.editor().movesShown(), 1);
         const ItemHandle first = s.editor().currentItem();
         QCOMPARE(box->text(), QString());
-        QVERIFY(!s.window.document().isModified());
+        QVERIFY(!s.app.document().isModified());
 
         // Typing names a move: "C7:Joseki", the row follows, the record is modified.
         QTest::keyClicks(box, "Joseki");
         QTRY_COMPARE(s.tree().text(first), std::string("C7:Joseki"));
         QTRY_COMPARE(rowText(first), QStringLiteral("C7:Joseki"));
-        QVERIFY(s.window.document().isModified());
+        QVERIFY(s.app.document().isModified());
         // An emptied box leaves the point text alone.
         box->clear();
         QTRY_COMPARE(s.tree().text(first), std::string("C7"));
@@ -738,7 +739,7 @@ private slots:
 
         // A name typed just before another item is picked in the tree is kept,
         // even when no timer tick came in between.
-        s.window.viewTimer().stop();
+        s.app.viewTimer().stop();
         box->setText(QStringLiteral("Opening"));
         QTreeView* treeView = s.window.treePane()->treeView();
         treeView->setCurrentIndex(s.window.treePane()->model()->indexOf(game));
@@ -748,19 +749,19 @@ private slots:
 
         // A game item: an emptied box keeps its text, a typed one renames it.
         box->clear();
-        s.window.viewTimer().tick();
+        s.app.viewTimer().tick();
         QCOMPARE(s.tree().text(game), std::string("Game Record"));
         box->setText(QStringLiteral("Final"));
-        s.window.viewTimer().tick();
+        s.app.viewTimer().tick();
         QCOMPARE(s.tree().text(game), std::string("Final"));
         QCOMPARE(rowText(game), QStringLiteral("Final"));
         // The root keeps "Game Information" whatever the box holds.
-        s.window.treePane()->tree().select(s.tree().root());
+        s.app.tree().select(s.tree().root());
         emit s.window.treePane()->itemSelected(s.tree().root());
         QTRY_COMPARE(s.editor().currentItem(), s.tree().root());
         QCOMPARE(box->text(), QString());
         box->setText(QStringLiteral("x"));
-        s.window.viewTimer().tick();
+        s.app.viewTimer().tick();
         QCOMPARE(s.tree().text(s.tree().root()), std::string("Game Information"));
 
         // Marks keep their text; counting mode writes nothing back.
@@ -769,19 +770,19 @@ private slots:
         const ItemHandle last = s.editor().currentItem();
         const std::string lastText = s.tree().text(last);
         s.window.dispatchCommand(cmd::kCountTerritory);
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Counting));
+        QCOMPARE(s.editor().viewMode(), ViewMode::Counting);
         box->setText(QStringLiteral("Counted"));
-        s.window.viewTimer().tick();
+        s.app.viewTimer().tick();
         QCOMPARE(s.tree().text(last), lastText);
         s.window.dispatchCommand(cmd::kCountTerritory);
-        QCOMPARE(s.editor().viewMode(), int(ViewMode::Browse));
+        QCOMPARE(s.editor().viewMode(), ViewMode::Browse);
         box->setText(QString());
         s.window.dispatchCommand(cmd::kAddTriangle);
         s.click(1, 1);
         QTRY_COMPARE(s.markAt(1, 1), 6);
         const ItemHandle mark = s.editor().currentItem();
         box->setText(QStringLiteral("Mark"));
-        s.window.viewTimer().tick();
+        s.app.viewTimer().tick();
         QCOMPARE(s.tree().text(mark), std::string("A9"));
         box->clear();
         s.window.dispatchCommand(cmd::kAddTriangle);
@@ -790,12 +791,12 @@ private slots:
         const QString saved = scratchPath("names-saved.sgf");
         s.prompt.saveNames.push_back(saved);
         s.window.dispatchCommand(cmd::kSaveAs);
-        QVERIFY(!s.window.document().isModified());
+        QVERIFY(!s.app.document().isModified());
         const QByteArray bytes = readBytes(saved);
         QVERIFY2(bytes.contains("N[Opening]"), bytes.constData());
         QVERIFY2(bytes.contains("N[Final]"), bytes.constData());
         s.window.dispatchCommand(cmd::kNew);
-        QVERIFY(s.window.document().openByPath(saved));
+        QVERIFY(s.app.document().openByPath(saved));
         const ItemHandle game2 = s.tree().firstGame();
         QCOMPARE(s.tree().text(game2), std::string("Final"));
         QCOMPARE(s.tree().text(s.tree().firstChild(game2)), std::string("C7:Opening"));
@@ -804,7 +805,7 @@ private slots:
         s.key(Qt::Key_F6);
         QTRY_COMPARE(s.editor().movesShown(), 1);
         QCOMPARE(box->text(), QStringLiteral("Opening"));
-        QVERIFY(!s.window.document().isModified());
+        QVERIFY(!s.app.document().isModified());
     }
 
     // Keys that reach the window with no text field focused go to the board
@@ -814,7 +815,7 @@ private slots:
         const QString path = writeScratch("keys.sgf", kSmallRecord);
         Session s;
         QVERIFY(QTest::qWaitForWindowActive(&s.window));
-        QVERIFY(s.window.document().openByPath(path));
+        QVERIFY(s.app.document().openByPath(path));
         QTRY_VERIFY(s.window.commandAction(cmd::kNextMove)->isEnabled());
         s.key(Qt::Key_F6);
         s.key(Qt::Key_F6);

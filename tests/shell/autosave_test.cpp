@@ -14,9 +14,11 @@ namespace {
 
 struct Session {
     CVariationTree tree;
+    DocumentPosition position;
+    BoardEditor editor{tree, position};
     test::FakeRecordIo io;
     test::FakePrompt prompt;
-    CQuilvaneDoc doc{tree, io, prompt};
+    CQuilvaneDoc doc{editor, io, prompt};
     Autosave autosave;
 
     explicit Session(const QString& folder) : autosave(doc, io, folder) {}
@@ -46,7 +48,7 @@ private slots:
         session.makeEdits();
         QVERIFY(session.autosave.saveNow());
         QVERIFY(QFileInfo::exists(session.autosave.recordPath()));
-        QCOMPARE(session.io.writes.back().kind, int(kKindSgf));
+        QCOMPARE(session.io.writes.back().kind, RecordKind::Sgf);
         // Saving the record removes the copy.
         session.prompt.saveNames.push_back(dir.filePath("mine.sgf"));
         QVERIFY(session.doc.save());

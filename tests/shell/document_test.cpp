@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "record/variation_tree.h"
+#include "shell/app_window.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "record/ui/tree_pane.h"
@@ -14,7 +15,7 @@
 using namespace vanto;
 using namespace vanto::shell;
 using namespace vanto::record_ui;
-using Answer = Prompt::Answer;
+using Answer = UserPrompt::Answer;
 
 namespace {
 
@@ -26,9 +27,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 struct Fixture {
     CVariationTree tree;
+    DocumentPosition position;
+    BoardEditor editor{tree, position};
     test::FakeRecordIo io;
     test::FakePrompt prompt;
-    CQuilvaneDoc doc{tree, io, prompt};
+    CQuilvaneDoc doc{editor, io, prompt};
     QTemporaryDir dir;
 
     QString record(const QString& name, const QByteArray& bytes =
@@ -53,7 +56,7 @@ private slots:
         const QString path = f.record("game.sgf");
         QVERIFY(f.doc.openByPath(path));
         QCOMPARE(f.doc.fileName(), path);
-        QCOMPARE(f.doc.kind(), int(kKindSgf));
+        QCOMPARE(f.doc.kind(), RecordKind::Sgf);
         QVERIFY(!f.doc.isModified());
         QCOMPARE(f.doc.recentFiles().first(), path);
         QCOMPARE(f.tree.selection(), f.tree.root());
@@ -66,12 +69,10 @@ private slots:
         Fixture f;
         QVERIFY(f.doc.openByPath(f.record("good.sgf")));
         const size_t items = f.tree.itemCount();
-        int mode = 0;
-        f.doc.setViewMode = [&mode](int m) { mode = m; };
         QSignalSpy failures(&f.doc, &CQuilvaneDoc::openFailed);
         QVERIFY(!f.doc.openByPath(f.record("bad.sgf", "garbage")));
         QVERIFY(!f.doc.openByPath(f.dir.filePath("missing.sgf")));
-        QCOMPARE(mode, 2);
+        QCOMPARE(f.editor.viewMode(), ViewMode::Normal);
         QCOMPARE(failures.size(), 2);
         QCOMPARE(failures.first().at(1).toString(), QStringLiteral("not a record"));
         QCOMPARE(f.tree.itemCount(), items);
@@ -86,7 +87,7 @@ private slots:
         f.prompt.saveNames.push_back(f.dir.filePath("mine.sgf"));
         QVERIFY(f.doc.save());
         QCOMPARE(f.io.writes.size(), size_t(1));
-        QCOMPARE(f.io.writes[0].kind, int(kKindSgf));
+        QCOMPARE(f.io.writes[0].kind, RecordKind::Sgf);
         QCOMPARE(f.doc.fileName(), f.dir.filePath("mine.sgf"));
         QVERIFY(!f.doc.isModified());
         QVERIFY(!f.doc.firstOpen());
@@ -100,11 +101,11 @@ private slots:
 
     void aRecordOfAnotherFormatIsSavedAsSgf() {
         Fixture f;
-        f.io.readKind = 7;   // a format without a writer of its own
+        f.io.readKind = RecordKind::OtherFormat;   // a format without a writer of its own
         QVERIFY(f.doc.openByPath(f.record("game.ngf")));
         f.prompt.saveNames.push_back(f.dir.filePath("game.sgf"));
         QVERIFY(f.doc.save());
-        QCOMPARE(f.io.writes.back().kind, int(kKindSgf));
+        QCOMPARE(f.io.writes.back().kind, RecordKind::Sgf);
         QCOMPARE(f.io.writes.back().path, f.dir.filePath("game.sgf").toStdString());
         QVERIFY(f.doc.save());   // from now on to that SGF file
         QCOMPARE(f.prompt.saveFilters.size(), 1);
@@ -117,12 +118,12 @@ private slots:
         f.prompt.saveNames = {f.dir.filePath("GAME.VLO"), f.dir.filePath("back.Sgf"),
                               f.dir.filePath("other.txt")};
         QVERIFY(f.doc.saveAs());
-        QCOMPARE(f.doc.kind(), int(kKindVlo));
-        QCOMPARE(f.io.writes.back().kind, int(kKindVlo));
+        QCOMPARE(f.doc.kind(), RecordKind::Vlo);
+        QCOMPARE(f.io.writes.back().kind, RecordKind::Vlo);
         QVERIFY(f.doc.saveAs());
-        QCOMPARE(f.doc.kind(), int(kKindSgf));
+        QCOMPARE(f.doc.kind(), RecordKind::Sgf);
         QVERIFY(f.doc.saveAs());
-        QCOMPARE(f.doc.kind(), int(kKindSgf));   // other extensions keep the kind
+        QCOMPARE(f.doc.kind(), RecordKind::Sgf);   // other extensions keep the kind
         QCOMPARE(f.prompt.saveFilters.first(), QStringLiteral("SGF File (*.sgf);;VLO File (*.vlo)"));
 
         f.io.failWrites = true;
@@ -135,20 +136,23 @@ private slots:
 
     void libraryRecordsGoBackToTheLibrary() {
         Fixture f;
-        f.io.readKind = kKindGameLibrary;
+        f.io.readKind = RecordKind::GameLibrary;
         QVERIFY(f.doc.openByPath(f.record("LibFile")));
         QVERIFY(f.doc.recentFiles().isEmpty());
-        int written = -1;
-        bool succeed = false;
-        f.doc.writeLibraryRecord = [&](int kind) {
-            written = kind;
-            return succeed;
-        };
+        struct Library : LibraryRecordWriter {
+            std::optional<RecordKind> written;
+            bool succeed = false;
+            bool writeBack(RecordKind kind) override {
+                written = kind;
+                return succeed;
+            }
+        } library;
+        f.doc.setLibraryWriter(&library);
         f.doc.setModifiedFlag(true);
         QVERIFY(!f.doc.save());
-        QCOMPARE(written, int(kKindGameLibrary));
+        QVERIFY(library.written == RecordKind::GameLibrary);
         QVERIFY(f.doc.isModified());
-        succeed = true;
+        library.succeed = true;
         QVERIFY(f.doc.save());
         QVERIFY(!f.doc.isModified());
         QVERIFY(f.io.writes.empty());
@@ -198,12 +202,12 @@ private slots:
 
     void indexFilesGoToTheRecordManager() {
         Fixture f;
-        QString handed;
-        f.doc.openIndexFile = [&handed](const QString& path) { handed = path; };
+        QSignalSpy handed(&f.doc, &CQuilvaneDoc::indexFileChosen);
         const QString index = f.record("games.igo", "VanteloKifuStudio" + QByteArray(120, ' '));
         f.prompt.openNames = {index};
         QVERIFY(f.doc.openByDialog());
-        QCOMPARE(handed, index);
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.first().first().toString(), index);
         QVERIFY(f.io.writes.empty());
         QCOMPARE(f.doc.fileName(), QString());
     }
@@ -244,9 +248,8 @@ private slots:
         // The fakes outlive the window, which uses them while it closes.
         test::FakePrompt prompt;
         test::FakeRecordIo io;
-        MainWindow window;
-        window.setPrompt(&prompt);
-        window.setRecordIo(&io);
+        AppWindow app(AppWindow::Services{&prompt, &io, nullptr});
+        MainWindow& window = app.window();
         QTemporaryDir dir;
         const QString path = dir.filePath("dropped.sgf");
         writeFile(path, "(;PB[A]PW[B]RE[0];B[pd])");

@@ -15,11 +15,17 @@
 #include "base/command_ids.h"
 #include "base/ui/command_table.h"
 #include "shell/edit_view.h"
+#include "app/ui/view_settings.h"
+#include "board/ui/record_text_panes.h"
+#include "shell/app_window.h"
 #include "shell/main_window.h"
+#include "shell/view_timer.h"
+#include "board/ui/board_controller.h"
 #include "shell/quilvane_doc.h"
 #include "record/ui/tree_pane.h"
 #include "record/ui/variation_tree_model.h"
 #include "shell/view_timer.h"
+#include "board/ui/board_controller.h"
 #include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,6 +47,14 @@ using namespace vanto::record_ui;
 using namespace vanto::app_ui;
 
 namespace {
+
+// The program's window with scripted answers and dialogs.
+struct Frame {
+    test::FakePrompt prompt;
+    test::FakeDialogs dialogs;
+    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
+    MainWindow& window = app.window();
+};
 
 // Owns two commands: "Next Move" (enabled) and "Show Variation Mode" (checked).
 class FakeEditor : public CommandStateProvider {
@@ -69,7 +83,8 @@ private slots:
     void init() { test::clearSettings(); }
 
     void opensWithThreePanes() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         window.resize(1000, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -99,7 +114,8 @@ private slots:
     // drags the splitter; the command buttons stay small; every button of
     // the pane below the board has a picture; the window fits the screen.
     void rightColumnGivesTheTreeRoom() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         const QRect free = window.screen()->availableGeometry();
         QVERIFY(window.width() <= free.width() && window.height() <= free.height());
         window.show();
@@ -125,9 +141,9 @@ private slots:
         QVERIFY2(treeShare() < 0.65, qPrintable(QString::number(treeShare())));
 
         // The buttons below the board show pictures, not letters.
-        QWidget* frame = window.findChild<QWidget*>("buttonPane");
-        QVERIFY(frame);
-        const QList<QToolButton*> buttons = frame->findChildren<QToolButton*>();
+        QWidget* buttonPane = window.findChild<QWidget*>("buttonPane");
+        QVERIFY(buttonPane);
+        const QList<QToolButton*> buttons = buttonPane->findChildren<QToolButton*>();
         QVERIFY(buttons.size() > 30);
         for (QToolButton* button : buttons) {
             if (button->objectName() == "buttonPaneClose") continue;
@@ -136,7 +152,8 @@ private slots:
     }
 
     void menusToolbarsAndStatusBar() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         // Every menu command is an action named after its id.
         for (const auto& popup : base_ui::mainMenu()) {
             for (const auto& item : popup.items) {
@@ -170,14 +187,15 @@ private slots:
         for (const char* pane : {"areaPane", "territoryPane", "pathPane"}) {
             QVERIFY(window.statusBar()->findChild<QLabel*>(pane));
         }
-        window.setAreaText("B 12  W 9");
+        window.setScoreTexts("B 12  W 9", "B 10  W 8");
         QCOMPARE(window.statusBar()->findChild<QLabel*>("areaPane")->text(), QStringLiteral("B 12  W 9"));
     }
 
     void commandStateComesFromTheProviderChain() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         // The chain alone: without the board's editor.
-        window.removeCommandProvider(window.boardCommandProvider());
+        window.removeCommandProvider(static_cast<CommandStateProvider*>(&frame.app.board()));
         window.refreshCommands();
         QAction* next = window.commandAction(cmd::kNextMove);
         QAction* showVariation = window.commandAction(cmd::kShowVariationMode);
@@ -208,7 +226,7 @@ private slots:
         QVERIFY(!lastButton->isEnabled());
 
         // The pane's buttons and keys go through the same chain.
-        emit window.treePane()->commandRequested(cmd::kNextMove);
+        nextButton->click();
         QCOMPARE(editor.executed.last(), cmd::kNextMove);
 
         window.removeCommandProvider(&editor);
@@ -217,26 +235,28 @@ private slots:
     }
 
     void titleShowsPlayersResultAndEvent() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         GameInfo& info = window.treePane()->tree().gameInfo();
         info.blackPlayer = "Honinbo Shusaku";
         info.whitePlayer = "Gennan Inseki";
         info.result = "B+2";
         info.event = "Castle game";
-        QCOMPARE(window.document().windowTitle(),
+        QCOMPARE(frame.app.document().windowTitle(),
                  QStringLiteral("VanteloKifuStudio 8.74  Honinbo Shusaku VS Gennan Inseki  "
                                 "Black wins by 2 points  Castle game"));
         info.whitePlayer.clear();   // one name missing: no players part
         info.result = "W+R";
-        QCOMPARE(window.document().windowTitle(),
+        QCOMPARE(frame.app.document().windowTitle(),
                  QStringLiteral("VanteloKifuStudio 8.74    White wins by resignation  Castle game"));
         info = GameInfo();
-        QCOMPARE(window.document().windowTitle(), QStringLiteral("VanteloKifuStudio 8.74"));
+        QCOMPARE(frame.app.document().windowTitle(), QStringLiteral("VanteloKifuStudio 8.74"));
     }
 
     void toolbarLayoutSurvivesARestart() {
         {
-            MainWindow first;
+            Frame firstFrame;
+            MainWindow& first = firstFrame.window;
             first.show();
             QVERIFY(QTest::qWaitForWindowExposed(&first));
             QToolBar* library = first.findChild<QToolBar*>("libraryBar");
@@ -246,7 +266,8 @@ private slots:
             QVERIFY(labels->isHidden());
             QVERIFY(first.close());
         }
-        MainWindow second;
+        Frame secondFrame;
+            MainWindow& second = secondFrame.window;
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&second));
         QCOMPARE(second.toolBarArea(second.findChild<QToolBar*>("libraryBar")), Qt::LeftToolBarArea);
@@ -260,37 +281,41 @@ private slots:
     void recentFilesKeepFourNewestFirst() {
         QTemporaryDir dir;
         {
-            MainWindow window;
-            for (int i = 1; i <= 5; ++i) window.document().addRecentFile(dir.filePath(QString("g%1.sgf").arg(i)));
-            window.document().addRecentFile(dir.filePath("g3.sgf"));   // moves to the front
+            Frame frame;
+        MainWindow& window = frame.window;
+            for (int i = 1; i <= 5; ++i) frame.app.document().addRecentFile(dir.filePath(QString("g%1.sgf").arg(i)));
+            frame.app.document().addRecentFile(dir.filePath("g3.sgf"));   // moves to the front
             const QStringList expected = {dir.filePath("g3.sgf"), dir.filePath("g5.sgf"),
                                           dir.filePath("g4.sgf"), dir.filePath("g2.sgf")};
-            QCOMPARE(window.document().recentFiles(), expected);
+            QCOMPARE(frame.app.document().recentFiles(), expected);
             window.refreshCommands();
             QVERIFY(window.commandAction(cmd::kRecentFile1 + 3)->isEnabled());
             QVERIFY(window.commandAction(cmd::kRecentFile1)->text().endsWith("g3.sgf"));
         }
-        MainWindow again;
-        QCOMPARE(again.document().recentFiles().size(), 4);
-        QCOMPARE(again.document().recentFiles().first(), dir.filePath("g3.sgf"));
+        Frame againFrame;
+            MainWindow& again = againFrame.window;
+        QCOMPARE(againFrame.app.document().recentFiles().size(), 4);
+        QCOMPARE(againFrame.app.document().recentFiles().first(), dir.filePath("g3.sgf"));
         auto settings = app_ui::openSettings();
         QCOMPARE(settings->value("Recent File List/File1").toString(), dir.filePath("g3.sgf"));
     }
 
     void fullScreenSurvivesARestart() {
         {
-            MainWindow first;
+            Frame firstFrame;
+            MainWindow& first = firstFrame.window;
             first.show();
             QVERIFY(QTest::qWaitForWindowExposed(&first));
             first.dispatchCommand(cmd::kFullScreen);
             QVERIFY(first.fullScreenMode());
-            QVERIFY(first.viewOptions().fullScreen);
+            QVERIFY(firstFrame.app.settings().options().fullScreen);
             QVERIFY(first.commandAction(cmd::kFullScreen)->isChecked());
         }
-        MainWindow second;
-        QVERIFY(second.viewOptions().fullScreen);
+        Frame secondFrame;
+            MainWindow& second = secondFrame.window;
+        QVERIFY(secondFrame.app.settings().options().fullScreen);
         second.showMaximized();
-        second.startUp({});
+        secondFrame.app.startUp({});
         QVERIFY(second.fullScreenMode());
         QTRY_VERIFY(second.windowState() & Qt::WindowFullScreen);
         second.toggleFullScreen();
@@ -300,17 +325,18 @@ private slots:
     }
 
     void fontsAndDefaultFont() {
-        MainWindow window;
-        QCOMPARE(window.fonts(), app_ui::FontSettings::defaults());
-        app_ui::FontSettings fonts = window.fonts();
+        Frame frame;
+        MainWindow& window = frame.window;
+        QCOMPARE(frame.app.settings().fonts(), app_ui::FontSettings::defaults());
+        app_ui::FontSettings fonts = frame.app.settings().fonts();
         fonts.edit.face = "DejaVu Serif";
         fonts.edit.height = 31;
         fonts.print.face = "Courier";
-        window.setFonts(fonts);
+        frame.app.settings().setFonts(fonts);
         QCOMPARE(window.editView()->commentEdit()->font().pixelSize(), 31);
 
         // The font dialog: the chosen font becomes the stone font.
-        window.runDialog = [](QDialog& dialog) {
+        frame.dialogs.onDialog = [](QDialog& dialog) {
             auto& fontDialog = static_cast<QFontDialog&>(dialog);
             QFont chosen("DejaVu Sans");
             chosen.setPixelSize(14);
@@ -319,13 +345,13 @@ private slots:
             return int(QDialog::Accepted);
         };
         window.dispatchCommand(cmd::kStoneFont);
-        QVERIFY(window.fonts().stone.face != QStringLiteral("Microsoft Sans Serif"));
-        QVERIFY(window.fonts().stone.height > 0);
+        QVERIFY(frame.app.settings().fonts().stone.face != QStringLiteral("Microsoft Sans Serif"));
+        QVERIFY(frame.app.settings().fonts().stone.height > 0);
 
         window.dispatchCommand(cmd::kDefaultFont);
-        QCOMPARE(window.fonts().edit.face, QStringLiteral("System"));
-        QCOMPARE(window.fonts().stone.face, QStringLiteral("Microsoft Sans Serif"));
-        QCOMPARE(window.fonts().print.face, QStringLiteral("Impact"));
+        QCOMPARE(frame.app.settings().fonts().edit.face, QStringLiteral("System"));
+        QCOMPARE(frame.app.settings().fonts().stone.face, QStringLiteral("Microsoft Sans Serif"));
+        QCOMPARE(frame.app.settings().fonts().print.face, QStringLiteral("Impact"));
         auto settings = app_ui::openSettings();
         QCOMPARE(app_ui::loadFontSettings(*settings), app_ui::FontSettings::defaults());
         // The stored names stay even where the family is not installed.
@@ -334,7 +360,8 @@ private slots:
 
     void viewOptionsWrittenBackWhenMissing() {
         {
-            MainWindow window;   // first run: the defaults are written at once
+            Frame frame;
+        MainWindow& window = frame.window;   // first run: the defaults are written at once
         }
         auto settings = app_ui::openSettings();
         QVERIFY(settings->contains("Settings/Other/PlaySound"));
@@ -344,15 +371,17 @@ private slots:
         QVERIFY(settings->contains("Settings/Font/Edit/Face"));
         QVERIFY(settings->value("Settings/Path").toString().endsWith('/'));
 
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         window.dispatchCommand(cmd::kPlaySound);
-        QVERIFY(!window.viewOptions().playSound);
+        QVERIFY(!frame.app.settings().options().playSound);
         settings->sync();
         QCOMPARE(settings->value("Settings/Other/PlaySound").toBool(), false);
     }
 
     void commentsAreShownAndWrittenBack() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         CVariationTree& tree = window.treePane()->tree();
         const ItemHandle move = tree.addPoint(4, 4, kBlackMove, tree.firstGame());
         const ItemHandle variation = tree.addVariation(tree.firstGame(), move);
@@ -362,42 +391,40 @@ private slots:
 
         window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(move));
         QCOMPARE(pane->toPlainText(), QStringLiteral("Joseki"));
-        window.viewTimer().tick();
-        QVERIFY(!window.document().isModified());   // nothing typed: nothing written
+        frame.app.viewTimer().tick();
+        QVERIFY(!frame.app.document().isModified());   // nothing typed: nothing written
 
         pane->setPlainText("Joseki, but slow");
-        window.viewTimer().start();
+        frame.app.viewTimer().start();
         QTRY_COMPARE(tree.commentOf(tree.idOf(move)), std::string("Joseki, but slow"));
-        QVERIFY(window.document().isModified());
+        QVERIFY(frame.app.document().isModified());
 
         // Typed text is kept when another item is picked before the next tick.
-        window.viewTimer().stop();
+        frame.app.viewTimer().stop();
         pane->setPlainText("");
         window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(variation));
         QCOMPARE(tree.commentOf(tree.idOf(move)), std::string());
         // A command right after typing sees the text (no tick needed).
         window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(move));
         pane->setPlainText("Typed just now");
-        test::FakePrompt prompt;
-        prompt.yesNoCancel = {Prompt::Answer::Cancel};
-        window.setPrompt(&prompt);
-        window.document().setModifiedFlag(false);
+        frame.prompt.yesNoCancel = {UserPrompt::Answer::Cancel};
+        frame.app.document().setModifiedFlag(false);
         window.dispatchCommand(cmd::kNew);
         QCOMPARE(tree.commentOf(tree.idOf(move)), std::string("Typed just now"));
-        QCOMPARE(prompt.asked.size(), 1);   // modified, so New asked first
-        window.setPrompt(nullptr);
+        QCOMPARE(frame.prompt.asked.size(), 1);   // modified, so New asked first
         window.treePane()->treeView()->setCurrentIndex(window.treePane()->model()->indexOf(variation));
 
         // A variation item keeps no comment.
         pane->setPlainText("ignored");
-        window.writeBackComment();
+        frame.app.textPanes().writeBackComment();
         QCOMPARE(tree.commentOf(0), std::string());
     }
 
     void dialogsOfTheFrame() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         // Autoplay interval: 1 minute 30 seconds.
-        window.runDialog = [](QDialog& dialog) {
+        frame.dialogs.onDialog = [](QDialog& dialog) {
             auto* interval = qobject_cast<AutoplayIntervalDialog*>(&dialog);
             if (!interval) return int(QDialog::Rejected);
             if (interval->minutes()->value() != 0 || interval->seconds()->value() != 3) {
@@ -407,17 +434,17 @@ private slots:
             interval->seconds()->setValue(30);
             return int(QDialog::Accepted);
         };
-        for (int i = 0; i < 5; ++i) window.autoPlayClock().tick(3);
+        for (int i = 0; i < 5; ++i) frame.app.board().autoPlayClock().tick(3);
         window.dispatchCommand(cmd::kAutoplayInterval);
-        QCOMPARE(window.viewOptions().autoplayInterval, 90);
-        QCOMPARE(window.autoPlayClock().ticks(), 0);
+        QCOMPARE(frame.app.settings().options().autoplayInterval, 90);
+        QCOMPARE(frame.app.board().autoPlayClock().ticks(), 0);
         AutoplayIntervalDialog zero(0);
         QCOMPARE(zero.seconds()->value(), 1);
         zero.seconds()->setValue(0);
         QCOMPARE(zero.interval(), 1);
 
         // Information: a change marks the record modified and retitles the window.
-        window.runDialog = [](QDialog& dialog) {
+        frame.dialogs.onDialog = [](QDialog& dialog) {
             auto* info = qobject_cast<GameInfoDialog*>(&dialog);
             if (!info) return int(QDialog::Rejected);
             info->field("PB")->setText("Cho Chikun");
@@ -427,12 +454,12 @@ private slots:
             return int(QDialog::Accepted);
         };
         window.dispatchCommand(cmd::kGameInformation);
-        QVERIFY(window.document().isModified());
+        QVERIFY(frame.app.document().isModified());
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("VanteloKifuStudio 8.74  Cho Chikun VS Kobayashi Koichi  White wins by 0.5 points"));
 
         // Other Setting: OK stores the options and the tree's re-count flag.
-        window.runDialog = [](QDialog& dialog) {
+        frame.dialogs.onDialog = [](QDialog& dialog) {
             auto* other = qobject_cast<OtherSettingDialog*>(&dialog);
             if (!other) return int(QDialog::Rejected);
             other->check(1100)->setChecked(true);
@@ -440,8 +467,8 @@ private slots:
             return int(QDialog::Accepted);
         };
         window.dispatchCommand(cmd::kOtherSetting);
-        QVERIFY(window.viewOptions().recountVariations);
-        QVERIFY(window.viewOptions().displayNodeResult);
+        QVERIFY(frame.app.settings().options().recountVariations);
+        QVERIFY(frame.app.settings().options().displayNodeResult);
         QVERIFY(window.treePane()->tree().recountVariations);
         window.treePane()->tree().recountVariations = false;   // toggled elsewhere
         window.dispatchCommand(cmd::kPlaySound);
@@ -450,7 +477,7 @@ private slots:
         QCOMPARE(settings->value("Settings/Other/DisplayNodeResult").toBool(), true);
 
         // File associations: the ticked extensions become the user's.
-        window.runDialog = [](QDialog& dialog) {
+        frame.dialogs.onDialog = [](QDialog& dialog) {
             auto* files = qobject_cast<FileAssociationsDialog*>(&dialog);
             if (!files) return int(QDialog::Rejected);
             files->selectAll();
@@ -465,7 +492,7 @@ private slots:
 
         // About names the product and its version.
         QString aboutText;
-        window.runDialog = [&aboutText](QDialog& dialog) {
+        frame.dialogs.onDialog = [&aboutText](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) aboutText = box->text();
             return int(QDialog::Accepted);
         };
@@ -474,7 +501,8 @@ private slots:
     }
 
     void showHideKeyPressedTwiceRestoresTheWindow() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         // A desktop-wide key exists only on X11 (the tests normally run offscreen).
         QCOMPARE(window.hotKeyRegistered(), QGuiApplication::platformName() == "xcb");
         window.show();
@@ -487,7 +515,8 @@ private slots:
     }
 
     void phrasesAndHelp() {
-        MainWindow window;
+        Frame frame;
+        MainWindow& window = frame.window;
         QComboBox* phrases = window.editView()->phraseBox();
         QCOMPARE(phrases->count(), 4);
         emit phrases->activated(1);
@@ -501,12 +530,9 @@ private slots:
         QCOMPARE(EditView::loadPhrases(file.fileName()), QStringList({"Nice tesuji", "Ko threat"}));
         QCOMPARE(EditView::loadPhrases(dir.filePath("missing.txt")), EditView::builtInPhrases());
 
-        QUrl opened;
-        window.openUrl = [&opened](const QUrl& url) {
-            opened = url;
-            return true;
-        };
         window.dispatchCommand(cmd::kHelp);
+        QCOMPARE(frame.dialogs.urls.size(), 1);
+        const QUrl opened = frame.dialogs.urls.first();
         QVERIFY(opened.isLocalFile());
         QVERIFY(opened.toLocalFile().endsWith("manual/index.html"));
     }

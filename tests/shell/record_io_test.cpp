@@ -28,7 +28,7 @@ bool writeRecord(const QString& path) {
 
 }  // namespace
 
-// The program's own record IO, once the readers and the SGF writer are built in.
+// The program's own record IO over the record readers and writers.
 class RecordIoTest : public QObject {
     Q_OBJECT
 private slots:
@@ -36,19 +36,18 @@ private slots:
 
     void openAndSaveKeepTheRecordsBytes() {
         CVariationTree tree;
-        auto io = makeRecordIo();
+        DocumentPosition position;
+        BoardEditor editor(tree, position);
+        test::FakePrompt prompt;
+        auto io = makeRecordIo(prompt);
         QTemporaryDir dir;
         const QString path = dir.filePath("cn.sgf");
         QVERIFY(writeRecord(path));
-        const auto read = io->read(path.toStdString(), tree);
-        if (!read.ok && read.reason.find("available") != std::string::npos) {
-            QSKIP("the record readers are not part of this build");
-        }
-        QVERIFY2(read.ok, read.reason.c_str());
-        QCOMPARE(read.kind, int(kKindSgf));
+        const Result<RecordKind> read = io->read(path.toStdString(), tree);
+        QVERIFY2(read.ok(), read.reason().c_str());
+        QCOMPARE(*read, RecordKind::Sgf);
 
-        test::FakePrompt prompt;
-        CQuilvaneDoc doc(tree, *io, prompt);
+        CQuilvaneDoc doc(editor, *io, prompt);
         QVERIFY(doc.openByPath(path));
         QCOMPARE(QString::fromStdString(doc.charset().name()), QStringLiteral("GB18030"));
         QVERIFY(doc.windowTitle().contains(QString::fromUtf8("聂卫平 VS 马晓春")));
@@ -67,21 +66,19 @@ private slots:
     // Kind 1 writes the own format, which reads back as the same record.
     void ownFormatWriteReadsBack() {
         CVariationTree tree;
-        auto io = makeRecordIo();
+        SilentPrompt prompt;
+        auto io = makeRecordIo(prompt);
         QTemporaryDir dir;
         const QString path = dir.filePath("cn.sgf");
         QVERIFY(writeRecord(path));
-        const auto read = io->read(path.toStdString(), tree);
-        if (!read.ok && read.reason.find("available") != std::string::npos) {
-            QSKIP("the record readers are not part of this build");
-        }
+        QVERIFY(io->read(path.toStdString(), tree).ok());
         const std::string own = dir.filePath("cn.vlo").toStdString();
-        const auto written = io->write(tree, own, kKindVlo);
-        QVERIFY2(written.ok, written.reason.c_str());
+        const Status written = io->write(tree, own, RecordKind::Vlo);
+        QVERIFY2(written.ok(), written.reason().c_str());
         CVariationTree back;
-        const auto again = io->read(own, back);
-        QVERIFY2(again.ok, again.reason.c_str());
-        QCOMPARE(again.kind, int(kKindVlo));
+        const Result<RecordKind> again = io->read(own, back);
+        QVERIFY2(again.ok(), again.reason().c_str());
+        QCOMPARE(*again, RecordKind::Vlo);
         QCOMPARE(back.gameInfo().blackPlayer, tree.gameInfo().blackPlayer);
         QCOMPARE(back.itemCount(), tree.itemCount());
         QCOMPARE(back.commentOf(back.idOf(back.firstChild(back.firstGame()))),
@@ -93,14 +90,11 @@ private slots:
         const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
         const QStringList files = corpus.entryList(QDir::Files);
         if (files.isEmpty()) QSKIP("the shared corpus is not here");
-        auto io = makeRecordIo();
+        SilentPrompt prompt;
+        auto io = makeRecordIo(prompt);
         for (const QString& name : files) {
             CVariationTree tree;
-            const auto read = io->read(corpus.filePath(name).toStdString(), tree);
-            if (!read.ok && read.reason.find("available") != std::string::npos) {
-                QSKIP("the record readers are not part of this build");
-            }
-            if (!read.ok) continue;   // not a record: nothing to show
+            if (!io->read(corpus.filePath(name).toStdString(), tree)) continue;   // not a record: nothing to show
             VariationTreeModel model(tree);
             QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
             QVERIFY2(model.rowCount() == 1, qPrintable(name));

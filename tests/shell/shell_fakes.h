@@ -1,59 +1,96 @@
 #pragma once
 // Stand-ins for the user and for the record readers in the shell tests.
 
+#include <QDialog>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <QUrl>
 #include <deque>
+#include <functional>
 
+#include "base/ui/dialog_host.h"
+#include "base/ui/dialog_prompt.h"
+#include "base/ui/qt_text.h"
+#include "base/user_prompt.h"
 #include "record/variation_tree.h"
-#include "shell/prompt.h"
 #include "shell/record_io.h"
 
 namespace vanto::test {
 
-// Answers questions from queues; records what was asked.
-class FakePrompt : public shell::Prompt {
+// Answers questions from queues; records what was asked. File names are
+// QStrings here; an empty name cancels the file dialog.
+class FakePrompt : public UserPrompt {
 public:
     std::deque<Answer> yesNoCancel;
     std::deque<bool> yesNo;
     std::deque<QString> openNames;
     std::deque<QString> saveNames;
+    std::optional<int> number;
+    std::optional<QString> text;
     QStringList asked;
     QStringList informed;
     QStringList openFolders;
-    QStringList saveFilters;
+    QStringList saveFilters;   // in Qt's form, "SGF File (*.sgf)"
 
-    Answer askYesNoCancel(const QString&, const QString& text) override {
-        asked << text;
-        if (yesNoCancel.empty()) return Answer::Cancel;
-        const Answer answer = yesNoCancel.front();
-        yesNoCancel.pop_front();
+    void message(std::string_view, std::string_view message) override { informed << base_ui::fromUtf8(message); }
+    bool askYesNo(std::string_view, std::string_view question) override {
+        asked << base_ui::fromUtf8(question);
+        return take(yesNo, false);
+    }
+    Answer askYesNoCancel(std::string_view, std::string_view question) override {
+        asked << base_ui::fromUtf8(question);
+        return take(yesNoCancel, Answer::Cancel);
+    }
+    std::optional<int> askNumber(std::string_view, std::string_view question, int, int, int) override {
+        asked << base_ui::fromUtf8(question);
+        return number;
+    }
+    std::optional<std::string> askText(std::string_view, std::string_view question, std::string_view) override {
+        asked << base_ui::fromUtf8(question);
+        if (!text) return std::nullopt;
+        return text->toStdString();
+    }
+    std::optional<std::string> chooseOpenFile(std::string_view, std::string_view folder, std::string_view) override {
+        openFolders << base_ui::fromPath(folder);
+        const QString name = take(openNames, QString());
+        if (name.isEmpty()) return std::nullopt;
+        return base_ui::toPath(name);
+    }
+    std::optional<std::string> chooseSaveFile(std::string_view, std::string_view, std::string_view filter,
+                                              std::string_view) override {
+        saveFilters << base_ui::qtFileFilter(base_ui::fromUtf8(filter));
+        const QString name = take(saveNames, QString());
+        if (name.isEmpty()) return std::nullopt;
+        return base_ui::toPath(name);
+    }
+
+private:
+    template <class T>
+    static T take(std::deque<T>& queue, T fallback) {
+        if (queue.empty()) return fallback;
+        T answer = queue.front();
+        queue.pop_front();
         return answer;
     }
-    bool askYesNo(const QString&, const QString& text) override {
-        asked << text;
-        if (yesNo.empty()) return false;
-        const bool answer = yesNo.front();
-        yesNo.pop_front();
-        return answer;
-    }
-    void inform(const QString&, const QString& text) override { informed << text; }
-    QString openFileName(const QString&, const QString& folder, const QString&) override {
-        openFolders << folder;
-        if (openNames.empty()) return {};
-        const QString name = openNames.front();
-        openNames.pop_front();
-        return name;
-    }
-    QString saveFileName(const QString&, const QString&, const QString& filter,
-                         const QString&) override {
-        saveFilters << filter;
-        if (saveNames.empty()) return {};
-        const QString name = saveNames.front();
-        saveNames.pop_front();
-        return name;
+};
+
+// Runs dialogs and menus without showing them: a dialog is handed to
+// onDialog (rejected without one), a menu's name is noted, URLs are noted.
+class FakeDialogs : public base_ui::DialogHost {
+public:
+    std::function<int(QDialog&)> onDialog;
+    QStringList menus;
+    QList<QUrl> urls;
+    bool urlsOpen = true;
+
+    int runDialog(QDialog& dialog) override { return onDialog ? onDialog(dialog) : int(QDialog::Rejected); }
+    void runMenu(QMenu& menu, const QPoint&) override { menus << menu.objectName(); }
+    bool openUrl(const QUrl& url) override {
+        urls << url;
+        return urlsOpen;
     }
 };
 
@@ -61,19 +98,19 @@ public:
 // values and one move item per ";B[" or ";W[". Writes the same shape.
 class FakeRecordIo : public shell::RecordIo {
 public:
-    int readKind = shell::kKindSgf;
+    RecordKind readKind = RecordKind::Sgf;
     bool failWrites = false;
     struct Write {
         std::string path;
-        int kind;
+        RecordKind kind;
     };
     std::vector<Write> writes;
 
-    shell::RecordReadResult read(const std::string& path, CVariationTree& tree) override {
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::ReadOnly)) return {false, readKind, "unreadable"};
+    Result<RecordKind> read(const std::string& path, CVariationTree& tree) override {
+        QFile file(base_ui::fromPath(path));
+        if (!file.open(QIODevice::ReadOnly)) return fail("unreadable");
         const QByteArray bytes = file.readAll();
-        if (!bytes.startsWith("(;")) return {false, readKind, "not a record"};
+        if (!bytes.startsWith("(;")) return fail("not a record");
         tree.clear();
         tree.gameInfo().reset();
         tree.addRoot();
@@ -94,27 +131,28 @@ public:
                 x = x % 19 + 1;
             }
         }
-        return {true, readKind, {}};
+        return readKind;
     }
 
-    std::optional<std::string> sgfText(const CVariationTree& tree) override {
+    std::string sgfText(const CVariationTree& tree) override {
         return "(;PB[" + tree.gameInfo().blackPlayer + "]PW[" + tree.gameInfo().whitePlayer + "])";
     }
 
-    shell::RecordReadResult readSgfText(const std::string& text, CVariationTree& tree) override {
+    Status readSgfText(const std::string& text, CVariationTree& tree) override {
         QTemporaryFile file;
-        if (!file.open()) return {false, readKind, "no temporary file"};
+        if (!file.open()) return fail("no temporary file");
         file.write(QByteArray::fromStdString(text));
         file.close();
-        return read(file.fileName().toStdString(), tree);
+        const Result<RecordKind> read = this->read(base_ui::toPath(file.fileName()), tree);
+        if (!read) return fail(read.reason());
+        return {};
     }
 
-    shell::RecordWriteResult write(const CVariationTree& tree, const std::string& path,
-                                   int kind) override {
+    Status write(const CVariationTree& tree, const std::string& path, RecordKind kind) override {
         writes.push_back({path, kind});
-        if (failWrites) return {false, "read-only"};
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::WriteOnly)) return {false, "cannot open"};
+        if (failWrites) return fail("read-only");
+        QFile file(base_ui::fromPath(path));
+        if (!file.open(QIODevice::WriteOnly)) return fail("cannot open");
         const GameInfo& info = tree.gameInfo();
         QByteArray text = "(;PB[" + QByteArray::fromStdString(info.blackPlayer) + "]PW[" +
                           QByteArray::fromStdString(info.whitePlayer) + "]";
@@ -124,8 +162,10 @@ public:
             }
         }
         file.write(text + ")");
-        return {true, {}};
+        return {};
     }
+
+    Status writeNgf(const CVariationTree&, const std::string&) override { return fail("no NGF here"); }
 };
 
 }  // namespace vanto::test

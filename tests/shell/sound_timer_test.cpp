@@ -4,6 +4,7 @@
 #include "app/ui/app_paths.h"
 #include "app/ui/app_settings.h"
 #include "shell/sound_player.h"
+#include "board/auto_play_clock.h"
 #include "shell/view_timer.h"
 #include "shell/shell_fakes.h"
 
@@ -63,22 +64,17 @@ private slots:
     void timerRunsItsStepsInOrder() {
         ViewTimer timer;
         QStringList order;
-        timer.netAssistantCheck = [&] { order << "assistant"; };
-        timer.networkTick = [&] { order << "network"; };
-        timer.nodeNameWriteBack = [&] { order << "name"; };
-        timer.autoPlay = [&] { order << "play"; };
-        timer.commentWriteBack = [&] { order << "comment"; };
+        QObject::connect(&timer, &ViewTimer::netAssistantCheck, [&] { order << "assistant"; });
+        QObject::connect(&timer, &ViewTimer::networkTick, [&] { order << "network"; });
+        QObject::connect(&timer, &ViewTimer::nodeNameWriteBack, [&] { order << "name"; });
+        QObject::connect(&timer, &ViewTimer::autoPlayStep, [&] { order << "play"; });
+        QObject::connect(&timer, &ViewTimer::commentWriteBack, [&] { order << "comment"; });
         timer.tick();
         QCOMPARE(order, QStringList({"assistant", "network", "name", "play", "comment"}));
-        timer.networkTick = {};
-        order.clear();
-        timer.tick();
-        QCOMPARE(order, QStringList({"assistant", "name", "play", "comment"}));
 
-        int ticks = 0;
-        timer.commentWriteBack = [&] { ++ticks; };
+        QSignalSpy ticks(&timer, &ViewTimer::commentWriteBack);
         timer.start();
-        QTRY_VERIFY(ticks >= 2);
+        QTRY_VERIFY(ticks.size() >= 2);
         timer.stop();
     }
 

@@ -21,7 +21,7 @@ struct BoolField {
 };
 
 constexpr std::array<BoolField, 15> kBoolFields{{
-    {"Flag0", &ViewOptions::flag0},
+    {"Flag0", &ViewOptions::keptFlag0},
     {"NoShowVariation", &ViewOptions::noShowVariation},
     {"DisplayNodeResult", &ViewOptions::displayNodeResult},
     {"RightClickDelete", &ViewOptions::rightClickDelete},
@@ -29,7 +29,7 @@ constexpr std::array<BoolField, 15> kBoolFields{{
     {"RecountVariations", &ViewOptions::recountVariations},
     {"ShowNext", &ViewOptions::showNext},
     {"PlaySound", &ViewOptions::playSound},
-    {"Flag8", &ViewOptions::flag8},
+    {"Flag8", &ViewOptions::keptFlag8},
     {"MarkingStone", &ViewOptions::markingStone},
     {"UppercaseLabels", &ViewOptions::uppercaseLabels},
     {"LanguageOption", &ViewOptions::languageOption},

@@ -22,7 +22,7 @@ std::unique_ptr<QSettings> openSettings();
 
 // The view's option block ("Other"). Defaults are the first-run values.
 struct ViewOptions {
-    bool flag0 = true;                 // not edited by the dialog
+    bool keptFlag0 = true;             // stored and kept; neither the dialog nor the board uses it
     bool noShowVariation = false;
     bool displayNodeResult = false;    // "Display Node Internal Result"
     bool rightClickDelete = true;      // "Right Click Clean Out Try Play Move"
@@ -30,7 +30,7 @@ struct ViewOptions {
     bool recountVariations = false;
     bool showNext = false;
     bool playSound = true;
-    bool flag8 = false;
+    bool keptFlag8 = false;            // stored and kept; neither the dialog nor the board uses it
     bool markingStone = true;
     int autoplayInterval = 3;          // seconds, 1..1000
     QColor lastMoveMarkerColor{255, 255, 0};

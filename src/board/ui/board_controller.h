@@ -1,80 +1,106 @@
 #pragma once
-// BoardController: joins the board editor to the main window. It owns the
-// document's position, the editor and the board area (bar, board view,
-// button pane); it turns mouse, wheel and key input on the board into editor
-// calls, answers the editor's commands and the board's own (transforms,
-// board size, coordinates, board settings) in the frame's command chain, and
-// after every editor change brings the board, the tree pane, the comment
-// pane, the status bar, the sounds and the command states up to date.
+// BoardController: the board area beside the record. It owns the board
+// frame (bar, board view, button pane); it turns mouse, wheel and key input
+// on the board into board editor calls, answers the board's own commands
+// (transforms, coordinates, board settings, move numbers) and the editor's
+// in the frame's command chain, and after every editor change brings the
+// board, the tree pane and the bar up to date. What the frame around it
+// shows (scores, sounds) leaves as signals.
 
 #include <QObject>
-#include <functional>
 #include <memory>
 
-#include "board/board_editor.h"
-#include "board/document_position.h"
+#include "board/auto_play_clock.h"
 #include "base/command_state.h"
+#include "base/ui/key_handler.h"
+#include "board/board_editor.h"
 
 class QAction;
 class QKeyEvent;
 class QMenu;
 class QMouseEvent;
-class QPoint;
 class QTimer;
 class QWheelEvent;
+class QWidget;
 
-namespace vanto::shell {
-class MainWindow;
+namespace vanto::app_ui {
+class ViewSettings;
+struct ViewOptions;
+}
+namespace vanto::base_ui {
+class CommandHost;
+class DialogHost;
+}
+namespace vanto::record_ui {
+class RecordCharset;
+class TreePane;
 }
 
 namespace vanto::board_ui {
 
 class BoardFrame;
-class EditorDialogs;
-class SystemClipboard;
-using shell::MainWindow;
 
-class BoardController : public QObject, public CommandStateProvider, public EditorObserver {
+class BoardController : public QObject,
+                        public CommandStateProvider,
+                        public EditorObserver,
+                        public base_ui::KeyHandler {
     Q_OBJECT
 public:
-    explicit BoardController(MainWindow& window);
+    // What the board works with; all of them outlive it.
+    struct Parts {
+        BoardEditor& editor;
+        record_ui::TreePane& treePane;
+        base_ui::CommandHost& commands;
+        base_ui::DialogHost& dialogs;
+        UserPrompt& prompt;
+        app_ui::ViewSettings& settings;
+        const record_ui::RecordCharset& charset;  // the record's, for the bar and labels
+    };
+    // The frame is created as a child of frameParent.
+    BoardController(const Parts& parts, QWidget* frameParent);
     ~BoardController() override;
 
-    BoardEditor& editor() { return *editor_; }
-    DocumentPosition& position() { return position_; }
+    BoardEditor& editor() { return editor_; }
+    DocumentPosition& position() { return editor_.position(); }
     BoardFrame* frame() const { return frame_; }
-    EditorDialogs& dialogs() { return *dialogs_; }
 
     // CommandStateProvider
     std::optional<CommandState> commandState(int id) const override;
     bool executeCommand(int id) override;
 
     // EditorObserver
-    void editorChanged(uint32_t changes) override;
+    void editorChanged(const EditorChanges& changes) override;
     void timerRequested(int delayMs) override;
 
     // The "BoardEdit" context menu as it would open now.
     QMenu* buildBoardEditMenu();
-    // How a context menu is shown (tests replace it).
-    std::function<void(QMenu&, const QPoint&)> showMenu;
-    // How the board size is asked (tests replace it); 0: cancelled.
-    std::function<int(int current)> askBoardSize;
 
-    // The board's key handling: in modes 1, 2 and 6 the key goes to the
+    // The board's key handling: in the editing modes the key goes to the
     // variation tree, whose keys navigate. False when the board does not
     // take it, or while a key is already on its way (a key the tree ignores
     // travels back up to the main window and must not come round again).
     bool boardKey(QKeyEvent* event);
+    bool handleKey(QKeyEvent* event) override { return boardKey(event); }
 
     // The bar above the board: players, move number, colour to play.
     QString barText() const;
 
-    // The node-name step of the view timer (modes 1, 2, 6): a move or setup
-    // stone is renamed to its point text plus ':' and the box text (the point
-    // text alone for an empty box); another item other than the root takes a
-    // non-empty box text as its text. Only while the box shows the current
-    // item.
-    void writeBackNodeName();
+    // One tick of the view timer's automatic play step.
+    void autoPlayTick();
+    AutoPlayClock& autoPlayClock() { return autoPlayClock_; }
+
+    // The frame's commands were refreshed: pane buttons and the bar follow.
+    void commandsRefreshed();
+
+signals:
+    // Before a click, a wheel step or a double click edits the record: text
+    // typed into the panes belongs to the record first.
+    void aboutToEdit();
+    // A navigation or placement showed an item (the move, capture or
+    // variation sound follows).
+    void moveShown(vanto::ItemKind kind, bool captured);
+    // The counting texts of the status bar.
+    void scoreTextsChanged(const QString& area, const QString& territory);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,51 +115,41 @@ private:
     };
     static const OwnCommand* findOwn(int id);
 
-    void onRecordReplaced();
-    void applyViewOptions();
+    void applyViewOptions(const app_ui::ViewOptions& options);
     void storeEditorFlags();
     void updateCursor();
-    void updateStatus();
-    void updateTreeModels();
-    void showCurrentComment();
-    void showNodeName();
-    QString nodeNameOf(ItemHandle item) const;
+    void updateTreeModels(const EditorChanges& changes);
     void addPaneMenuItems();
 
     bool mousePress(QMouseEvent* event);
     bool wheel(QWheelEvent* event);
-    void appendMarkSymbol(Point p);
 
     // Own commands.
     void rotate();
     void flipVertical();
     void flipHorizontal();
     void transform(int which);
-    void boardSize();
     void toggleCoordinates();
     void boardSettings();
     void toggleMarkingStone();
     void switchToNormalMode();
     void treeKeyDown();
-    bool editMode() const;
+    bool editMode() const { return isEditMode(editor_.viewMode()); }
     bool always() const { return true; }
     bool never() const { return false; }
     bool coordinatesShown() const;
     bool markingStone() const;
 
-    MainWindow& w_;
-    DocumentPosition position_;
-    std::unique_ptr<BoardEditor> editor_;
-    std::unique_ptr<EditorDialogs> dialogs_;
-    std::unique_ptr<SystemClipboard> clipboard_;
+    BoardEditor& editor_;
+    record_ui::TreePane& pane_;
+    base_ui::CommandHost& commands_;
+    base_ui::DialogHost& dialogs_;
+    UserPrompt& prompt_;
+    app_ui::ViewSettings& settings_;
+    const record_ui::RecordCharset& charset_;
     BoardFrame* frame_ = nullptr;
-    int requestedMode_ = 2;
-    ItemHandle nameItem_ = kNoItem;   // the item whose name the box shows
-    QString shownName_;               // the box text last shown or written
-    size_t shownItemCount_ = 0;   // the tree's items when the models last heard of it
+    AutoPlayClock autoPlayClock_;
     bool inKey_ = false;
-    bool syncingOptions_ = false;
-    bool syncingModified_ = false;
     QTimer* replyTimer_ = nullptr;
     QAction* barAction_ = nullptr;
     QAction* paneAction_ = nullptr;

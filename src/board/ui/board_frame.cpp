@@ -24,8 +24,8 @@ struct PaneButton {
     const char* tip;
 };
 
-// Button -> command. 1060 (back to the normal entering mode) has no menu
-// command: the board controller carries it out under the button's own id.
+// Button -> command. "New record entering mode" and the pane's "Save as..."
+// have no menu item of their own.
 constexpr std::array<PaneButton, 36> kPaneButtons{{
     {1045, kFirstMove, "First move"},
     {1046, kPreviousMove, "Previous move"},
@@ -42,7 +42,7 @@ constexpr std::array<PaneButton, 36> kPaneButtons{{
     {1069, kVariationMode, "Variation mode"},
     {1070, kInsertMode, "Insert mode"},
     {1071, kModifyMode, "Edit mode"},
-    {1060, 1060, "New record entering mode"},
+    {1060, kNewRecordMode, "New record entering mode"},
     {1072, kReruriMode, "Reruri mode"},
     {1074, kShowVariationMode, "Show variation mode"},
     {1073, kNoShowVariationMode, "No show variation mode"},
@@ -55,7 +55,7 @@ constexpr std::array<PaneButton, 36> kPaneButtons{{
     {1079, kPlaySound, "Play sound"},
     {1063, kGameInformation, "Game information..."},
     {1064, kRecentFile1, "Open the most recent file"},
-    {1062, 57604, "Save as..."},
+    {1062, kSaveAsButton, "Save as..."},
     {1061, kPrint, "Print..."},
     {1055, kViewLibrary, "Library"},
     {1056, kPreviousRecord, "Previous record"},
@@ -94,7 +94,7 @@ int BoardFrame::commandOfButton(int buttonId) {
     return 0;
 }
 
-BoardFrame::BoardFrame(QWidget* parent) : QWidget(parent) {
+BoardFrame::BoardFrame(base_ui::CommandHost& commands, QWidget* parent) : QWidget(parent), commands_(commands) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -154,8 +154,8 @@ QWidget* BoardFrame::makePane() {
         if (icon.isNull()) button->setText(initials(tr(b.tip)));
         else button->setIcon(icon);
         button->setToolTip(tr(b.tip));
-        const int id = b.button;
-        connect(button, &QToolButton::clicked, this, [this, id] { emit paneButtonClicked(id); });
+        const int command = b.command;
+        connect(button, &QToolButton::clicked, this, [this, command] { commands_.dispatchCommand(command); });
         row->addWidget(button);
         buttons_.append(button);
     }
@@ -178,10 +178,9 @@ void BoardFrame::setPaneHidden(bool hidden) { pane_->setVisible(!hidden); }
 void BoardFrame::setBarText(const QString& text) { barText_->setText(text); }
 
 void BoardFrame::refreshButtons() {
-    if (!stateFor_) return;
     for (QToolButton* button : std::as_const(buttons_)) {
         const int command = commandOfButton(button->property("buttonId").toInt());
-        const CommandState state = stateFor_(command);
+        const CommandState state = commands_.commandState(command);
         button->setEnabled(state.enabled);
         button->setCheckable(state.checked || button->isCheckable());
         button->setChecked(state.checked);

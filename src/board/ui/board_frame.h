@@ -5,9 +5,8 @@
 // button; hiding either lays the board out again over the space left.
 
 #include <QWidget>
-#include <functional>
 
-#include "base/command_state.h"
+#include "base/ui/command_host.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,15 +14,15 @@ class QToolButton;
 class QBoxLayout;
 
 namespace vanto::board_ui {
-class BoardView;
-}
 
-namespace vanto::board_ui {
+class BoardView;
 
 class BoardFrame : public QWidget {
     Q_OBJECT
 public:
-    explicit BoardFrame(QWidget* parent = nullptr);
+    // The pane buttons run their commands through the host and ask it for
+    // their enabling and check marks.
+    explicit BoardFrame(base_ui::CommandHost& commands, QWidget* parent = nullptr);
 
     board_ui::BoardView* view() const { return view_; }
     QWidget* topBar() const { return bar_; }
@@ -36,8 +35,6 @@ public:
     void setPaneHidden(bool hidden);
     void setBarText(const QString& text);
 
-    // The pane buttons ask this for their enabling and check marks.
-    void setStateFunction(std::function<CommandState(int)> stateFor) { stateFor_ = std::move(stateFor); }
     void refreshButtons();
     QToolButton* paneButton(int buttonId) const;
 
@@ -45,10 +42,8 @@ public:
     static int commandOfButton(int buttonId);
     static constexpr int kFirstButton = 1045;
     static constexpr int kLastButton = 1080;
-    static constexpr int kSwitchToNormalMode = 1060;
 
 signals:
-    void paneButtonClicked(int buttonId);
     void barCloseClicked();
     void paneCloseClicked();
 
@@ -62,7 +57,7 @@ private:
     board_ui::BoardView* view_ = nullptr;
     QWidget* pane_ = nullptr;
     QList<QToolButton*> buttons_;
-    std::function<CommandState(int)> stateFor_;
+    base_ui::CommandHost& commands_;
 };
 
 }  // namespace vanto::board_ui

@@ -42,9 +42,4 @@ void BoardSizeDialog::accept() {
     QDialog::accept();
 }
 
-int BoardSizeDialog::ask(int currentSize, QWidget* parent) {
-    BoardSizeDialog dialog(currentSize, parent);
-    return dialog.exec() == QDialog::Accepted ? dialog.boardSize() : 0;
-}
-
 }  // namespace vanto::board_ui

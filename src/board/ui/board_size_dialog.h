@@ -21,9 +21,6 @@ public:
 
     void accept() override;
 
-    // Runs the dialog; the new size, or 0 when cancelled.
-    static int ask(int currentSize, QWidget* parent = nullptr);
-
 private:
     QLineEdit* field_ = nullptr;
     QLabel* message_ = nullptr;

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_codec.h"
+
 namespace vanto::record_ui {
 
 class RecordCharset {
@@ -36,6 +38,20 @@ public:
 private:
     explicit RecordCharset(std::string name) : name_(std::move(name)) {}
     std::string name_ = "UTF-8";
+};
+
+// A record's character set as the core sees it (UTF-8 on the core's side).
+// It follows the set it was given when that changes.
+class CharsetCodec : public TextCodec {
+public:
+    explicit CharsetCodec(const RecordCharset& charset) : charset_(charset) {}
+    std::string encode(std::string_view utf8) const override {
+        return charset_.encode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    }
+    std::string decode(std::string_view bytes) const override { return charset_.decode(bytes).toStdString(); }
+
+private:
+    const RecordCharset& charset_;
 };
 
 }  // namespace vanto::record_ui

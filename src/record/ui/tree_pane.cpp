@@ -29,7 +29,7 @@ struct PaneButton {
 constexpr PaneButton kButtons[] = {
     {"First", kFirstMove},   {"Previous", kPreviousMove}, {"Next", kNextMove},
     {"Last", kLastMove},     {"New Game", kNew},          {"Open File", kOpen},
-    {"Exchange", kExchangeMove}, {"Save", kSave},         {"Save As", 57604},
+    {"Exchange", kExchangeMove}, {"Save", kSave},         {"Save As", kSaveAsButton},
     {"Print", kPrint},       {"Numbers", kMarkingStone},  {"Coordiante", kCoordinate},
     {"Sound", kPlaySound},
 };
@@ -94,15 +94,13 @@ QTreeView* makeView(QWidget* parent, const char* name, VariationTreeModel* model
 
 }  // namespace
 
-TreePane::TreePane(QWidget* parent) : QTabWidget(parent) {
+TreePane::TreePane(CVariationTree& tree, base_ui::CommandHost& commands, QWidget* parent)
+    : QTabWidget(parent), tree_(tree), commands_(commands) {
     setObjectName("treePane");
-    tree_.addRoot();
-    tree_.addGame("Game Record");
-    tree_.select(tree_.root());
     model_ = new VariationTreeModel(tree_, false, this);
     outlineModel_ = new VariationTreeModel(tree_, true, this);
     addTab(makeCurrentGamePage(), tr("Current Game"));
-    // WIRE: the shortcut, control panel and library pages.
+    // The shortcut, control panel and library pages stay empty for now.
     for (const char* title : {"Shortcut", "Control Pannel", "Library"}) {
         auto* page = new QWidget(this);
         page->setObjectName(QString::fromLatin1(title).remove(' ').toLower() + "Page");
@@ -170,7 +168,7 @@ QWidget* TreePane::makeButtons(QWidget* parent) {
         tool->setFont(font);
         tool->setFixedHeight(QFontMetrics(font).height() + 6);
         const int id = button.id;
-        connect(tool, &QToolButton::clicked, this, [this, id] { emit commandRequested(id); });
+        connect(tool, &QToolButton::clicked, this, [this, id] { commands_.dispatchCommand(id); });
         grid->addWidget(tool, index / 4, index % 4);
         ++index;
     }
@@ -243,8 +241,7 @@ void TreePane::onCurrentChanged(QTreeView* view, const QModelIndex& current) {
 void TreePane::refreshButtons() {
     for (const auto& button : kButtons) {
         auto* tool = buttons_->findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(button.id));
-        const CommandState state = stateFor_ ? stateFor_(button.id) : CommandState{};
-        tool->setEnabled(state.enabled);
+        tool->setEnabled(stateOf(button.id).enabled);
     }
 }
 
@@ -260,12 +257,12 @@ QMenu* TreePane::buildContextMenu(bool outline) {
         QString text = QString::fromLatin1(item.text);
         QAction* action = menu->addAction(text.section('\t', 0, 0));
         action->setObjectName(QStringLiteral("ctx_%1").arg(item.id));
-        const CommandState state = stateFor_ ? stateFor_(item.id) : CommandState{};
+        const CommandState state = stateOf(item.id);
         action->setEnabled(state.enabled);
         action->setCheckable(state.checked);
         action->setChecked(state.checked);
         const int id = item.id;
-        connect(action, &QAction::triggered, this, [this, id] { emit commandRequested(id); });
+        connect(action, &QAction::triggered, this, [this, id] { commands_.dispatchCommand(id); });
     }
     if (outline) {
         QAction* refresh = menu->addAction(tr("Re&fresh"));
@@ -287,8 +284,8 @@ bool TreePane::eventFilter(QObject* watched, QEvent* event) {
         const int id = key->key() == Qt::Key_Up     ? kPreviousMove
                        : key->key() == Qt::Key_Down ? kTreeKeyDown
                                                     : 0;
-        if (id && key->modifiers() == Qt::NoModifier && stateFor_ && stateFor_(id).enabled) {
-            emit commandRequested(id);
+        if (id && key->modifiers() == Qt::NoModifier && stateOf(id).enabled) {
+            commands_.dispatchCommand(id);
             return true;
         }
     }

@@ -2,18 +2,17 @@
 // The variation-tree pane (CMyTreeView): tabs "Current Game", "Shortcut",
 // "Control Pannel" and "Library". "Current Game" shows the move count and
 // the colour to play, the variation tree, an outline of the game and
-// variation items, and the command buttons. The pane owns the record's
-// CVariationTree.
+// variation items, and the command buttons. The pane shows the record's
+// CVariationTree; it changes only the tree's selection.
 //
-// Commands (buttons, context menu, Up and Down keys) leave the pane as
-// commandRequested(id); their enabling comes from the state function the
-// frame installs.
+// Commands (buttons, context menu, Up and Down keys) go to the frame's
+// command host, which also tells their enabling.
 
 #include <QTabWidget>
 #include <functional>
 
+#include "base/ui/command_host.h"
 #include "record/variation_tree.h"
-#include "base/command_state.h"
 
 class QLabel;
 class QMenu;
@@ -29,7 +28,7 @@ class VariationTreeModel;
 class TreePane : public QTabWidget {
     Q_OBJECT
 public:
-    explicit TreePane(QWidget* parent = nullptr);
+    TreePane(CVariationTree& tree, base_ui::CommandHost& commands, QWidget* parent = nullptr);
     ~TreePane() override;
 
     CVariationTree& tree() { return tree_; }
@@ -42,7 +41,6 @@ public:
     // The splitter between the variation tree and the outline below it.
     QSplitter* treeSplitter() const { return split_; }
 
-    void setStateFunction(std::function<CommandState(int)> stateFor) { stateFor_ = std::move(stateFor); }
     void setDecoder(std::function<QString(const std::string&)> decode);
 
     // After a read or a large edit: the views list the tree again.
@@ -58,9 +56,7 @@ public:
     // The context menus as they would open now (for the tests).
     QMenu* buildContextMenu(bool outline);
 
-signals:
-    void commandRequested(int id);
-    // The user picks another item: the panes that show the current item
+signals:    // The user picks another item: the panes that show the current item
     // store what was typed into them while the selection has not moved yet.
     void selectionAboutToChange();
     // The user picked an item; the tree's selection has already moved.
@@ -75,7 +71,10 @@ private:
     void onCurrentChanged(QTreeView* view, const QModelIndex& current);
     void openContextMenu(QTreeView* view, const QPoint& pos);
 
-    CVariationTree tree_;
+    CommandState stateOf(int id) const { return commands_.commandState(id); }
+
+    CVariationTree& tree_;
+    base_ui::CommandHost& commands_;
     VariationTreeModel* model_ = nullptr;
     VariationTreeModel* outlineModel_ = nullptr;
     QTreeView* treeView_ = nullptr;
@@ -83,7 +82,6 @@ private:
     QWidget* buttons_ = nullptr;
     QSplitter* split_ = nullptr;
     QLabel* moveInfo_ = nullptr;
-    std::function<CommandState(int)> stateFor_;
     bool syncing_ = false;
 };
 

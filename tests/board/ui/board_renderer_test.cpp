@@ -148,7 +148,7 @@ private slots:
         // Counting: black's area shows solid black squares on empty points.
         vanto::test::placeRows(scene.position, {".X...", "XX...", ".....", "...OO", "...O."});
         scene.position.CountScore(0, true);
-        scene.input.viewMode = board_ui::ViewMode::Counting;
+        scene.input.viewMode = vanto::ViewMode::Counting;
         image = scene.render();
         dumpImage(image, "counting");
         const auto& g = scene.geometry;
@@ -264,7 +264,7 @@ private slots:
     void diagramModeDrawsTheBoardOnly() {
         RenderScene scene;
         vanto::test::placeRows(scene.position, {"X....", ".....", ".....", ".....", "....."});
-        scene.input.viewMode = 3;
+        scene.input.viewMode = vanto::ViewMode::DiagramInput;
         scene.layout();
         scene.geometry.Layout(0, 0, 600, 400, LayoutKind::kDiagramInput);
         const QImage image = scene.renderer.render(scene.input, {600, 400});

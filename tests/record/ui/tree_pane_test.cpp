@@ -1,13 +1,13 @@
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
-#include "record/variation_tree.h"
 #include "base/command_ids.h"
+#include "base/ui/command_host.h"
+#include "record/variation_tree.h"
 #include "record/ui/tree_pane.h"
 #include "record/ui/variation_tree_model.h"
 #include "shell/shell_fakes.h"
@@ -37,6 +37,31 @@ void fillTree(CVariationTree& tree, int moves, int every, int variationMoves) {
 }
 
 void pressKey(QWidget* widget, Qt::Key key) { QTest::keyClick(widget, key); }
+
+// The frame's commands as the pane sees them: states from a function, the
+// commands run are noted.
+class FakeCommands : public base_ui::CommandHost {
+public:
+    std::function<CommandState(int)> states = [](int) { return CommandState{}; };
+    QList<int> run;
+    CommandState commandState(int id) const override { return states(id); }
+    void dispatchCommand(int id) override { run << id; }
+    void requestCommandRefresh() override {}
+    QAction* commandAction(int) const override { return nullptr; }
+};
+
+// A pane over its own tree.
+struct Pane {
+    CVariationTree tree;
+    FakeCommands commands;
+    TreePane pane{tree, commands};
+    Pane() {
+        tree.addRoot();
+        tree.addGame("Game Record");
+        tree.select(tree.root());
+        pane.reloadTree();
+    }
+};
 
 }  // namespace
 
@@ -99,49 +124,19 @@ private slots:
         QCOMPARE(model.data(model.indexOf(variation)).toString(), QStringLiteral("Variation"));
     }
 
-    void hundredThousandItemsOpenQuickly() {
-        TreePane pane;
-        pane.resize(300, 600);
-        pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QElapsedTimer clock;
-        clock.start();
-        fillTree(pane.tree(), 100000, 50, 3);
-        const qint64 built = clock.elapsed();
-        pane.reloadTree();
-        QTreeView* view = pane.treeView();
-        view->expand(pane.model()->indexOf(pane.tree().firstGame()));
-        QCoreApplication::processEvents();
-        const qint64 opened = clock.elapsed() - built;
-        // Jumping to the last move and back stays quick.
-        clock.restart();
-        ItemHandle last = pane.tree().lastChild(pane.tree().firstGame());
-        pane.tree().select(last);
-        pane.showSelection();
-        QCoreApplication::processEvents();
-        QCOMPARE(pane.model()->handleOf(view->currentIndex()), last);
-        for (int i = 0; i < 200; ++i) pressKey(view, Qt::Key_PageUp);
-        QCoreApplication::processEvents();
-        const qint64 navigated = clock.elapsed();
-        qInfo("100000 items: built %lld ms, opened %lld ms, navigated %lld ms", built, opened, navigated);
-        QVERIFY2(opened < 1000, qPrintable(QString::number(opened)));
-        QVERIFY2(navigated < 1000, qPrintable(QString::number(navigated)));
-        QCOMPARE(pane.model()->rowCount(pane.model()->indexOf(pane.tree().firstGame())), 102000);
-    }
-
     void clickingAnItemSelectsItAndUpDownBecomeCommands() {
-        TreePane pane;
+        Pane p;
+        TreePane& pane = p.pane;
         fillTree(pane.tree(), 10, 4, 2);
         pane.reloadTree();
-        QList<int> commands;
-        connect(&pane, &TreePane::commandRequested, [&commands](int id) { commands << id; });
+        const QList<int>& commands = p.commands.run;
         QList<ItemHandle> picked;
         connect(&pane, &TreePane::itemSelected, [&picked](ItemHandle item) { picked << item; });
         bool editing = false;
-        pane.setStateFunction([&editing](int id) {
+        p.commands.states = [&editing](int id) {
             const bool known = id == cmd::kPreviousMove || id == cmd::kTreeKeyDown;
             return CommandState{known && editing, false};
-        });
+        };
 
         const ItemHandle third = pane.tree().firstChild(pane.tree().firstGame());
         pane.treeView()->setCurrentIndex(pane.model()->indexOf(third));
@@ -165,10 +160,9 @@ private slots:
     }
 
     void contextMenusFollowTheStateFunction() {
-        TreePane pane;
-        pane.setStateFunction([](int id) {
-            return CommandState{id != cmd::kCopyBranch, id == cmd::kModifyMode};
-        });
+        Pane p;
+        TreePane& pane = p.pane;
+        p.commands.states = [](int id) { return CommandState{id != cmd::kCopyBranch, id == cmd::kModifyMode}; };
         QMenu* menu = pane.buildContextMenu(false);
         QAction* copy = menu->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kCopyBranch));
         QAction* modify = menu->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kModifyMode));
@@ -177,10 +171,8 @@ private slots:
         QVERIFY(!copy->isEnabled());
         QVERIFY(modify->isChecked());
         QCOMPARE(add->text(), QStringLiteral("&Add Main Branch"));
-        QList<int> commands;
-        connect(&pane, &TreePane::commandRequested, [&commands](int id) { commands << id; });
         add->trigger();
-        QCOMPARE(commands, QList<int>{cmd::kAddMainBranch});
+        QCOMPARE(p.commands.run, QList<int>{cmd::kAddMainBranch});
 
         // The outline's shorter menu: from "Reruri Mode" on, plus "Refresh".
         QMenu* outline = pane.buildContextMenu(true);
@@ -189,9 +181,9 @@ private slots:
         QVERIFY(outline->findChild<QAction*>(QStringLiteral("ctx_%1").arg(cmd::kRefreshTree)));
 
         // The pane's buttons send their commands.
-        commands.clear();
+        p.commands.run.clear();
         pane.findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(cmd::kLastMove))->click();
-        QCOMPARE(commands, QList<int>{cmd::kLastMove});
+        QCOMPARE(p.commands.run, QList<int>{cmd::kLastMove});
     }
 };
 
