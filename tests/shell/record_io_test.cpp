@@ -92,7 +92,7 @@ private slots:
     void corpusRecordsOpenIntoTheTreePane() {
         const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
         const QStringList files = corpus.entryList(QDir::Files);
-        if (files.isEmpty()) QSKIP("the shared corpus is not here");
+        if (files.isEmpty()) QSKIP(qPrintable("no file in " + corpus.absolutePath() + " (missing or empty)"));
         auto io = makeRecordIo();
         for (const QString& name : files) {
             CVariationTree tree;
