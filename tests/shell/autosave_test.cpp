@@ -29,6 +29,29 @@ struct Session {
     }
 };
 
+// A writer that stops halfway, as on a full disk: part of the text, then
+// the failure.
+class HalfWritingIo : public test::FakeRecordIo {
+public:
+    shell::RecordWriteResult write(const CVariationTree&, const std::string& path, int) override {
+        QFile file(QString::fromStdString(path));
+        if (file.open(QIODevice::WriteOnly)) file.write("(;PB[");
+        return {false, "disk full"};
+    }
+};
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the autosave folder holds besides its lock, sorted.
+QStringList filesIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    names.removeAll(QStringLiteral("vanto.lock"));
+    return names;
+}
+
 }  // namespace
 
 class AutosaveTest : public QObject {
@@ -51,6 +74,33 @@ private slots:
         session.prompt.saveNames.push_back(dir.filePath("mine.sgf"));
         QVERIFY(session.doc.save());
         QVERIFY(!QFileInfo::exists(session.autosave.recordPath()));
+    }
+
+    // A later copy replaces the earlier one whole; a write that fails
+    // halfway leaves the earlier copy as it was. No part file stays behind.
+    void aNewCopyReplacesTheOldOneWhole() {
+        QTemporaryDir dir;
+        Session session(dir.path());
+        QVERIFY(session.autosave.acquire());
+        session.makeEdits();
+        session.tree.gameInfo().blackPlayer = "First";
+        QVERIFY(session.autosave.saveNow());
+        const QString folder = QFileInfo(session.autosave.recordPath()).path();
+        QCOMPARE(contentsOf(session.autosave.recordPath()), QByteArray("(;PB[First]PW[];B[aa];W[aa])"));
+
+        session.tree.gameInfo().blackPlayer = "Second";
+        session.tree.addPoint(3, 3, kBlackMove, session.tree.firstGame());
+        QVERIFY(session.autosave.saveNow());
+        QCOMPARE(contentsOf(session.autosave.recordPath()), QByteArray("(;PB[Second]PW[];B[aa];W[aa];B[aa])"));
+        QCOMPARE(filesIn(folder), QStringList({"record.ini", "record.sgf"}));
+
+        HalfWritingIo failing;
+        session.autosave.setRecordIo(failing);
+        session.tree.gameInfo().blackPlayer = "Third";
+        QVERIFY(!session.autosave.saveNow());
+        QCOMPARE(contentsOf(session.autosave.recordPath()), QByteArray("(;PB[Second]PW[];B[aa];W[aa];B[aa])"));
+        QCOMPARE(filesIn(folder), QStringList({"record.ini", "record.sgf"}));
+        QVERIFY(session.autosave.pending().has_value());
     }
 
     void aCrashedSessionIsOfferedBack() {
