@@ -1,5 +1,7 @@
 #include "app/desktop_integration.h"
 
+#include "base/atomic_file.h"
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -69,12 +71,14 @@ std::string xmlEscaped(std::string_view text) {
     return out;
 }
 
-bool writeFile(const std::filesystem::path& path, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
+// Creates the file's folder and replaces the file in one step; "" or the
+// reason of failure.
+std::string writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) return "cannot create " + path.parent_path().string() + ": " + error.message();
+    const Status written = writeFileAtomically(path.string(), text);
+    return written.ok() ? std::string() : written.reason();
 }
 
 }  // namespace
@@ -135,13 +139,10 @@ std::string installDesktopIntegration(const std::filesystem::path& dataHome,
                                       const std::string& executable,
                                       const std::string& iconPath) {
     const auto paths = desktopPaths(dataHome);
-    if (!writeFile(paths.desktopFile, desktopEntryText(executable, iconPath))) {
-        return "cannot write " + paths.desktopFile.string();
+    if (auto reason = writeFile(paths.desktopFile, desktopEntryText(executable, iconPath)); !reason.empty()) {
+        return reason;
     }
-    if (!writeFile(paths.mimeFile, mimePackageText())) {
-        return "cannot write " + paths.mimeFile.string();
-    }
-    return {};
+    return writeFile(paths.mimeFile, mimePackageText());
 }
 
 std::string installDesktopIntegration(const std::filesystem::path& dataHome,
@@ -149,18 +150,16 @@ std::string installDesktopIntegration(const std::filesystem::path& dataHome,
                                       const std::string& iconPath,
                                       const std::vector<std::string>& extensions) {
     const auto paths = desktopPaths(dataHome);
-    if (!writeFile(paths.desktopFile, desktopEntryText(executable, iconPath, &extensions))) {
-        return "cannot write " + paths.desktopFile.string();
+    if (auto reason = writeFile(paths.desktopFile, desktopEntryText(executable, iconPath, &extensions));
+        !reason.empty()) {
+        return reason;
     }
     std::error_code ec;
     if (extensions.empty()) {
         std::filesystem::remove(paths.mimeFile, ec);
         return {};
     }
-    if (!writeFile(paths.mimeFile, mimePackageText(&extensions))) {
-        return "cannot write " + paths.mimeFile.string();
-    }
-    return {};
+    return writeFile(paths.mimeFile, mimePackageText(&extensions));
 }
 
 std::vector<std::string> associatedExtensions(const std::filesystem::path& dataHome) {

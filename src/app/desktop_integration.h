@@ -38,7 +38,10 @@ struct DesktopPaths {
 };
 DesktopPaths desktopPaths(const std::filesystem::path& dataHome);
 
-// Writes both files (creating folders). Returns "" or the reason of failure.
+// Writes both files, creating their folders. Each file is replaced in one
+// step (a temporary file beside it renamed over it), so a reader never sees
+// half a file and a failed install leaves the old file as it was. Returns
+// "" or the reason of failure, which names the file or folder.
 std::string installDesktopIntegration(const std::filesystem::path& dataHome,
                                       const std::string& executable,
                                       const std::string& iconPath);

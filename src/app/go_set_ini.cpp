@@ -1,10 +1,14 @@
 #include "app/go_set_ini.h"
 
+#include "base/atomic_file.h"
 #include "base/text_util.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace vanto {
 
@@ -29,31 +33,40 @@ std::string oneLine(std::string_view value) {
 
 }  // namespace
 
-GoSetIni::GoSetIni(std::filesystem::path path) : path_(std::move(path)) { load(); }
+GoSetIni::GoSetIni(std::filesystem::path path) : path_(std::move(path)) { (void)load(); }
 
-bool GoSetIni::load() {
+Status GoSetIni::load() {
     lines_.clear();
+    std::error_code error;
+    const auto state = std::filesystem::status(path_, error);
+    if (state.type() == std::filesystem::file_type::not_found) return {};
+    if (error) return fail("cannot read " + path_.string() + ": " + error.message());
+    if (std::filesystem::is_directory(state)) return fail("cannot read " + path_.string() + ": it is a folder");
     std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        std::ofstream create(path_, std::ios::binary);
-        return static_cast<bool>(create);
-    }
+    if (!in) return fail("cannot read " + path_.string() + ": " + std::strerror(errno));
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines_.push_back(line);
     }
-    return true;
+    if (in.bad()) {
+        lines_.clear();
+        return fail("cannot read " + path_.string());
+    }
+    return {};
 }
 
-bool GoSetIni::save() const {
-    if (lines_.empty()) return true;
-    std::ostringstream text;
-    for (const auto& line : lines_) text << line << '\n';
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text.str();
-    return static_cast<bool>(out.flush());
+Status GoSetIni::save() const {
+    assert(!path_.empty() && "a GoSetIni made without a path cannot be saved");
+    if (path_.empty()) return fail("GoSet.ini has no path to be saved to");
+    std::error_code error;
+    if (lines_.empty() && std::filesystem::exists(path_, error)) return {};
+    std::string text;
+    for (const auto& line : lines_) {
+        text += line;
+        text += '\n';
+    }
+    return writeFileAtomically(path_.string(), text);
 }
 
 std::optional<GoSetIni::Range> GoSetIni::findSection(std::string_view section) const {

@@ -10,6 +10,10 @@
 // value what follows the first "=". A line whose key part equals the key
 // exactly wins over one that merely contains it ("Item1" never reads
 // "Item10"). Every other line is kept as it was.
+//
+// Loading never writes: a missing file is an empty list and stays missing
+// until the first save. Saving replaces the file in one step (a temporary
+// file beside it, renamed over it), so a failed save leaves the old file.
 
 #include <filesystem>
 #include <optional>
@@ -17,20 +21,25 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 namespace vanto {
 
 class GoSetIni {
 public:
     GoSetIni() = default;
-    // Loads the file; a missing file is created empty.
+    // Loads the file (see load(); a file that cannot be read gives an empty list).
     explicit GoSetIni(std::filesystem::path path);
 
-    // Reloads from the path given to the constructor. Returns false when the
-    // file can neither be read nor created (the list is then empty).
-    bool load();
-    // Writes every line followed by a line break, provided there is at least
-    // one line. Returns false when the file cannot be written.
-    bool save() const;
+    // Reloads from the path given to the constructor. A missing file loads
+    // as an empty list and is not created. Fails, leaving the list empty,
+    // when the file is there but cannot be read.
+    Status load();
+    // Writes every line followed by a line break, atomically. An empty list
+    // leaves an existing file as it is (a list that failed to load never
+    // wipes the file) and creates a missing one empty. Fails with the
+    // reason when the file cannot be written; the old file then stays.
+    Status save() const;
 
     std::optional<std::string> read(std::string_view section, std::string_view key) const;
     std::string readOr(std::string_view section, std::string_view key,

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <cstdio>
 
 #include "base/user_prompt.h"
 #include "record/variation_tree.h"
@@ -47,8 +48,12 @@ bool Autosave::saveNow() {
         QFile::remove(temporary);
         return false;
     }
-    QFile::remove(recordPath());
-    if (!QFile::rename(temporary, recordPath())) return false;
+    // rename() replaces the previous copy in one step: there is always a
+    // whole copy on disk, the old one or the new one, never none.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(recordPath()).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
     QSettings info(infoPath(), QSettings::IniFormat);
     info.setValue("OriginalPath", doc_.fileName());
     info.setValue("Written", QDateTime::currentDateTime());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "support/test_paths.h"
 
@@ -22,11 +23,24 @@ TEST(DesktopIntegration, ExecArgumentIsQuotedSafely) {
     for (const auto& [path, expected] : cases) EXPECT_EQ(quoteExecArgument(path), expected) << path;
 }
 
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(DesktopIntegration, InstallsAndRemovesBothFiles) {
     const auto home = test::scratchDir("desktop_integration");
     ASSERT_EQ(installDesktopIntegration(home, "/opt/vanto/Vanto", "/opt/vanto/resources/vanto.svg"), "");
     const auto paths = desktopPaths(home);
     const std::string entry = test::readFile(paths.desktopFile);
+    // Each file holds its whole text and nothing was left beside it.
+    EXPECT_EQ(entry, desktopEntryText("/opt/vanto/Vanto", "/opt/vanto/resources/vanto.svg"));
+    EXPECT_EQ(test::readFile(paths.mimeFile), mimePackageText());
+    EXPECT_EQ(namesIn(paths.desktopFile.parent_path()), std::vector<std::string>{"vanto.desktop"});
+    EXPECT_EQ(namesIn(paths.mimeFile.parent_path()), std::vector<std::string>{"vanto.xml"});
     EXPECT_NE(entry.find("Exec=\"/opt/vanto/Vanto\" %f\n"), std::string::npos);
     EXPECT_NE(entry.find("MimeType=application/x-go-sgf;"), std::string::npos);
     const std::string mime = test::readFile(paths.mimeFile);
@@ -49,6 +63,8 @@ TEST(DesktopIntegration, ChosenExtensionsOnly) {
     ASSERT_EQ(installDesktopIntegration(home, "/opt/Vanto", "", some), "");
     EXPECT_EQ(associatedExtensions(home), (std::vector<std::string>{"sgf", "gib", "vlo"}));
     const std::string entry = test::readFile(desktopPaths(home).desktopFile);
+    EXPECT_EQ(entry, desktopEntryText("/opt/Vanto", "", &some));
+    EXPECT_EQ(test::readFile(desktopPaths(home).mimeFile), mimePackageText(&some));
     EXPECT_EQ(entry.find("x-vanto-bdx"), std::string::npos);
     EXPECT_NE(entry.find("x-vanto-vlo"), std::string::npos);
     // None chosen: the entry stays for the menu, the types go.
@@ -61,6 +77,37 @@ TEST(DesktopIntegration, ChosenExtensionsOnly) {
     for (const auto& ext : recordExtensions()) rows.push_back(ext.dialogRow);
     std::sort(rows.begin(), rows.end());
     for (int i = 0; i < 13; ++i) EXPECT_EQ(rows[static_cast<size_t>(i)], i);
+}
+
+// A shorter install over a longer one leaves exactly the new texts, with no
+// tail of the old files.
+TEST(DesktopIntegration, ReinstallReplacesTheWholeFiles) {
+    const auto home = test::scratchDir("desktop_integration_again");
+    ASSERT_EQ(installDesktopIntegration(home, "/opt/a/much/longer/path/to/the/program/Vanto", "/opt/icon.svg"), "");
+    const std::vector<std::string> one = {"sgf"};
+    ASSERT_EQ(installDesktopIntegration(home, "/opt/Vanto", "", one), "");
+    const auto paths = desktopPaths(home);
+    EXPECT_EQ(test::readFile(paths.desktopFile), desktopEntryText("/opt/Vanto", "", &one));
+    EXPECT_EQ(test::readFile(paths.mimeFile), mimePackageText(&one));
+    EXPECT_EQ(namesIn(paths.desktopFile.parent_path()), std::vector<std::string>{"vanto.desktop"});
+    EXPECT_EQ(namesIn(paths.mimeFile.parent_path()), std::vector<std::string>{"vanto.xml"});
+}
+
+// A file where a folder belongs: the install fails with the path in its
+// reason and the file stays.
+TEST(DesktopIntegration, FolderThatCannotBeMadeIsAFailureWithAReason) {
+    const auto home = test::scratchDir("desktop_integration_blocked");
+    std::ofstream(home / "applications", std::ios::binary) << "mine";
+    const std::string reason = installDesktopIntegration(home, "/opt/Vanto", "");
+    EXPECT_NE(reason.find((home / "applications").string()), std::string::npos) << reason;
+    EXPECT_EQ(test::readFile(home / "applications"), "mine");
+
+    // The mime folder blocked: the entry is written, the package fails.
+    const auto other = test::scratchDir("desktop_integration_blocked_mime");
+    std::ofstream(other / "mime", std::ios::binary) << "mine";
+    const std::string mimeReason = installDesktopIntegration(other, "/opt/Vanto", "");
+    EXPECT_NE(mimeReason.find((other / "mime").string()), std::string::npos) << mimeReason;
+    EXPECT_EQ(test::readFile(desktopPaths(other).desktopFile), desktopEntryText("/opt/Vanto", ""));
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "app/go_set_ini.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 
 #include "support/test_paths.h"
@@ -91,22 +97,141 @@ TEST(GoSetIni, ListsShrinkAndGrow) {
     EXPECT_EQ(ini.read("DbFind", "Item1"), "v1");
 }
 
-TEST(GoSetIni, FileIsCreatedAndWrittenBackWhole) {
+// The names in a folder, sorted: what a save left behind.
+std::vector<std::string> namesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(GoSetIni, MissingFileStaysMissingUntilTheFirstSave) {
     const auto dir = test::scratchDir("go_set_ini");
     const auto path = dir / "GoSet.ini";
     {
         GoSetIni ini(path);
-        EXPECT_TRUE(std::filesystem::exists(path));
         EXPECT_TRUE(ini.lines().empty());
-        EXPECT_TRUE(ini.save());  // nothing to write: the file stays empty
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(ini.load().ok());
+        EXPECT_FALSE(std::filesystem::exists(path));
+        ASSERT_TRUE(ini.save().ok());  // nothing to write: an empty file
+        EXPECT_TRUE(std::filesystem::exists(path));
         EXPECT_EQ(test::readFile(path), "");
         ini.write("FilePath", "NetAssPath", "/home/me/net/");
         ini.write("DbFind", "Item0", "Honinbo");
-        EXPECT_TRUE(ini.save());
+        ASSERT_TRUE(ini.save().ok());
     }
     EXPECT_EQ(test::readFile(path), "[FilePath]\nNetAssPath=/home/me/net/\n[DbFind]\nItem0=Honinbo\n");
     GoSetIni again(path);
     EXPECT_EQ(again.read("DbFind", "Item0"), "Honinbo");
+    // An empty list never wipes the file.
+    again.setLines({});
+    ASSERT_TRUE(again.save().ok());
+    EXPECT_EQ(test::readFile(path), "[FilePath]\nNetAssPath=/home/me/net/\n[DbFind]\nItem0=Honinbo\n");
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"GoSet.ini"});
+}
+
+TEST(GoSetIni, UnreadableFileFailsToLoadAndIsKept) {
+    const auto dir = test::scratchDir("go_set_ini_folder");
+    const auto path = dir / "GoSet.ini";
+    std::filesystem::create_directory(path);   // a folder where the file belongs
+    GoSetIni ini(path);
+    const Status loaded = ini.load();
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.reason().find(path.string()), std::string::npos) << loaded.reason();
+    EXPECT_TRUE(ini.lines().empty());
+    ini.write("DbFind", "Item0", "x");
+    EXPECT_FALSE(ini.save().ok());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"GoSet.ini"});
+}
+
+// How a save went when run by a user without root's rights: root writes
+// into read-only folders, so under root the save runs in a child process
+// that has given them up.
+struct SaveOutcome {
+    bool ran = false;        // false: the rights could not be given up
+    bool ok = false;
+    std::string reason;
+};
+
+SaveOutcome saveWithoutRootRights(const GoSetIni& ini) {
+    if (::geteuid() != 0) {
+        const Status saved = ini.save();
+        return {true, saved.ok(), saved.reason()};
+    }
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child < 0) return {};
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
+        const Status saved = ini.save();
+        const std::string& reason = saved.reason();
+        if (::write(pipeFds[1], reason.data(), reason.size()) < 0) ::_exit(3);
+        ::_exit(saved.ok() ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    SaveOutcome outcome;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) outcome.reason.append(buffer, size_t(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.ran = code == 0 || code == 1;
+    outcome.ok = code == 0;
+    return outcome;
+}
+
+TEST(GoSetIni, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+    const auto dir = test::scratchDir("go_set_ini_read_only");
+    const auto path = dir / "GoSet.ini";
+    std::ofstream(path, std::ios::binary) << "[FilePath]\nNetAssPath=/old/\n";
+    GoSetIni ini(path);
+    ini.write("FilePath", "NetAssPath", "/new/");
+    ini.write("DbFind", "Item0", "Honinbo");
+    namespace fs = std::filesystem;
+    fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const SaveOutcome saved = saveWithoutRootRights(ini);
+    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(saved.ran) << "the save could not run without root's rights";
+    EXPECT_FALSE(saved.ok);
+    EXPECT_NE(saved.reason.find(path.string()), std::string::npos) << saved.reason;
+    EXPECT_EQ(test::readFile(path), "[FilePath]\nNetAssPath=/old/\n");
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"GoSet.ini"});
+}
+
+// A save that fails halfway through the bytes (the file size limit stops
+// the write, for root too) removes its temporary file and keeps the old one.
+TEST(GoSetIni, FailedWriteLeavesNoTemporaryFile) {
+    const auto dir = test::scratchDir("go_set_ini_too_big");
+    const auto path = dir / "GoSet.ini";
+    std::ofstream(path, std::ios::binary) << "[DbFind]\nItem0=old\n";
+    GoSetIni ini(path);
+    ini.write("DbFind", "Item0", std::string(64 * 1024, 'x'));
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);   // the write fails with EFBIG instead
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Status saved = ini.save();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved.ok());
+    EXPECT_NE(saved.reason().find(path.string()), std::string::npos) << saved.reason();
+    EXPECT_EQ(test::readFile(path), "[DbFind]\nItem0=old\n");
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"GoSet.ini"});
+    // Within the limit the same save goes through.
+    ASSERT_TRUE(ini.save().ok());
+    EXPECT_EQ(ini.read("DbFind", "Item0")->size(), 64u * 1024);
+    EXPECT_EQ(GoSetIni(path).read("DbFind", "Item0"), ini.read("DbFind", "Item0"));
 }
 
 TEST(GoSetIni, CrLfFileReadsAndKeepsOtherLines) {
@@ -119,7 +244,7 @@ TEST(GoSetIni, CrLfFileReadsAndKeepsOtherLines) {
     GoSetIni ini(path);
     EXPECT_EQ(ini.read("FilePath", "NetAssPath"), "C:\\net\\");
     ini.write("FilePath", "NetAssPath", "/n/");
-    ASSERT_TRUE(ini.save());
+    ASSERT_TRUE(ini.save().ok());
     EXPECT_EQ(test::readFile(path), "; my notes\n[FilePath]\nNetAssPath=/n/\n");
 }
 

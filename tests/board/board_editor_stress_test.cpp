@@ -71,17 +71,19 @@ TEST_F(StressTest, RandomSessionsOnCorpusRecords) {
     const char* files[] = {"deep-variations.sgf", "wide-variations.sgf", "markup-19x19.sgf",
                            "problem-1-9x9.sgf",   "passes-25x25.sgf",    "setup-midgame-9x9.sgf",
                            "random-13x13.sgf",    "long-comments.sgf"};
+    if (const std::string why = test::missingCorpus({std::begin(files), std::end(files)}); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     int ran = 0;
     for (const char* name : files) {
         const auto path = test::corpusFile(name);
-        if (!path) continue;
+        ASSERT_TRUE(path) << name;
         CGameRecord reader(tree);
         ASSERT_TRUE(reader.readForDisplay(path->string()).ok) << name;
         editor.recordLoaded();
         session(static_cast<unsigned>(ran + 11), 300);
         ++ran;
     }
-    if (ran == 0) GTEST_SKIP() << "corpus absent";
 }
 
 TEST_F(StressTest, RandomSessionsOnAnEmptyAndANewRecord) {

@@ -24,7 +24,7 @@ class CorpusRecord : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CorpusRecord, RebuildsAtEveryItem) {
     CVariationTree tree;
-    if (!test::corpusFile(GetParam())) GTEST_SKIP() << "no corpus";
+    if (!test::corpusFile(GetParam())) GTEST_SKIP() << test::missingCorpus({GetParam()});
     ASSERT_TRUE(readRecord(GetParam(), tree));
     BoardPosition position;
     position.SetSize(tree.boardSize());
@@ -64,7 +64,7 @@ class LongGame : public ::testing::TestWithParam<const char*> {};
 // rebuild from the root at each of its items.
 TEST_P(LongGame, MoveByMoveAgreesWithTheRebuild) {
     CVariationTree tree;
-    if (!test::corpusFile(GetParam())) GTEST_SKIP() << "no corpus";
+    if (!test::corpusFile(GetParam())) GTEST_SKIP() << test::missingCorpus({GetParam()});
     ASSERT_TRUE(readRecord(GetParam(), tree));
     const ItemHandle game = tree.firstGame();
     ASSERT_NE(game, kNoItem);
@@ -107,7 +107,7 @@ TEST(CorpusNumbering, EraseAfterMovesTakesTheNumberBack) {
     // W[ee] B[ec] W[ce], then AE on the setup stone cc and on move 1 at ee,
     // AW[aa], B[gc] W[cg].
     CVariationTree tree;
-    if (!test::corpusFile("setup-midgame-9x9.sgf")) GTEST_SKIP() << "no corpus";
+    if (!test::corpusFile("setup-midgame-9x9.sgf")) GTEST_SKIP() << test::missingCorpus({"setup-midgame-9x9.sgf"});
     ASSERT_TRUE(readRecord("setup-midgame-9x9.sgf", tree));
     BoardPosition position;
     position.SetSize(9);

@@ -2,76 +2,75 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_paths.h"
+#include "cli/cli_json.h"
 
 namespace vanto::test {
 namespace {
 
-// The JSON on one line: line breaks and the indentation after them go.
-std::string oneLine(const std::string& json) {
-    std::string out;
-    for (size_t i = 0; i < json.size(); ++i) {
-        if (json[i] != '\n') {
-            out += json[i];
-            continue;
-        }
-        while (i + 1 < json.size() && json[i + 1] == ' ') ++i;
-    }
-    return out;
-}
-
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
 const std::string kCapture = quoted(dataFile("board/capture-5x5.sgf"));
 const std::string kVariations = quoted(dataFile("board/variations-9x9.sgf"));
 
-TEST(PositionCli, LastItemOfTheGame) {
-    const CliResult r = runCli("position " + kCapture);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::string json = oneLine(r.out);
-    EXPECT_NE(json.find(R"("size": 5)"), std::string::npos) << json;
-    EXPECT_NE(json.find(R"("stones": [{"x": 2,"y": 1,"colour": "black","number": 3},)"
-                        R"({"x": 1,"y": 2,"colour": "black","number": 1},)"
-                        R"({"x": 4,"y": 4,"colour": "black","number": 5},)"
-                        R"({"x": 5,"y": 5,"colour": "white","number": 4}])"),
-              std::string::npos)
-        << json;
-    EXPECT_NE(json.find(R"("marks": [])"), std::string::npos);
-    EXPECT_NE(json.find(R"("blackCaptures": 1,"whiteCaptures": 0)"), std::string::npos);
-    EXPECT_NE(json.find(R"("moveNumber": 5)"), std::string::npos);
-    EXPECT_NE(json.find(R"("colourToPlay": "white")"), std::string::npos);
-    EXPECT_NE(json.find(R"("lastMove": {"pass": false,"x": 4,"y": 4,"colour": "black","number": 5})"),
-              std::string::npos);
-    EXPECT_NE(json.find(R"("areaText": "Point:Black:0.75,White:4.25")"), std::string::npos);
-    EXPECT_NE(json.find(R"("territoryText": "Territory+Take:Black:1+1->-1.25 White:0+0->3.25")"),
-              std::string::npos);
-}
+// The capture record's last item: B[ab] W[aa] B[ba] takes the corner, then
+// W[ee] B[dd].
+const Json kLastItem = R"({
+    "item": "0/6",
+    "size": 5,
+    "stones": [{"x": 2, "y": 1, "colour": "black", "number": 3},
+               {"x": 1, "y": 2, "colour": "black", "number": 1},
+               {"x": 4, "y": 4, "colour": "black", "number": 5},
+               {"x": 5, "y": 5, "colour": "white", "number": 4}],
+    "marks": [],
+    "blackCaptures": 1,
+    "whiteCaptures": 0,
+    "moveNumber": 5,
+    "colourToPlay": "white",
+    "lastMove": {"pass": false, "x": 4, "y": 4, "colour": "black", "number": 5},
+    "areaText": "Point:Black:0.75,White:4.25",
+    "territoryText": "Territory+Take:Black:1+1->-1.25 White:0+0->3.25"
+})"_json;
+
+TEST(PositionCli, LastItemOfTheGame) { EXPECT_EQ(cliJson("position " + kCapture), kLastItem); }
 
 TEST(PositionCli, MoveNumberAndItemPath) {
-    const std::string atMove = oneLine(runCli("position " + kCapture + " --move 3").out);
-    EXPECT_NE(atMove.find(R"("item": "0/2")"), std::string::npos) << atMove;
-    EXPECT_NE(atMove.find(R"("marks": [])"), std::string::npos);
-    EXPECT_NE(atMove.find(R"("colourToPlay": "white")"), std::string::npos);
+    const Json atMove = cliJson("position " + kCapture + " --move 3");
+    EXPECT_EQ(atMove.at("item"), "0/2");
+    EXPECT_EQ(atMove.at("moveNumber"), 3);
+    EXPECT_EQ(atMove.at("marks"), Json::array());
+    EXPECT_EQ(atMove.at("colourToPlay"), "white");
+    EXPECT_EQ(atMove.at("stones"), R"([{"x": 2, "y": 1, "colour": "black", "number": 3},
+                                       {"x": 1, "y": 2, "colour": "black", "number": 1}])"_json);
 
-    const std::string atLabel = oneLine(runCli("position " + kCapture + " --item 0/4").out);
-    EXPECT_NE(atLabel.find(R"("marks": [{"x": 2,"y": 1,"type": "triangle","label": ""},)"
-                           R"({"x": 3,"y": 3,"type": "label","label": "A"}])"),
-              std::string::npos)
-        << atLabel;
+    // The item after move 3 holds its marks; the board is the same.
+    const Json atLabel = cliJson("position " + kCapture + " --item 0/4");
+    EXPECT_EQ(atLabel.at("item"), "0/4");
+    EXPECT_EQ(atLabel.at("marks"), R"([{"x": 2, "y": 1, "type": "triangle", "label": ""},
+                                       {"x": 3, "y": 3, "type": "label", "label": "A"}])"_json);
+    EXPECT_EQ(atLabel.at("stones"), atMove.at("stones"));
+    EXPECT_EQ(atLabel.at("moveNumber"), 3);
 
-    const std::string beyond = oneLine(runCli("position " + kCapture + " --move 40").out);
-    EXPECT_NE(beyond.find(R"("moveNumber": 5)"), std::string::npos);
-    const std::string start = oneLine(runCli("position " + kCapture + " --move 0").out);
-    EXPECT_NE(start.find(R"("stones": [])"), std::string::npos) << start;
-    EXPECT_NE(start.find(R"("lastMove": null)"), std::string::npos);
-    EXPECT_NE(start.find(R"("colourToPlay": "black")"), std::string::npos);
+    // A move beyond the end is the last item.
+    EXPECT_EQ(cliJson("position " + kCapture + " --move 40"), kLastItem);
+
+    const Json start = cliJson("position " + kCapture + " --move 0");
+    EXPECT_EQ(start.at("item"), "0");
+    EXPECT_EQ(start.at("stones"), Json::array());
+    EXPECT_EQ(start.at("lastMove"), nullptr);
+    EXPECT_EQ(start.at("moveNumber"), 0);
+    EXPECT_EQ(start.at("colourToPlay"), "black");
+    EXPECT_EQ(start.at("blackCaptures"), 0);
 }
 
 TEST(PositionCli, VariationByItemPath) {
-    // Game items: B cc, W gg, then the two variations.
-    const std::string second = oneLine(runCli("position " + kVariations + " --item 0/3/1").out);
-    EXPECT_NE(second.find(R"({"x": 3,"y": 7,"colour": "white","number": 4})"), std::string::npos) << second;
-    EXPECT_NE(second.find(R"({"x": 7,"y": 3,"colour": "black","number": 3})"), std::string::npos);
+    // Game items: B cc, W gg, then the two variations; the second one's move.
+    const Json second = cliJson("position " + kVariations + " --item 0/3/1");
+    EXPECT_EQ(second.at("item"), "0/3/1");
+    EXPECT_EQ(second.at("size"), 9);
+    EXPECT_EQ(second.at("stones"), R"([{"x": 3, "y": 3, "colour": "black", "number": 1},
+                                       {"x": 7, "y": 3, "colour": "black", "number": 3},
+                                       {"x": 3, "y": 7, "colour": "white", "number": 4},
+                                       {"x": 7, "y": 7, "colour": "white", "number": 2}])"_json);
+    EXPECT_EQ(second.at("lastMove"), R"({"pass": false, "x": 3, "y": 7, "colour": "white", "number": 4})"_json);
+    EXPECT_EQ(second.at("colourToPlay"), "black");
 }
 
 TEST(PositionCli, Errors) {
@@ -122,13 +121,11 @@ TEST(TransformCli, RotatedRecordShowsTheRotatedBoard) {
     const std::string out = quoted(dir / "rotated.sgf");
     const CliResult r = runCli("transform " + kCapture + " --rotate -o " + out);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::string json = oneLine(runCli("position " + out).out);
-    EXPECT_NE(json.find(R"("stones": [{"x": 4,"y": 1,"colour": "black","number": 1},)"
-                        R"({"x": 5,"y": 2,"colour": "black","number": 3},)"
-                        R"({"x": 2,"y": 4,"colour": "black","number": 5},)"
-                        R"({"x": 1,"y": 5,"colour": "white","number": 4}])"),
-              std::string::npos)
-        << json;
+    EXPECT_EQ(cliJson("position " + out).at("stones"),
+              R"([{"x": 4, "y": 1, "colour": "black", "number": 1},
+                  {"x": 5, "y": 2, "colour": "black", "number": 3},
+                  {"x": 2, "y": 4, "colour": "black", "number": 5},
+                  {"x": 1, "y": 5, "colour": "white", "number": 4}])"_json);
     // Four quarter turns give the record back.
     std::string current = out;
     for (int i = 0; i < 3; ++i) {
@@ -136,13 +133,30 @@ TEST(TransformCli, RotatedRecordShowsTheRotatedBoard) {
         ASSERT_EQ(runCli("transform " + current + " --rotate -o " + next).exitCode, 0);
         current = next;
     }
-    EXPECT_EQ(runCli("position " + current).out, runCli("position " + kCapture).out);
-    for (const char* flip : {"--flip-vertical", "--flip-horizontal"}) {
+    EXPECT_EQ(cliJson("position " + current), kLastItem);
+
+    // A mirror moves every stone; the same mirror again gives the record back.
+    struct Flip {
+        const char* option;
+        Json stones;
+    };
+    const Flip flips[] = {
+        {"--flip-vertical", R"([{"x": 5, "y": 1, "colour": "white", "number": 4},
+                                {"x": 4, "y": 2, "colour": "black", "number": 5},
+                                {"x": 1, "y": 4, "colour": "black", "number": 1},
+                                {"x": 2, "y": 5, "colour": "black", "number": 3}])"_json},
+        {"--flip-horizontal", R"([{"x": 4, "y": 1, "colour": "black", "number": 3},
+                                  {"x": 5, "y": 2, "colour": "black", "number": 1},
+                                  {"x": 2, "y": 4, "colour": "black", "number": 5},
+                                  {"x": 1, "y": 5, "colour": "white", "number": 4}])"_json},
+    };
+    for (const Flip& flip : flips) {
+        SCOPED_TRACE(flip.option);
         const std::string once = quoted(dir / "once.sgf"), twice = quoted(dir / "twice.sgf");
-        ASSERT_EQ(runCli("transform " + kCapture + " " + flip + " -o " + once).exitCode, 0);
-        EXPECT_NE(runCli("position " + once).out, runCli("position " + kCapture).out);
-        ASSERT_EQ(runCli("transform " + once + " " + flip + " -o " + twice).exitCode, 0);
-        EXPECT_EQ(runCli("position " + twice).out, runCli("position " + kCapture).out);
+        ASSERT_EQ(runCli("transform " + kCapture + " " + flip.option + " -o " + once).exitCode, 0);
+        EXPECT_EQ(cliJson("position " + once).at("stones"), flip.stones);
+        ASSERT_EQ(runCli("transform " + once + " " + flip.option + " -o " + twice).exitCode, 0);
+        EXPECT_EQ(cliJson("position " + twice), kLastItem);
     }
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/test_paths.h"
+#include "cli/cli_json.h"
 
 namespace vanto::test {
 namespace {
@@ -9,14 +9,18 @@ namespace {
 TEST(CliConvertFormats, EveryTargetReadsBack) {
     const auto dir = scratchDir("cli-convert-formats");
     const std::string source = dataFile("sgf/small.sgf").string();
-    for (std::string to : {"vlo", "ngf", "sgf"}) {
+    struct Target {
+        std::string to;
+        const char* format;   // what detect names the written file
+    };
+    for (const Target& t : {Target{"vlo", "VLO"}, Target{"ngf", "NGF"}, Target{"sgf", "SGF"}}) {
+        const std::string& to = t.to;
         const std::string out = (dir / ("game." + to)).string();
         const auto r = runCli("convert " + source + " --to " + to + " -o " + out);
         ASSERT_EQ(r.exitCode, 0) << to << ": " << r.err;
-        const auto detect = runCli("detect " + out);
-        EXPECT_NE(detect.out.find(to == "vlo" ? "\"VLO\"" : to == "ngf" ? "\"NGF\"" : "\"SGF\""),
-                  std::string::npos)
-            << detect.out;
+        const Json detect = cliJson("detect " + out);
+        EXPECT_EQ(detect.at("format"), t.format);
+        EXPECT_EQ(detect.at("recognised"), true) << to;
         const std::string back = (dir / ("back-" + to + ".sgf")).string();
         EXPECT_EQ(runCli("convert " + out + " -o " + back).exitCode, 0) << to;
         EXPECT_NE(readFile(back).find(";B["), std::string::npos) << to;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "support/test_paths.h"
+#include "cli/cli_json.h"
 
 namespace vanto::test {
 namespace {
@@ -14,17 +14,24 @@ std::string writeScratch(const std::string& name, const std::string& bytes) {
 }
 
 TEST(CliDetect, ReportsCodeAndName) {
-    auto sgf = runCli("detect " + writeScratch("a.txt", "(;SZ[19];B[pd])"));
-    EXPECT_EQ(sgf.exitCode, 0) << sgf.err;
-    EXPECT_NE(sgf.out.find("\"code\": 10"), std::string::npos) << sgf.out;
-    EXPECT_NE(sgf.out.find("\"format\": \"SGF\""), std::string::npos) << sgf.out;
-
-    auto gl = runCli("detect " + writeScratch("b.bin", "GL" + std::string(40, '\0')));
-    EXPECT_NE(gl.out.find("\"code\": 5"), std::string::npos) << gl.out;
-
-    auto unknown = runCli("detect " + writeScratch("c.txt", "hello there, world"));
-    EXPECT_EQ(unknown.exitCode, 0);
-    EXPECT_NE(unknown.out.find("\"recognised\": false"), std::string::npos) << unknown.out;
+    struct Case {
+        const char* file;
+        std::string bytes;
+        int code;
+        const char* format;
+        bool recognised;
+    };
+    const Case cases[] = {
+        {"a.txt", "(;SZ[19];B[pd])", 10, "SGF", true},
+        {"b.bin", "GL" + std::string(40, '\0'), 5, "GL binary", true},
+        {"c.txt", "hello there, world", 21, "unrecognised", false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = writeScratch(c.file, c.bytes);
+        const Json expected = {
+            {"file", path}, {"code", c.code}, {"format", c.format}, {"recognised", c.recognised}};
+        EXPECT_EQ(cliJson("detect " + path), expected) << c.file;
+    }
 }
 
 TEST(CliDetect, MissingFileAndUsage) {

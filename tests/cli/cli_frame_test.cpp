@@ -8,7 +8,7 @@ namespace {
 TEST(CliFrame, VersionAndHelp) {
     auto version = runCli("--version");
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_NE(version.out.find("8.74"), std::string::npos);
+    EXPECT_EQ(version.out, "vanto-cli 8.74\n");
 
     auto help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "support/test_paths.h"
+#include "cli/cli_json.h"
 
 namespace vanto::test {
 namespace {
@@ -52,10 +52,10 @@ TEST(CliRender, DrawsTheBoardAtAMove) {
     const auto sgf = dir / "game.sgf";
     std::ofstream(sgf) << "(;GM[1]SZ[9];B[cc];W[gg];B[cg]LB[ee:A]TR[cc];W[gc])";
     const auto png = dir / "out.png";
-    const auto result =
-        runCli("render " + sgf.string() + " --move 3 --size 320x300 --coordinates -o " + png.string());
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("\"moveNumber\": 3"), std::string::npos) << result.out;
+    const Json expected = {{"output", png.string()}, {"width", 320},   {"height", 300},
+                           {"item", "0/2"},          {"moveNumber", 3}, {"boardSize", 9}};
+    EXPECT_EQ(cliJson("render " + sgf.string() + " --move 3 --size 320x300 --coordinates -o " + png.string()),
+              expected);
     EXPECT_EQ(pngSize(readFile(png)), (std::pair<int, int>{320, 300}));
 
     const auto unwritable = runCli("render " + sgf.string() + " -o " + (dir / "no/such/dir/out.png").string());

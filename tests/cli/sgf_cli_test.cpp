@@ -1,30 +1,81 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "support/test_paths.h"
+#include "cli/cli_json.h"
 
 namespace vanto::test {
 namespace {
 
-TEST(CliTree, PrintsTheTreeAsJson) {
-    const auto r = runCli("tree " + dataFile("sgf/small.sgf").string());
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const char* expected[] = {
-        "\"format\":10", "\"boardSize\":9", "\"GN\":\"small\"", "\"PB\":\"Al\"",
-        "\"keepBranchLayout\":false", "\"recountVariations\":false",
-        "\"kind\":\"game\",\"text\":\"Game Record\",\"data\":2000,\"id\":2",
-        "\"kind\":\"point\",\"text\":\"E5\",\"data\":3001,\"id\":3,\"x\":5,\"y\":5,\"type\":1,\"comment\":\"x]y\"",
-        "\"type\":9,\"comment\":\"\",\"label\":\"A\"", "\"kind\":\"variation\"",
-    };
-    for (const char* e : expected) EXPECT_NE(r.out.find(e), std::string::npos) << e << "\n" << r.out;
+// The tree as text: a point item by its text, any other by its kind, the
+// children in parentheses.
+std::string shape(const Json& item) {
+    std::string text = item.at("kind") == "point" ? item.at("text").get<std::string>()
+                                                  : item.at("kind").get<std::string>();
+    const Json& children = item.at("children");
+    if (children.empty()) return text;
+    text += "(";
+    for (size_t i = 0; i < children.size(); ++i) text += (i ? " " : "") + shape(children[i]);
+    return text + ")";
 }
 
-TEST(CliTree, DeepRecordsAndBadInput) {
-    if (const auto deep = corpusFile("deep-variations.sgf")) {
-        const auto r = runCli("tree " + deep->string());
-        EXPECT_EQ(r.exitCode, 0) << r.err;
+// How many items deep the tree goes.
+size_t depth(const Json& item) {
+    size_t deepest = 0;
+    for (const Json& child : item.at("children")) deepest = std::max(deepest, depth(child));
+    return deepest + 1;
+}
+
+// One item's own fields, without its children.
+Json fieldsOf(Json item) {
+    item.erase("children");
+    return item;
+}
+
+TEST(CliTree, PrintsTheTreeAsJson) {
+    const std::string file = dataFile("sgf/small.sgf").string();
+    const Json out = cliJson("tree " + file);
+    EXPECT_EQ(out.at("file"), file);
+    EXPECT_EQ(out.at("format"), 10);
+    EXPECT_EQ(out.at("items"), 5);
+    EXPECT_EQ(out.at("keepBranchLayout"), false);
+    EXPECT_EQ(out.at("recountVariations"), false);
+
+    // The board size and the two texts the record sets; every other text is empty.
+    const Json& info = out.at("gameInfo");
+    EXPECT_EQ(info.at("boardSize"), 9);
+    EXPECT_EQ(info.at("GN"), "small");
+    EXPECT_EQ(info.at("PB"), "Al");
+    for (const auto& [key, value] : info.items()) {
+        if (key == "boardSize" || key == "GN" || key == "PB") continue;
+        EXPECT_EQ(value, "") << key;
     }
+
+    const Json& root = out.at("tree");
+    EXPECT_EQ(shape(root), "root(game(E5 C7 A9 variation(G3) variation(H2)))");
+    const Json& game = root.at("children").at(0);
+    EXPECT_EQ(fieldsOf(game), R"({"kind": "game", "text": "Game Record", "data": 2000, "id": 2, "x": 0, "y": 0,
+                                 "type": 2, "comment": "gc", "label": ""})"_json);
+    const Json& items = game.at("children");
+    EXPECT_EQ(fieldsOf(items.at(0)), R"({"kind": "point", "text": "E5", "data": 3001, "id": 3, "x": 5, "y": 5,
+                                         "type": 1, "comment": "x]y", "label": ""})"_json);
+    EXPECT_EQ(fieldsOf(items.at(2)), R"({"kind": "point", "text": "A9", "data": 5009, "id": 5, "x": 1, "y": 1,
+                                         "type": 9, "comment": "", "label": "A"})"_json);
+    EXPECT_EQ(fieldsOf(items.at(3)), R"({"kind": "variation", "text": "Variation", "data": 0, "id": 0, "x": 0,
+                                         "y": 0, "type": 2, "comment": "", "label": ""})"_json);
+}
+
+// Side lines nested 1,200 deep come out whole, as one JSON document.
+TEST(CliTree, DeeplyNestedCorpusRecord) {
+    const auto deep = corpusFile("deep-variations.sgf");
+    if (!deep) GTEST_SKIP() << missingCorpus({"deep-variations.sgf"});
+    const Json out = cliJson("tree " + deep->string());
+    EXPECT_EQ(out.at("format"), 10);
+    EXPECT_GE(depth(out.at("tree")), 1200u);
+}
+
+TEST(CliTree, BadInput) {
     const auto missing = runCli("tree /no/such/file.sgf");
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("cannot open"), std::string::npos);

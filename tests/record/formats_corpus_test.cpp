@@ -18,11 +18,10 @@ namespace vanto::formats {
 namespace {
 
 TEST(FormatsCorpus, EveryReaderSurvivesEveryFile) {
-    auto readme = test::corpusFile("README.md");
-    if (!readme) GTEST_SKIP() << "no corpus";
+    if (const std::string why = test::missingCorpus(); !why.empty()) GTEST_SKIP() << why;
     SilentPrompt prompt;
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(readme->parent_path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(test::corpusDir())) {
         if (!entry.is_regular_file()) continue;
         std::string bytes = test::readFile(entry.path());
         ++files;
@@ -40,7 +39,7 @@ TEST(FormatsCorpus, EveryReaderSurvivesEveryFile) {
         vloBodyText(bytes);
         EXPECT_EQ(unscrambleVloBody(scrambleVloBody(bytes)), bytes) << entry.path();
     }
-    EXPECT_GT(files, 0);
+    if (files == 0) GTEST_SKIP() << "no file in " << test::corpusDir().string();
 }
 
 }  // namespace

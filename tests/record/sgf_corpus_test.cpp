@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
@@ -21,16 +23,18 @@ size_t countType(const CVariationTree& tree, int type, bool passOnly = false) {
 }
 
 TEST(SgfCorpus, EveryFileReads) {
-    const auto readme = test::corpusFile("README.md");
-    if (!readme) GTEST_SKIP() << "corpus absent";
-    for (const auto& entry : std::filesystem::directory_iterator(readme->parent_path())) {
+    if (const std::string why = test::missingCorpus(); !why.empty()) GTEST_SKIP() << why;
+    int records = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::corpusDir())) {
         if (entry.path().extension() != ".sgf") continue;
+        ++records;
         CVariationTree tree;
         CGameRecord record(tree);
         const ReadOutcome r = record.readForDisplay(entry.path().string());
         EXPECT_TRUE(r.ok) << entry.path();
         EXPECT_GT(r.items, 0u) << entry.path();
     }
+    if (records == 0) GTEST_SKIP() << "no .sgf record in " << test::corpusDir().string();
 }
 
 TEST(SgfCorpus, FilesReadAsTheyMean) {
@@ -44,9 +48,12 @@ TEST(SgfCorpus, FilesReadAsTheyMean) {
         {"setup-midgame-9x9.sgf", 9, kErase, false, 2},
         {"ff3-longnames-9x9.sgf", 9, kBlackMove, false, 2},
     };
+    std::vector<std::string> files;
+    for (const auto& c : cases) files.push_back(c.file);
+    if (const std::string why = test::missingCorpus(files); !why.empty()) GTEST_SKIP() << why;
     for (const auto& c : cases) {
         const auto path = test::corpusFile(c.file);
-        if (!path) GTEST_SKIP() << "corpus absent";
+        ASSERT_TRUE(path) << c.file;
         CVariationTree tree;
         CGameRecord record(tree);
         ASSERT_TRUE(record.readForDisplay(path->string()).ok);
@@ -57,7 +64,7 @@ TEST(SgfCorpus, FilesReadAsTheyMean) {
 
 TEST(SgfCorpus, CollectionHoldsAThousandGames) {
     const auto path = test::corpusFile("collection-1000.sgf");
-    if (!path) GTEST_SKIP() << "corpus absent";
+    if (!path) GTEST_SKIP() << test::missingCorpus({"collection-1000.sgf"});
     CVariationTree tree;
     CGameRecord record(tree);
     ASSERT_TRUE(record.readForDisplay(path->string()).ok);
@@ -74,10 +81,11 @@ namespace vanto {
 namespace {
 
 TEST(SgfCorpus, EveryFileRoundTrips) {
-    const auto readme = test::corpusFile("README.md");
-    if (!readme) GTEST_SKIP() << "corpus absent";
-    for (const auto& entry : std::filesystem::directory_iterator(readme->parent_path())) {
+    if (const std::string why = test::missingCorpus(); !why.empty()) GTEST_SKIP() << why;
+    int records = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::corpusDir())) {
         if (entry.path().extension() != ".sgf") continue;
+        ++records;
         const std::string name = entry.path().filename().string();
         CVariationTree first;
         CGameRecord record(first);
@@ -91,6 +99,7 @@ TEST(SgfCorpus, EveryFileRoundTrips) {
         EXPECT_EQ(test::dumpGameInfo(second.gameInfo()), test::dumpGameInfo(first.gameInfo())) << name;
         EXPECT_EQ(sgfSaveText(second), written) << name << ": a second save changes the bytes";
     }
+    if (records == 0) GTEST_SKIP() << "no .sgf record in " << test::corpusDir().string();
 }
 
 }  // namespace

@@ -665,7 +665,7 @@ private slots:
     void corpusRecordsOpenAndTakeInput() {
         const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
         const QStringList files = corpus.entryList({"*.sgf"}, QDir::Files, QDir::Name);
-        if (files.isEmpty()) QSKIP("no stress corpus here");
+        if (files.isEmpty()) QSKIP(qPrintable("no .sgf record in " + corpus.absolutePath() + " (missing or empty)"));
         Session s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         for (const QString& name : files) {

@@ -31,6 +31,18 @@ struct Session {
     }
 };
 
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the autosave folder holds besides its lock, sorted.
+QStringList filesIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    names.removeAll(QStringLiteral("vanto.lock"));
+    return names;
+}
+
 }  // namespace
 
 class AutosaveTest : public QObject {
@@ -53,6 +65,32 @@ private slots:
         session.prompt.saveNames.push_back(dir.filePath("mine.sgf"));
         QVERIFY(session.doc.save());
         QVERIFY(!QFileInfo::exists(session.autosave.recordPath()));
+    }
+
+    // A later copy replaces the earlier one whole; a write that fails
+    // halfway leaves the earlier copy as it was. No part file stays behind.
+    void aNewCopyReplacesTheOldOneWhole() {
+        QTemporaryDir dir;
+        Session session(dir.path());
+        QVERIFY(session.autosave.acquire());
+        session.makeEdits();
+        session.tree.gameInfo().blackPlayer = "First";
+        QVERIFY(session.autosave.saveNow());
+        const QString folder = QFileInfo(session.autosave.recordPath()).path();
+        QCOMPARE(contentsOf(session.autosave.recordPath()), QByteArray("(;PB[First]PW[];B[aa];W[aa])"));
+
+        session.tree.gameInfo().blackPlayer = "Second";
+        session.tree.addPoint(3, 3, kBlackMove, session.tree.firstGame());
+        QVERIFY(session.autosave.saveNow());
+        QCOMPARE(contentsOf(session.autosave.recordPath()), QByteArray("(;PB[Second]PW[];B[aa];W[aa];B[aa])"));
+        QCOMPARE(filesIn(folder), QStringList({"record.ini", "record.sgf"}));
+
+        session.io.halfWrites = true;
+        session.tree.gameInfo().blackPlayer = "Third";
+        QVERIFY(!session.autosave.saveNow());
+        QCOMPARE(contentsOf(session.autosave.recordPath()), QByteArray("(;PB[Second]PW[];B[aa];W[aa];B[aa])"));
+        QCOMPARE(filesIn(folder), QStringList({"record.ini", "record.sgf"}));
+        QVERIFY(session.autosave.pending().has_value());
     }
 
     void aCrashedSessionIsOfferedBack() {

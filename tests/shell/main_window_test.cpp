@@ -267,7 +267,7 @@ private slots:
             QVERIFY(first.close());
         }
         Frame secondFrame;
-            MainWindow& second = secondFrame.window;
+        MainWindow& second = secondFrame.window;
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&second));
         QCOMPARE(second.toolBarArea(second.findChild<QToolBar*>("libraryBar")), Qt::LeftToolBarArea);
@@ -293,7 +293,6 @@ private slots:
             QVERIFY(window.commandAction(cmd::kRecentFile1)->text().endsWith("g3.sgf"));
         }
         Frame againFrame;
-            MainWindow& again = againFrame.window;
         QCOMPARE(againFrame.app.document().recentFiles().size(), 4);
         QCOMPARE(againFrame.app.document().recentFiles().first(), dir.filePath("g3.sgf"));
         auto settings = app_ui::openSettings();
@@ -312,7 +311,7 @@ private slots:
             QVERIFY(first.commandAction(cmd::kFullScreen)->isChecked());
         }
         Frame secondFrame;
-            MainWindow& second = secondFrame.window;
+        MainWindow& second = secondFrame.window;
         QVERIFY(secondFrame.app.settings().options().fullScreen);
         second.showMaximized();
         secondFrame.app.startUp({});
@@ -360,8 +359,7 @@ private slots:
 
     void viewOptionsWrittenBackWhenMissing() {
         {
-            Frame frame;
-        MainWindow& window = frame.window;   // first run: the defaults are written at once
+            Frame frame;   // first run: the defaults are written at once
         }
         auto settings = app_ui::openSettings();
         QVERIFY(settings->contains("Settings/Other/PlaySound"));

@@ -89,7 +89,7 @@ private slots:
     void corpusRecordsOpenIntoTheTreePane() {
         const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
         const QStringList files = corpus.entryList(QDir::Files);
-        if (files.isEmpty()) QSKIP("the shared corpus is not here");
+        if (files.isEmpty()) QSKIP(qPrintable("no file in " + corpus.absolutePath() + " (missing or empty)"));
         SilentPrompt prompt;
         auto io = makeRecordIo(prompt);
         for (const QString& name : files) {

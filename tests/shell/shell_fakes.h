@@ -100,6 +100,7 @@ class FakeRecordIo : public shell::RecordIo {
 public:
     RecordKind readKind = RecordKind::Sgf;
     bool failWrites = false;
+    bool halfWrites = false;   // stop halfway, as on a full disk
     struct Write {
         std::string path;
         RecordKind kind;
@@ -153,6 +154,10 @@ public:
         if (failWrites) return fail("read-only");
         QFile file(base_ui::fromPath(path));
         if (!file.open(QIODevice::WriteOnly)) return fail("cannot open");
+        if (halfWrites) {
+            file.write("(;PB[");
+            return fail("disk full");
+        }
         const GameInfo& info = tree.gameInfo();
         QByteArray text = "(;PB[" + QByteArray::fromStdString(info.blackPlayer) + "]PW[" +
                           QByteArray::fromStdString(info.whitePlayer) + "]";

@@ -11,10 +11,23 @@ namespace vanto::test {
 
 namespace fs = std::filesystem;
 
+fs::path corpusDir() { return fs::path(VANTO_CORPUS_DIR); }
+
 std::optional<fs::path> corpusFile(const std::string& name) {
-    fs::path path = fs::path(VANTO_CORPUS_DIR) / name;
+    fs::path path = corpusDir() / name;
     if (!fs::exists(path)) return std::nullopt;
     return path;
+}
+
+std::string missingCorpus(const std::vector<std::string>& names) {
+    std::error_code error;
+    if (!fs::is_directory(corpusDir(), error)) return "the shared corpus is missing: " + corpusDir().string();
+    std::string missing;
+    for (const std::string& name : names) {
+        const fs::path path = corpusDir() / name;
+        if (!fs::exists(path, error)) missing += (missing.empty() ? "" : ", ") + path.string();
+    }
+    return missing.empty() ? missing : "corpus records missing: " + missing;
 }
 
 fs::path dataFile(const std::string& name) { return fs::path(VANTO_TEST_DATA_DIR) / name; }

@@ -4,12 +4,21 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vanto::test {
 
-// A record of the shared stress corpus; nullopt when the corpus is absent
-// (tests then skip).
+// The folder of the shared stress corpus, there or not.
+std::filesystem::path corpusDir();
+
+// A record of the shared stress corpus; nullopt when it is absent (the test
+// then skips with missingCorpus's message).
 std::optional<std::filesystem::path> corpusFile(const std::string& name);
+
+// Why a corpus test cannot run: "" when the corpus folder and every named
+// record are there, otherwise a message naming the missing paths, for
+// GTEST_SKIP.
+std::string missingCorpus(const std::vector<std::string>& names = {});
 
 // A fixture of tests/data.
 std::filesystem::path dataFile(const std::string& name);

@@ -92,8 +92,8 @@ public:
     static QStringList added(QStringList files, const QString& path);
 };
 
-// GoSet.ini in the data folder (created empty when missing). Call save()
-// after writing entries.
+// GoSet.ini in the data folder (an empty list when the file is missing; the
+// file appears at the first save()). Call save() after writing entries.
 GoSetIni openGoSetIni();
 
 // Writes "Settings/Path" (the program folder, for other programs).

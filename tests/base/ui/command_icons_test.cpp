@@ -8,6 +8,7 @@
 #include "base/command_ids.h"
 #include "base/ui/command_icons.h"
 #include "base/ui/command_table.h"
+#include "base/ui/command_host.h"
 #include "board/ui/board_frame.h"
 
 using namespace vanto;
@@ -49,7 +50,13 @@ private slots:
     // The pane shows its tip's initials where a button has no picture: every
     // button, the recent-file, Save As and new-record buttons included, has one.
     void everyPaneButtonShowsAPicture() {
-        board_ui::BoardFrame frame;
+        struct NoCommands : base_ui::CommandHost {
+            CommandState commandState(int) const override { return {}; }
+            void dispatchCommand(int) override {}
+            void requestCommandRefresh() override {}
+            QAction* commandAction(int) const override { return nullptr; }
+        } commands;
+        board_ui::BoardFrame frame(commands);
         for (int id = board_ui::BoardFrame::kFirstButton; id <= board_ui::BoardFrame::kLastButton; ++id) {
             const QToolButton* button = frame.paneButton(id);
             QVERIFY2(button, qPrintable(QStringLiteral("no pane button %1").arg(id)));

@@ -281,7 +281,7 @@ private slots:
     void corpusRecordsDraw() {
         const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
         const QStringList files = corpus.entryList({"*.sgf"}, QDir::Files);
-        if (files.isEmpty()) QSKIP("no shared corpus");
+        if (files.isEmpty()) QSKIP(qPrintable("no .sgf record in " + corpus.absolutePath() + " (missing or empty)"));
         for (const QString& name : files) {
             CVariationTree tree;
             CGameRecord record(tree);

@@ -84,7 +84,7 @@ private slots:
     void everyCorpusRecordDecodes() {
         const QDir corpus(QStringLiteral(VANTO_CORPUS_DIR));
         const QStringList files = corpus.entryList(QDir::Files);
-        if (files.isEmpty()) QSKIP("the shared corpus is not here");
+        if (files.isEmpty()) QSKIP(qPrintable("no file in " + corpus.absolutePath() + " (missing or empty)"));
         for (const QString& name : files) {
             QFile file(corpus.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
