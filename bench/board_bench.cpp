@@ -26,9 +26,9 @@ std::vector<Move> syntheticGame(int moves) {
         seed = seed * 1664525u + 1013904223u;
         const int x = static_cast<int>((seed >> 8) % 19) + 1;
         const int y = static_cast<int>((seed >> 16) % 19) + 1;
-        if (position.ColourAt(x, y) != vanto::kColourEmpty) continue;
-        if (position.IsIllegal(x, y, 0, 0, colour, false)) continue;
-        position.Place(x, y, static_cast<int>(game.size()) + 1, 0, colour, false);
+        if (position.colourAt(x, y) != vanto::kColourEmpty) continue;
+        if (position.isIllegal(x, y, 0, 0, colour, false)) continue;
+        position.place(x, y, static_cast<int>(game.size()) + 1, 0, colour, false);
         game.push_back({x, y, colour});
         colour = 1 - colour;
     }
@@ -39,9 +39,9 @@ void BM_PlaceGame(benchmark::State& state) {
     const std::vector<Move> game = syntheticGame(300);
     vanto::BoardPosition position;
     for (auto _ : state) {
-        position.Reset();
+        position.reset();
         int n = 0;
-        for (const Move& m : game) { ++n; position.Place(m.x, m.y, n, n, m.colour, false); }
+        for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.colour, false); }
         benchmark::DoNotOptimize(position.blackCaptures());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(game.size()));
@@ -55,12 +55,12 @@ void BM_IsIllegal(benchmark::State& state) {
     const std::vector<Move> game = syntheticGame(200);
     vanto::BoardPosition position;
     int n = 0;
-    for (const Move& m : game) { ++n; position.Place(m.x, m.y, n, n, m.colour, false); }
+    for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.colour, false); }
     int64_t tests = 0;
     for (auto _ : state) {
         for (int x = 1; x <= 19; ++x) {
-            if (position.ColourAt(x, 10) != vanto::kColourEmpty) continue;
-            benchmark::DoNotOptimize(position.IsIllegal(x, 10, 0, 0, vanto::kColourBlack, false));
+            if (position.colourAt(x, 10) != vanto::kColourEmpty) continue;
+            benchmark::DoNotOptimize(position.isIllegal(x, 10, 0, 0, vanto::kColourBlack, false));
             ++tests;
         }
     }
@@ -72,9 +72,9 @@ void BM_CountScoreFull19(benchmark::State& state) {
     const std::vector<Move> game = syntheticGame(300);
     vanto::BoardPosition position;
     int n = 0;
-    for (const Move& m : game) { ++n; position.Place(m.x, m.y, n, n, m.colour, false); }
+    for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.colour, false); }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(position.CountScore(6.5, true));
+        benchmark::DoNotOptimize(position.countScore(6.5, true));
     }
 }
 BENCHMARK(BM_CountScoreFull19)->Unit(benchmark::kMicrosecond);

@@ -32,19 +32,19 @@ Game randomGame(int count) {
         const int x = coordinate(random), y = coordinate(random);
         const int n = int(game.moves.size()) + 1;
         const int type = n % 2 == 1 ? kColourBlack : kColourWhite;
-        if (pos.ColourAt(x, y) != kColourEmpty || pos.IsIllegal(x, y, n, n, type, false)) continue;
-        pos.Place(x, y, n, n, type, false);
+        if (pos.colourAt(x, y) != kColourEmpty || pos.isIllegal(x, y, n, n, type, false)) continue;
+        pos.place(x, y, n, n, type, false);
         game.moves.push_back({x, y});
     }
     return game;
 }
 
 void replay(BoardPosition& pos, const Game& game, int upTo) {
-    pos.SaveSlot1();
-    pos.Reset();
+    pos.saveSlot1();
+    pos.reset();
     for (int n = 1; n <= upTo; ++n) {
         const Point p = game.moves[n - 1];
-        pos.Place(p.x, p.y, n, n, n % 2 == 1 ? kColourBlack : kColourWhite, false);
+        pos.place(p.x, p.y, n, n, n % 2 == 1 ? kColourBlack : kColourWhite, false);
     }
 }
 
@@ -72,7 +72,7 @@ struct Scene {
         ensureGuiApplication();
         settings.bigBoard = false;
         settings.coordinates = true;
-        geometry.Layout(0, 0, 1000, 1000, screenLayoutKind(true, false));
+        geometry.layout(0, 0, 1000, 1000, screenLayoutKind(true, false));
         renderer.applySettings(settings, geometry, 1.0);
         input.position = &position;
         input.geometry = &geometry;

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     record.readText(text);
 
     vanto::BoardPosition position;
-    position.SetSize(tree.boardSize());
+    position.setSize(tree.boardSize());
     vanto::PositionState state;
     vanto::RebuildOptions options;
     options.showVariation = flags & 1;
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (state.moveNumber < 0) __builtin_trap();
         if (flags & 64) vanto::exchangeMove(state);
     }
-    position.CountScore(vanto::parseKomi(tree.gameInfo().komi), flags & 128);
+    position.countScore(vanto::parseKomi(tree.gameInfo().komi), flags & 128);
 
     std::vector<std::string> before;
     for (vanto::ItemHandle it = tree.root(); it != vanto::kNoItem; it = tree.nextInWalk(it)) before.push_back(tree.text(it));

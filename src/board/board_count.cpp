@@ -71,7 +71,7 @@ void BoardPosition::floodRegion(int x, int y, bool* touchesWhite, bool* touchesB
     }
 }
 
-ScoreResult BoardPosition::CountScore(double komi, bool splitNeutral, const ScoreWords& words) {
+ScoreResult BoardPosition::countScore(double komi, bool splitNeutral, const ScoreWords& words) {
     clearScratch();
     scratchClear_ = false;
     ScoreResult r;
@@ -125,7 +125,7 @@ ScoreResult BoardPosition::CountScore(double komi, bool splitNeutral, const Scor
     return r;
 }
 
-void BoardPosition::RemoveDeadGroup(int x, int y) {
+void BoardPosition::removeDeadGroup(int x, int y) {
     if (!onBoard(x, y)) return;
     const int colour = grid_[x][y].colour;
     if (colour != kColourWhite && colour != kColourBlack) return;

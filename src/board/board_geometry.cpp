@@ -18,12 +18,12 @@ bool showsCoordinates(LayoutKind kind) {
 
 }  // namespace
 
-void CBoardGeometry::SetSize(int size) {
+void CBoardGeometry::setSize(int size) {
     assert(size >= 1 && size <= kMaxBoardSize);
     size_ = size;
 }
 
-void CBoardGeometry::Layout(int left, int top, int right, int bottom, LayoutKind kind) {
+void CBoardGeometry::layout(int left, int top, int right, int bottom, LayoutKind kind) {
     layout_ = {left, top, right, bottom};
     kind_ = kind;
     if (kind == LayoutKind::kDiagramInput) {
@@ -50,7 +50,7 @@ void CBoardGeometry::Layout(int left, int top, int right, int bottom, LayoutKind
     finish();
 }
 
-void CBoardGeometry::LayoutForPrint(int left, int top, int right, int bottom, LayoutKind kind) {
+void CBoardGeometry::layoutForPrint(int left, int top, int right, int bottom, LayoutKind kind) {
     assert(kind == LayoutKind::kScreen || kind == LayoutKind::kScreenCoordinates);
     layout_ = {left, top, right, bottom};
     kind_ = kind;
@@ -136,7 +136,7 @@ PixelRect CBoardGeometry::stoneBoxAt(int x, int y) const {
     return {stoneBox_.left + dx, stoneBox_.top + dy, stoneBox_.right + dx, stoneBox_.bottom + dy};
 }
 
-bool CBoardGeometry::PointHit(int px, int py) const {
+bool CBoardGeometry::pointHit(int px, int py) const {
     const int w = std::max(w_, 1);
     const int h = std::max(h_, 1);
     const int col = (px - (x1_ - r_)) / w + 1;
@@ -145,7 +145,7 @@ bool CBoardGeometry::PointHit(int px, int py) const {
     return px >= board_.left && px < board_.right && py >= board_.top && py < board_.bottom;
 }
 
-Point CBoardGeometry::PixelToPoint(int px, int py) const {
+Point CBoardGeometry::pixelToPoint(int px, int py) const {
     const int w = std::max(w_, 1);
     const int h = std::max(h_, 1);
     int col = (px - (x1_ - r_)) / w;

@@ -39,17 +39,17 @@ public:
     virtual ~CBoardGeometry() = default;
 
     // Recomputes every field for the rectangle (screen layouts).
-    void Layout(int left, int top, int right, int bottom, LayoutKind kind);
+    void layout(int left, int top, int right, int bottom, LayoutKind kind);
     // Printing and image export: kinds 0 and 1 only, centred on (right / 2,
     // bottom / 2) of a target rectangle that starts at (0, 0).
-    void LayoutForPrint(int left, int top, int right, int bottom, LayoutKind kind);
+    void layoutForPrint(int left, int top, int right, int bottom, LayoutKind kind);
 
     // Whether a pixel selects a board point.
-    bool PointHit(int px, int py) const;
+    bool pointHit(int px, int py) const;
     // The point under a pixel, clamped to the board.
-    Point PixelToPoint(int px, int py) const;
+    Point pixelToPoint(int px, int py) const;
     // The line count the next Layout uses.
-    void SetSize(int size);
+    void setSize(int size);
 
     int size() const { return size_; }
     // Lines of the laid-out grid: 19 in the diagram-input layout, else size.

@@ -24,39 +24,39 @@ constexpr int kStepY[4] = {0, 0, -1, 1};
 
 }  // namespace
 
-BoardPosition::BoardPosition() { Reset(); }
+BoardPosition::BoardPosition() { reset(); }
 
-int BoardPosition::ColourAt(int x, int y) const {
+int BoardPosition::colourAt(int x, int y) const {
     if (x < 0 || y < 0 || x > size_ + 1 || y > size_ + 1) return kColourEmpty;
     return grid_[x][y].colour;
 }
 
-int BoardPosition::MarkAt(int x, int y) const {
+int BoardPosition::markAt(int x, int y) const {
     return onBoard(x, y) ? grid_[x][y].mark : kNoMark;
 }
 
-int BoardPosition::NumberAt(int x, int y) const {
+int BoardPosition::numberAt(int x, int y) const {
     if (x < 0 || y < 0 || x > size_ || y > size_) return -1;
     return grid_[x][y].number;
 }
 
-int BoardPosition::ItemIdAt(int x, int y) const { return inGrid(x, y) ? grid_[x][y].itemId : 0; }
+int BoardPosition::itemIdAt(int x, int y) const { return inGrid(x, y) ? grid_[x][y].itemId : 0; }
 
-int BoardPosition::RegionOwnerAt(int x, int y) const {
+int BoardPosition::regionOwnerAt(int x, int y) const {
     return inGrid(x, y) ? grid_[x][y].regionOwner : kColourEmpty;
 }
 
-PreviousPoint BoardPosition::PreviousPointAt(int x, int y) const {
+PreviousPoint BoardPosition::previousPointAt(int x, int y) const {
     if (!inGrid(x, y)) return {};
     const BoardPoint& p = slot1_[x][y];
     return {p.colour, p.number, p.itemId};
 }
 
-int BoardPosition::PreviousMarkAt(int x, int y) const {
+int BoardPosition::previousMarkAt(int x, int y) const {
     return onBoard(x, y) ? slot1_[x][y].mark : kNoMark;
 }
 
-void BoardPosition::Reset() {
+void BoardPosition::reset() {
     for (int i = 0; i <= size_ + 1; ++i) {
         grid_[0][i].colour = kColourBlack;
         grid_[size_ + 1][i].colour = kColourBlack;
@@ -76,13 +76,13 @@ void BoardPosition::Reset() {
     whiteCaptures_ = 0;
 }
 
-void BoardPosition::SetSize(int lines) {
+void BoardPosition::setSize(int lines) {
     size_ = std::clamp(lines, kMinBoardLines, kMaxBoardLines);
     scratchClear_ = false;  // points that come back into the board may hold old flags
-    Reset();
+    reset();
 }
 
-void BoardPosition::CopyFrom(const BoardPosition& other) {
+void BoardPosition::copyFrom(const BoardPosition& other) {
     size_ = other.size_;
     blackCaptures_ = other.blackCaptures_;
     whiteCaptures_ = other.whiteCaptures_;
@@ -118,7 +118,7 @@ bool BoardPosition::hasEmptyNeighbour(int x, int y) const {
     return false;
 }
 
-BoardPosition::LibertyResult BoardPosition::GroupHasLiberty(int x, int y) {
+BoardPosition::LibertyResult BoardPosition::groupHasLiberty(int x, int y) {
     groupCount_ = 0;
     if (!onBoard(x, y)) return {true, 0};
     clearScratch();
@@ -150,7 +150,7 @@ BoardPosition::LibertyResult BoardPosition::GroupHasLiberty(int x, int y) {
     return {liberty, groupCount_};
 }
 
-void BoardPosition::RemoveGroupList(int count) {
+void BoardPosition::removeGroupList(int count) {
     count = std::min(count, groupCount_);
     for (int i = 0; i < count; ++i) {
         BoardPoint& p = grid_[groupList_[i].x][groupList_[i].y];
@@ -163,7 +163,7 @@ void BoardPosition::RemoveGroupList(int count) {
     }
 }
 
-bool BoardPosition::Place(int x, int y, int number, int itemId, int type, bool noCapture) {
+bool BoardPosition::place(int x, int y, int number, int itemId, int type, bool noCapture) {
     lastCaptured_ = 0;
     koX_ = 0;
     koY_ = 0;
@@ -194,10 +194,10 @@ bool BoardPosition::Place(int x, int y, int number, int itemId, int type, bool n
     for (int d = 0; d < 4; ++d) {
         const int nx = x + kStepX[d], ny = y + kStepY[d];
         if (!onBoard(nx, ny) || grid_[nx][ny].colour != opponent) continue;
-        const LibertyResult group = GroupHasLiberty(nx, ny);
+        const LibertyResult group = groupHasLiberty(nx, ny);
         if (group.hasLiberty) continue;
         lastCaptured_ += group.count;
-        RemoveGroupList(group.count);
+        removeGroupList(group.count);
         koX_ = nx;
         koY_ = ny;
         captured = true;
@@ -207,26 +207,26 @@ bool BoardPosition::Place(int x, int y, int number, int itemId, int type, bool n
     return captured;
 }
 
-bool BoardPosition::IsIllegal(int x, int y, int number, int itemId, int type, bool skipTest) {
+bool BoardPosition::isIllegal(int x, int y, int number, int itemId, int type, bool skipTest) {
     if (skipTest || !onBoard(x, y) || !isStoneType(type)) return false;
     const bool koCandidate = koCount_ == 1 && x == koX_ && y == koY_;
-    SaveSlot2();
-    const bool captured = Place(x, y, number, itemId, type, false);
+    saveSlot2();
+    const bool captured = place(x, y, number, itemId, type, false);
     // Retaking the ko captures exactly one stone again. A placement that
     // captures nothing is illegal only when it has no liberty: the side that
     // just took the ko may fill the point itself.
-    const bool illegal = captured ? koCandidate && koCount_ == 1 : !GroupHasLiberty(x, y).hasLiberty;
-    RestoreSlot2();
+    const bool illegal = captured ? koCandidate && koCount_ == 1 : !groupHasLiberty(x, y).hasLiberty;
+    restoreSlot2();
     return illegal;
 }
 
-void BoardPosition::SaveSlot1() {
+void BoardPosition::saveSlot1() {
     slot1_ = grid_;
     slot1MarksClear_ = marksClear_;
     slot1ScratchClear_ = scratchClear_;
 }
 
-void BoardPosition::RestoreSlot1() {
+void BoardPosition::restoreSlot1() {
     grid_ = slot1_;
     marksClear_ = slot1MarksClear_;
     scratchClear_ = slot1ScratchClear_;
@@ -245,14 +245,14 @@ void BoardPosition::setCounters(const Counters& c) {
     koCount_ = c.koCount;
 }
 
-void BoardPosition::SaveSlot2() {
+void BoardPosition::saveSlot2() {
     slot2_ = grid_;
     slot2Counters_ = counters();
     slot2MarksClear_ = marksClear_;
     slot2ScratchClear_ = scratchClear_;
 }
 
-void BoardPosition::RestoreSlot2() {
+void BoardPosition::restoreSlot2() {
     grid_ = slot2_;
     setCounters(slot2Counters_);
     marksClear_ = slot2MarksClear_;

@@ -94,39 +94,39 @@ public:
     int size() const { return size_; }
     int blackCaptures() const { return blackCaptures_; }
     int whiteCaptures() const { return whiteCaptures_; }
-    int ColourAt(int x, int y) const;     // 2 outside 0..size+1
-    int MarkAt(int x, int y) const;       // 2 outside 1..size
-    int NumberAt(int x, int y) const;     // -1 outside 0..size
-    int ItemIdAt(int x, int y) const;     // 0 outside the grid
-    int RegionOwnerAt(int x, int y) const;  // 2 outside the grid
-    PreviousPoint PreviousPointAt(int x, int y) const;
-    int PreviousMarkAt(int x, int y) const;
+    int colourAt(int x, int y) const;     // 2 outside 0..size+1
+    int markAt(int x, int y) const;       // 2 outside 1..size
+    int numberAt(int x, int y) const;     // -1 outside 0..size
+    int itemIdAt(int x, int y) const;     // 0 outside the grid
+    int regionOwnerAt(int x, int y) const;  // 2 outside the grid
+    PreviousPoint previousPointAt(int x, int y) const;
+    int previousMarkAt(int x, int y) const;
     // The ko state left by the last Place.
     int capturedByLastPlacement() const { return lastCaptured_; }
     GridPoint koPoint() const { return {koX_, koY_}; }
     int koCount() const { return koCount_; }
 
     // Changes.
-    void Reset();
-    void SetSize(int lines);  // clamped to 2..29
-    void CopyFrom(const BoardPosition& other);
-    bool Place(int x, int y, int number, int itemId, int type, bool noCapture);
-    bool IsIllegal(int x, int y, int number, int itemId, int type, bool skipTest);
-    bool Place(const ElementRecord& r, bool noCapture) { return Place(r.x, r.y, r.number, r.id, r.type, noCapture); }
-    bool IsIllegal(const ElementRecord& r, bool skipTest) {
-        return IsIllegal(r.x, r.y, r.number, r.id, r.type, skipTest);
+    void reset();
+    void setSize(int lines);  // clamped to 2..29
+    void copyFrom(const BoardPosition& other);
+    bool place(int x, int y, int number, int itemId, int type, bool noCapture);
+    bool isIllegal(int x, int y, int number, int itemId, int type, bool skipTest);
+    bool place(const ElementRecord& r, bool noCapture) { return place(r.x, r.y, r.number, r.id, r.type, noCapture); }
+    bool isIllegal(const ElementRecord& r, bool skipTest) {
+        return isIllegal(r.x, r.y, r.number, r.id, r.type, skipTest);
     }
-    void SaveSlot1();
-    void RestoreSlot1();
-    void SaveSlot2();
-    void RestoreSlot2();
-    LibertyResult GroupHasLiberty(int x, int y);
-    void RemoveGroupList(int count);
+    void saveSlot1();
+    void restoreSlot1();
+    void saveSlot2();
+    void restoreSlot2();
+    LibertyResult groupHasLiberty(int x, int y);
+    void removeGroupList(int count);
     const GridPoint& groupPoint(int index) const { return groupList_[index]; }
 
     // Counting (board_count.cpp).
-    ScoreResult CountScore(double komi, bool splitNeutral, const ScoreWords& words = {});
-    void RemoveDeadGroup(int x, int y);
+    ScoreResult countScore(double komi, bool splitNeutral, const ScoreWords& words = {});
+    void removeDeadGroup(int x, int y);
     int regionCount() const { return regionCount_; }
 
 private:

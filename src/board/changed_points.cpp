@@ -7,15 +7,15 @@ namespace {
 bool onBoard(Point p, int size) { return p.x >= 1 && p.y >= 1 && p.x <= size && p.y <= size; }
 
 bool pointChanged(const BoardPosition& pos, int x, int y, const RebuildChange& c) {
-    const PreviousPoint before = pos.PreviousPointAt(x, y);
-    const int colour = pos.ColourAt(x, y);
+    const PreviousPoint before = pos.previousPointAt(x, y);
+    const int colour = pos.colourAt(x, y);
     if (before.colour != colour) return true;
-    const int mark = pos.MarkAt(x, y);
-    if (pos.PreviousMarkAt(x, y) != mark) return true;
+    const int mark = pos.markAt(x, y);
+    if (pos.previousMarkAt(x, y) != mark) return true;
     // A label keeps its mark kind but may carry another text.
-    if (mark == 9 && before.itemId != pos.ItemIdAt(x, y)) return true;
+    if (mark == 9 && before.itemId != pos.itemIdAt(x, y)) return true;
     if (colour == kColourEmpty) return false;
-    const int number = pos.NumberAt(x, y);
+    const int number = pos.numberAt(x, y);
     if (before.number != number) return true;
     // The stone may have crossed the limit of recent moves that get numbers.
     return c.oldMoveNumber != c.newMoveNumber && number > 0 &&

@@ -3,17 +3,17 @@
 namespace vanto {
 
 ItemHandle DocumentPosition::rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options) {
-    if (position_.size() != tree.boardSize()) position_.SetSize(tree.boardSize());
+    if (position_.size() != tree.boardSize()) position_.setSize(tree.boardSize());
     rebuildPosition(tree, target, options, position_, state_);
     return state_.target;
 }
 
 bool DocumentPosition::isIllegal(int x, int y, int type) {
-    return position_.IsIllegal(x, y, 0, 0, type, false);
+    return position_.isIllegal(x, y, 0, 0, type, false);
 }
 
 CountTexts DocumentPosition::countScore(double komi, bool splitNeutral) {
-    const ScoreResult r = position_.CountScore(komi, splitNeutral, words_);
+    const ScoreResult r = position_.countScore(komi, splitNeutral, words_);
     return {r.areaText, r.territoryText, r.fullText};
 }
 

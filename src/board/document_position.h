@@ -25,8 +25,8 @@ public:
     // the item actually shown (training may start further on).
     ItemHandle rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options);
 
-    int colourAt(int x, int y) const { return position_.ColourAt(x, y); }  // 0 white, 1 black, 2 empty
-    int markAt(int x, int y) const { return position_.MarkAt(x, y); }      // 2 none, else the mark's type
+    int colourAt(int x, int y) const { return position_.colourAt(x, y); }  // 0 white, 1 black, 2 empty
+    int markAt(int x, int y) const { return position_.markAt(x, y); }      // 2 none, else the mark's type
     // True when the item would be suicide or an immediate ko retake now.
     bool isIllegal(int x, int y, int type);
     int boardSize() const { return position_.size(); }
@@ -42,7 +42,7 @@ public:
     // Counts the shown position; splitNeutral halves neutral points.
     CountTexts countScore(double komi, bool splitNeutral);
     // Removes the dead group at the point (counting mode).
-    void removeDeadGroup(int x, int y) { position_.RemoveDeadGroup(x, y); }
+    void removeDeadGroup(int x, int y) { position_.removeDeadGroup(x, y); }
 
     BoardPosition& position() { return position_; }
     const BoardPosition& position() const { return position_; }

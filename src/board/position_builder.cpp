@@ -10,7 +10,7 @@ int opposite(int colour) { return colour == kColourBlack ? kColourWhite : kColou
 // (number -1), empty points and points off the board do not.
 bool erasesMoveStone(const BoardPosition& position, const ElementRecord& r) {
     const bool onBoard = r.x >= 1 && r.y >= 1 && r.x <= position.size() && r.y <= position.size();
-    return onBoard && position.ColourAt(r.x, r.y) != kColourEmpty && position.NumberAt(r.x, r.y) >= 0;
+    return onBoard && position.colourAt(r.x, r.y) != kColourEmpty && position.numberAt(r.x, r.y) >= 0;
 }
 
 bool isRootOrGame(const CVariationTree& tree, ItemHandle item) {
@@ -111,7 +111,7 @@ void replayPath(const CVariationTree& tree, const CollectedPath& collected, cons
             r.number = -1;
         }
         state.path.push_back(r);
-        position.Place(r.x, r.y, r.number, r.id, r.type, options.displayDeadStone);
+        position.place(r.x, r.y, r.number, r.id, r.type, options.displayDeadStone);
     }
     state.moveNumber = n;
 }
@@ -186,8 +186,8 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
     CollectedPath collected;
     if (target != kNoItem) collectPath(tree, target, collected, state.firstColour);
 
-    position.SaveSlot1();
-    position.Reset();
+    position.saveSlot1();
+    position.reset();
     state.previousMoveNumber = shownMoveNumber;
     state.path.clear();
     state.path.reserve(collected.records.size());
@@ -199,7 +199,7 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
         collectNextCandidates(tree, target, state);
         if (options.showNext) {
             for (const NextCandidate& c : state.nextCandidates) {
-                position.Place(c.record.x, c.record.y, c.record.number, c.record.id, c.record.type, false);
+                position.place(c.record.x, c.record.y, c.record.number, c.record.id, c.record.type, false);
             }
         }
     }

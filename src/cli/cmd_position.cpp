@@ -26,10 +26,10 @@ void writeStones(JsonWriter& json, const BoardPosition& position) {
     json.key("stones").beginArray();
     for (int y = 1; y <= position.size(); ++y) {
         for (int x = 1; x <= position.size(); ++x) {
-            const int colour = position.ColourAt(x, y);
+            const int colour = position.colourAt(x, y);
             if (colour == kColourEmpty) continue;
             json.beginObject().field("x", x).field("y", y).field("colour", colourName(colour));
-            json.field("number", position.NumberAt(x, y)).endObject();
+            json.field("number", position.numberAt(x, y)).endObject();
         }
     }
     json.endArray();
@@ -39,10 +39,10 @@ void writeMarks(JsonWriter& json, const CVariationTree& tree, const BoardPositio
     json.key("marks").beginArray();
     for (int y = 1; y <= position.size(); ++y) {
         for (int x = 1; x <= position.size(); ++x) {
-            const int mark = position.MarkAt(x, y);
+            const int mark = position.markAt(x, y);
             if (mark == kNoMark) continue;
             const std::string label =
-                mark == kLabel ? tree.labelOf(static_cast<uint32_t>(position.ItemIdAt(x, y))) : std::string();
+                mark == kLabel ? tree.labelOf(static_cast<uint32_t>(position.itemIdAt(x, y))) : std::string();
             json.beginObject().field("x", x).field("y", y).field("type", markName(mark));
             json.field("label", label).endObject();
         }
@@ -81,7 +81,7 @@ int runPosition(CliArgs& args) {
     PositionState state;
     if (const int code = loadPositionFor(kPosition, files[0], choice, tree, target, position, state); code != kDone)
         return code;
-    const ScoreResult score = position.CountScore(parseKomi(tree.gameInfo().komi), false);
+    const ScoreResult score = position.countScore(parseKomi(tree.gameInfo().komi), false);
 
     JsonWriter json;
     json.beginObject();

@@ -41,9 +41,9 @@ int runScore(CliArgs& args) {
                        std::to_string(position.size()) + "-line board");
             return kBadInput;
         }
-        position.RemoveDeadGroup(p.x, p.y);
+        position.removeDeadGroup(p.x, p.y);
     }
-    std::cout << position.CountScore(parseKomi(tree.gameInfo().komi), split).fullText;
+    std::cout << position.countScore(parseKomi(tree.gameInfo().komi), split).fullText;
     return kDone;
 }
 

@@ -121,7 +121,7 @@ int chooseTarget(const CVariationTree& tree, const TargetChoice& choice, ItemHan
 }
 
 void positionAt(const CVariationTree& tree, ItemHandle target, BoardPosition& position, PositionState& state) {
-    position.SetSize(tree.boardSize());
+    position.setSize(tree.boardSize());
     rebuildPosition(tree, target, RebuildOptions{}, position, state);
 }
 

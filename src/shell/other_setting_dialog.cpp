@@ -156,8 +156,8 @@ void OtherSettingDialog::load(const app_ui::ViewOptions& options) {
     for (const auto& sound : kSounds) soundField(sound.control)->setText(options.*sound.member);
     number(1013)->setValue(options.autoplayInterval);
     number(1017)->setValue(options.showLastMoveNumbers);
-    markerColour_ = options.lastMoveMarkerColor;
-    numberColour_ = options.lastMoveNumberColor;
+    markerColour_ = options.lastMoveMarkerColour;
+    numberColour_ = options.lastMoveNumberColour;
     paintSwatch(markerSwatch_, markerColour_);
     paintSwatch(numberSwatch_, numberColour_);
 }
@@ -168,8 +168,8 @@ app_ui::ViewOptions OtherSettingDialog::options() const {
     for (const auto& sound : kSounds) options.*sound.member = soundField(sound.control)->text();
     options.autoplayInterval = number(1013)->value();
     options.showLastMoveNumbers = number(1017)->value();
-    options.lastMoveMarkerColor = markerColour_;
-    options.lastMoveNumberColor = numberColour_;
+    options.lastMoveMarkerColour = markerColour_;
+    options.lastMoveNumberColour = numberColour_;
     return options;
 }
 

@@ -20,12 +20,12 @@ inline std::string stripSpaces(const std::string& row) {
 // Sets the drawn stones up on a fresh board of the rows' size (setup stones,
 // numbered -1, no captures).
 inline void drawBoard(BoardPosition& position, const std::vector<std::string>& rows) {
-    position.SetSize(static_cast<int>(rows.size()));
+    position.setSize(static_cast<int>(rows.size()));
     for (int y = 1; y <= static_cast<int>(rows.size()); ++y) {
         const std::string row = stripSpaces(rows[y - 1]);
         for (int x = 1; x <= static_cast<int>(row.size()); ++x) {
-            if (row[x - 1] == 'X') position.Place(x, y, -1, 0, 3, true);
-            if (row[x - 1] == 'O') position.Place(x, y, -1, 0, 4, true);
+            if (row[x - 1] == 'X') position.place(x, y, -1, 0, 3, true);
+            if (row[x - 1] == 'O') position.place(x, y, -1, 0, 4, true);
         }
     }
 }
@@ -35,7 +35,7 @@ inline std::vector<std::string> asciiBoard(const BoardPosition& position) {
     for (int y = 1; y <= position.size(); ++y) {
         std::string row;
         for (int x = 1; x <= position.size(); ++x) {
-            const int c = position.ColourAt(x, y);
+            const int c = position.colourAt(x, y);
             row += c == kColourBlack ? 'X' : c == kColourWhite ? 'O' : '.';
         }
         rows.push_back(row);

@@ -14,7 +14,7 @@ std::vector<std::string> ownerBoard(const BoardPosition& position) {
     for (int y = 1; y <= position.size(); ++y) {
         std::string row;
         for (int x = 1; x <= position.size(); ++x) {
-            const int owner = position.ColourAt(x, y) == kColourEmpty ? position.RegionOwnerAt(x, y) : kColourEmpty;
+            const int owner = position.colourAt(x, y) == kColourEmpty ? position.regionOwnerAt(x, y) : kColourEmpty;
             row += owner == kColourBlack ? 'X' : owner == kColourWhite ? 'O' : '.';
         }
         rows.push_back(row);
@@ -36,7 +36,7 @@ TEST(ParseKomiTest, ReadsTheLeadingNumber) {
 
 TEST(CountScoreTest, EmptyBoardCountsNothing) {
     BoardPosition position;
-    const ScoreResult r = position.CountScore(0, false);
+    const ScoreResult r = position.countScore(0, false);
     EXPECT_EQ(r.areaText, "Point:Black:0.00,White:0.00");
     EXPECT_EQ(r.territoryText, "Territory+Take:Black:0+0->0.00 White:0+0->0.00");
     EXPECT_EQ(r.blackDoubled, 0);
@@ -69,7 +69,7 @@ TEST_P(CountScoreCases, CountsAreaAndTerritory) {
     const ScoreCase& c = GetParam();
     BoardPosition position;
     drawBoard(position, kGame);
-    const ScoreResult r = position.CountScore(c.komi, c.split);
+    const ScoreResult r = position.countScore(c.komi, c.split);
     EXPECT_EQ(r.blackDoubled, c.bd);
     EXPECT_EQ(r.whiteDoubled, c.wd);
     EXPECT_EQ(r.blackTerritory, 3);
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CountScoreTest, FullTextHasBothRules) {
     BoardPosition position;
     drawBoard(position, kGame);
-    const ScoreResult r = position.CountScore(6.5, true);
+    const ScoreResult r = position.countScore(6.5, true);
     EXPECT_EQ(r.fullText,
               "China Rule (Point, Komi) :\r\n"
               "Black Rank:9.25\r\n"
@@ -110,27 +110,27 @@ TEST(CountScoreTest, TranslatedWordsReplaceTheEnglish) {
     words.point = "P";
     words.black = "B=";
     words.white = "W=";
-    EXPECT_EQ(position.CountScore(1, false, words).areaText, "P:B=-0.50,W=0.50");
+    EXPECT_EQ(position.countScore(1, false, words).areaText, "P:B=-0.50,W=0.50");
 }
 
 TEST(CountScoreTest, CapturesCountForTerritoryOnly) {
     BoardPosition position;
     drawBoard(position, {"O....", "X....", ".....", ".....", "....."});
-    position.Place(2, 1, 1, 1, 1, false);  // black takes the corner stone
-    const ScoreResult r = position.CountScore(0, false);
+    position.place(2, 1, 1, 1, 1, false);  // black takes the corner stone
+    const ScoreResult r = position.countScore(0, false);
     EXPECT_EQ(r.territoryText, "Territory+Take:Black:23+1->24.00 White:0+0->0.00");
     EXPECT_EQ(r.areaText, "Point:Black:25.00,White:0.00");
 }
 
 TEST(CountScoreTest, LargestBoardCountsEveryPoint) {
     BoardPosition position;
-    position.SetSize(29);
-    position.Place(15, 15, 1, 1, 1, false);
-    const ScoreResult r = position.CountScore(0, false);
+    position.setSize(29);
+    position.place(15, 15, 1, 1, 1, false);
+    const ScoreResult r = position.countScore(0, false);
     EXPECT_EQ(r.blackTerritory, 840);
     EXPECT_EQ(r.blackDoubled, 2 * 841);
-    EXPECT_EQ(position.RegionOwnerAt(1, 1), kColourBlack);
-    EXPECT_EQ(position.RegionOwnerAt(29, 29), kColourBlack);
+    EXPECT_EQ(position.regionOwnerAt(1, 1), kColourBlack);
+    EXPECT_EQ(position.regionOwnerAt(29, 29), kColourBlack);
 }
 
 TEST(RemoveDeadGroupTest, DeadWhiteStonesBecomeBlackTerritory) {
@@ -146,13 +146,13 @@ TEST(RemoveDeadGroupTest, DeadWhiteStonesBecomeBlackTerritory) {
     };
     BoardPosition position;
     drawBoard(position, board);
-    position.RemoveDeadGroup(2, 2);
+    position.removeDeadGroup(2, 2);
     EXPECT_EQ(position.blackCaptures(), 4);
     EXPECT_EQ(position.whiteCaptures(), 0);
     EXPECT_EQ(test::asciiBoard(position),
               test::stripped({"...X..", "...X..", "...X..", "...X..", "XXXX..", "......"}));
-    EXPECT_EQ(position.NumberAt(2, 2), 0);
-    const ScoreResult r = position.CountScore(0, true);
+    EXPECT_EQ(position.numberAt(2, 2), 0);
+    const ScoreResult r = position.countScore(0, true);
     EXPECT_EQ(r.blackTerritory, 28);
     EXPECT_EQ(ownerBoard(position),
               test::stripped({"XXX.XX", "XXX.XX", "XXX.XX", "XXX.XX", "....XX", "XXXXXX"}));
@@ -161,10 +161,10 @@ TEST(RemoveDeadGroupTest, DeadWhiteStonesBecomeBlackTerritory) {
 TEST(RemoveDeadGroupTest, BlackGroupGoesToWhiteAndEmptyPointDoesNothing) {
     BoardPosition position;
     drawBoard(position, {"X.O", ".XO", "OOO"});
-    position.RemoveDeadGroup(2, 1);  // empty: nothing
+    position.removeDeadGroup(2, 1);  // empty: nothing
     EXPECT_EQ(position.whiteCaptures(), 0);
-    position.RemoveDeadGroup(50, 50);
-    position.RemoveDeadGroup(1, 1);
+    position.removeDeadGroup(50, 50);
+    position.removeDeadGroup(1, 1);
     EXPECT_EQ(position.whiteCaptures(), 2);
     EXPECT_EQ(test::asciiBoard(position), test::stripped({"..O", "..O", "OOO"}));
 }
@@ -179,16 +179,16 @@ TEST(CountScoreTest, CountingLeavesNoTraceForLaterCaptures) {
     // A count marks every point visited. Going to a smaller board and back
     // must not leave old flags that hide a stone from the liberty search.
     BoardPosition position;
-    position.Place(10, 10, 1, 1, 1, false);
-    position.CountScore(0, false);
-    position.SetSize(9);
-    position.GroupHasLiberty(1, 1);
+    position.place(10, 10, 1, 1, 1, false);
+    position.countScore(0, false);
+    position.setSize(9);
+    position.groupHasLiberty(1, 1);
     std::vector<std::string> rows(19, std::string(19, '.'));
     rows[9] = "..........X........";
     rows[10] = ".........XOO.......";
     drawBoard(position, rows);
-    EXPECT_FALSE(position.Place(11, 12, 1, 1, 1, false));
-    EXPECT_EQ(position.ColourAt(11, 11), kColourWhite);
+    EXPECT_FALSE(position.place(11, 12, 1, 1, 1, false));
+    EXPECT_EQ(position.colourAt(11, 11), kColourWhite);
 }
 
 }  // namespace

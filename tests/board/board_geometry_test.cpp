@@ -49,9 +49,9 @@ TEST(BoardGeometry, LayoutKinds) {
         SCOPED_TRACE(c.name);
         CBoardGeometry g(c.size);
         if (c.print) {
-            g.LayoutForPrint(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, c.kind);
+            g.layoutForPrint(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, c.kind);
         } else {
-            g.Layout(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, c.kind);
+            g.layout(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, c.kind);
         }
         EXPECT_EQ(g.rowPitch(), c.h);
         EXPECT_EQ(g.columnPitch(), c.w);
@@ -67,7 +67,7 @@ TEST(BoardGeometry, LayoutKinds) {
 
 TEST(BoardGeometry, CentreLineOnTheRectangleCentre) {
     CBoardGeometry g;
-    g.Layout(0, 0, 600, 600, LayoutKind::kScreen);
+    g.layout(0, 0, 600, 600, LayoutKind::kScreen);
     EXPECT_EQ(g.centreX(10), 300);
     EXPECT_EQ(g.centreY(10), 300);
     EXPECT_EQ(g.stoneBoxAt(10, 10), (PixelRect{300 - 13, 300 - 13, 300 + 13, 300 + 13}));
@@ -75,7 +75,7 @@ TEST(BoardGeometry, CentreLineOnTheRectangleCentre) {
 
 TEST(BoardGeometry, PointHitAndPixelToPoint) {
     CBoardGeometry g;
-    g.Layout(0, 0, 600, 600, LayoutKind::kScreen);
+    g.layout(0, 0, 600, 600, LayoutKind::kScreen);
     // x1 = 57, y1 = 39, r = 13, board (30, 12) - (570, 588).
     struct Case { int px, py; bool hit; Point point; };
     const Case cases[] = {
@@ -92,31 +92,31 @@ TEST(BoardGeometry, PointHitAndPixelToPoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.px << "," << c.py);
-        EXPECT_EQ(g.PointHit(c.px, c.py), c.hit);
-        EXPECT_EQ(g.PixelToPoint(c.px, c.py), c.point);
+        EXPECT_EQ(g.pointHit(c.px, c.py), c.hit);
+        EXPECT_EQ(g.pixelToPoint(c.px, c.py), c.point);
     }
 }
 
 TEST(BoardGeometry, ZeroPitchStillMapsPixels) {
     CBoardGeometry g;
-    g.Layout(0, 0, 0, 0, LayoutKind::kScreen);
+    g.layout(0, 0, 0, 0, LayoutKind::kScreen);
     EXPECT_EQ(g.rowPitch(), 1);
     EXPECT_EQ(g.columnPitch(), 1);
-    EXPECT_EQ(g.PixelToPoint(1000, 1000), (Point{19, 19}));
-    EXPECT_FALSE(g.PointHit(1000, 1000));
+    EXPECT_EQ(g.pixelToPoint(1000, 1000), (Point{19, 19}));
+    EXPECT_FALSE(g.pointHit(1000, 1000));
 }
 
 TEST(BoardGeometry, SetSizeTakesEffectAtTheNextLayout) {
     CBoardGeometry g;
-    g.SetSize(9);
+    g.setSize(9);
     EXPECT_EQ(g.size(), 9);
-    g.Layout(0, 0, 600, 600, LayoutKind::kScreen);
+    g.layout(0, 0, 600, 600, LayoutKind::kScreen);
     // h = 580 / 10 = 58, w = 55; the middle line (5) on the centre.
     EXPECT_EQ(g.rowPitch(), 58);
     EXPECT_EQ(g.columnPitch(), 55);
     EXPECT_EQ(g.centreX(5), 300);
     EXPECT_EQ(g.centreY(5), 300);
-    EXPECT_EQ(g.PixelToPoint(599, 599), (Point{9, 9}));
+    EXPECT_EQ(g.pixelToPoint(599, 599), (Point{9, 9}));
 }
 
 TEST(BoardGeometry, ScreenLayoutKindFromSwitches) {

@@ -29,12 +29,12 @@ TEST_P(CaptureTest, PlaceRemovesGroupsWithoutLiberties) {
     const CaptureCase& c = GetParam();
     BoardPosition position;
     drawBoard(position, c.before);
-    EXPECT_EQ(position.Place(c.x, c.y, 7, 99, c.type, false), c.captured);
+    EXPECT_EQ(position.place(c.x, c.y, 7, 99, c.type, false), c.captured);
     EXPECT_EQ(asciiBoard(position), stripped(c.after));
     EXPECT_EQ(position.blackCaptures(), c.blackCaptures);
     EXPECT_EQ(position.whiteCaptures(), c.whiteCaptures);
-    EXPECT_EQ(position.NumberAt(c.x, c.y), 7);
-    EXPECT_EQ(position.ItemIdAt(c.x, c.y), 99);
+    EXPECT_EQ(position.numberAt(c.x, c.y), 7);
+    EXPECT_EQ(position.itemIdAt(c.x, c.y), 99);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,15 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoardPositionTest, CapturedStonesLoseTheirNumbers) {
     BoardPosition position;
     drawBoard(position, {".....", ".....", ".....", ".....", "....."});
-    position.Place(1, 1, 1, 10, kB, false);
-    position.Place(2, 1, 2, 11, kW, false);
-    position.Place(1, 2, 3, 12, kB, false);
-    position.Place(1, 3, 4, 13, kW, false);
-    position.Place(5, 5, 5, 14, kB, false);
-    position.Place(2, 2, 6, 15, kW, false);
-    EXPECT_EQ(position.ColourAt(1, 1), kColourEmpty);
-    EXPECT_EQ(position.NumberAt(1, 1), 0);
-    EXPECT_EQ(position.NumberAt(1, 2), 0);
+    position.place(1, 1, 1, 10, kB, false);
+    position.place(2, 1, 2, 11, kW, false);
+    position.place(1, 2, 3, 12, kB, false);
+    position.place(1, 3, 4, 13, kW, false);
+    position.place(5, 5, 5, 14, kB, false);
+    position.place(2, 2, 6, 15, kW, false);
+    EXPECT_EQ(position.colourAt(1, 1), kColourEmpty);
+    EXPECT_EQ(position.numberAt(1, 1), 0);
+    EXPECT_EQ(position.numberAt(1, 2), 0);
     EXPECT_EQ(position.whiteCaptures(), 2);
     EXPECT_EQ(position.capturedByLastPlacement(), 2);
     EXPECT_EQ(position.koCount(), 2);
@@ -100,7 +100,7 @@ TEST(BoardPositionTest, SuicideIsIllegalUnlessItCaptures) {
         SCOPED_TRACE(c.name);
         BoardPosition position;
         drawBoard(position, board);
-        EXPECT_EQ(position.IsIllegal(c.x, c.y, 1, 0, c.type, c.skipTest), c.illegal);
+        EXPECT_EQ(position.isIllegal(c.x, c.y, 1, 0, c.type, c.skipTest), c.illegal);
         EXPECT_EQ(asciiBoard(position), stripped(board));
     }
 }
@@ -108,13 +108,13 @@ TEST(BoardPositionTest, SuicideIsIllegalUnlessItCaptures) {
 TEST(BoardPositionTest, IsIllegalLeavesThePositionAsItWas) {
     BoardPosition position;
     drawBoard(position, {".XO..", "XO...", "O....", ".....", "....."});
-    position.Place(5, 5, 1, 1, kB, false);
+    position.place(5, 5, 1, 1, kB, false);
     const auto before = asciiBoard(position);
-    EXPECT_FALSE(position.IsIllegal(1, 1, 2, 2, kW, false));  // takes two black stones
+    EXPECT_FALSE(position.isIllegal(1, 1, 2, 2, kW, false));  // takes two black stones
     EXPECT_EQ(asciiBoard(position), before);
     EXPECT_EQ(position.whiteCaptures(), 0);
-    EXPECT_EQ(position.NumberAt(1, 1), 0);
-    EXPECT_EQ(position.MarkAt(1, 1), kNoMark);
+    EXPECT_EQ(position.numberAt(1, 1), 0);
+    EXPECT_EQ(position.markAt(1, 1), kNoMark);
 }
 
 // Black takes a ko, white may not retake at once.
@@ -126,12 +126,12 @@ const std::vector<std::string> kKo = {".XO..", "XO.O.", ".XO..", ".....", ".....
 TEST(KoTest, ImmediateRetakeIsIllegal) {
     BoardPosition position;
     drawBoard(position, kKo);
-    EXPECT_TRUE(position.Place(3, 2, 1, 1, kB, false));
+    EXPECT_TRUE(position.place(3, 2, 1, 1, kB, false));
     EXPECT_EQ(position.koCount(), 1);
     EXPECT_EQ(position.koPoint().x, 2);
     EXPECT_EQ(position.koPoint().y, 2);
-    EXPECT_TRUE(position.IsIllegal(2, 2, 2, 2, kW, false));
-    EXPECT_TRUE(position.IsIllegal(2, 2, 2, 2, 4, false));  // a white setup stone neither
+    EXPECT_TRUE(position.isIllegal(2, 2, 2, 2, kW, false));
+    EXPECT_TRUE(position.isIllegal(2, 2, 2, 2, 4, false));  // a white setup stone neither
 }
 
 TEST(KoTest, AnyLaterPlacementClearsTheKo) {
@@ -144,10 +144,10 @@ TEST(KoTest, AnyLaterPlacementClearsTheKo) {
         SCOPED_TRACE(b.name);
         BoardPosition position;
         drawBoard(position, kKo);
-        position.Place(3, 2, 1, 1, kB, false);
-        position.Place(b.x, b.y, 2, 2, b.type, false);
+        position.place(3, 2, 1, 1, kB, false);
+        position.place(b.x, b.y, 2, 2, b.type, false);
         EXPECT_EQ(position.koCount(), 0);
-        EXPECT_FALSE(position.IsIllegal(2, 2, 3, 3, kW, false));
+        EXPECT_FALSE(position.isIllegal(2, 2, 3, 3, kW, false));
     }
 }
 
@@ -156,10 +156,10 @@ TEST(KoTest, RetakeCapturingSeveralStonesIsLegal) {
     // stones, which is no ko.
     BoardPosition position;
     drawBoard(position, {".XO..", "XO.O.", "OXXO.", ".OO..", "....."});
-    EXPECT_TRUE(position.Place(3, 2, 1, 1, kB, false));
+    EXPECT_TRUE(position.place(3, 2, 1, 1, kB, false));
     EXPECT_EQ(position.koCount(), 1);
-    EXPECT_FALSE(position.IsIllegal(2, 2, 2, 2, kW, false));
-    position.Place(2, 2, 2, 2, kW, false);
+    EXPECT_FALSE(position.isIllegal(2, 2, 2, 2, kW, false));
+    position.place(2, 2, 2, 2, kW, false);
     EXPECT_EQ(position.whiteCaptures(), 3);
 }
 
@@ -168,170 +168,170 @@ TEST(KoTest, CaptureOfTwoStonesMakesNoKo) {
     // it back at once.
     BoardPosition position;
     drawBoard(position, {"XOO.O", ".XXO.", ".....", ".....", "....."});
-    EXPECT_TRUE(position.Place(4, 1, 1, 1, kB, false));
+    EXPECT_TRUE(position.place(4, 1, 1, 1, kB, false));
     EXPECT_EQ(position.koCount(), 2);
-    EXPECT_FALSE(position.IsIllegal(3, 1, 2, 2, kW, false));
-    EXPECT_TRUE(position.Place(3, 1, 2, 2, kW, false));
+    EXPECT_FALSE(position.isIllegal(3, 1, 2, 2, kW, false));
+    EXPECT_TRUE(position.place(3, 1, 2, 2, kW, false));
     EXPECT_EQ(asciiBoard(position), stripped({"X.O.O", ".XXO.", ".....", ".....", "....."}));
 }
 
 TEST(KoTest, TestingAnotherPointKeepsTheKo) {
     BoardPosition position;
     drawBoard(position, kKo);
-    position.Place(3, 2, 1, 1, kB, false);
-    EXPECT_FALSE(position.IsIllegal(5, 5, 2, 2, kW, false));
-    EXPECT_TRUE(position.IsIllegal(2, 2, 2, 2, kW, false));
+    position.place(3, 2, 1, 1, kB, false);
+    EXPECT_FALSE(position.isIllegal(5, 5, 2, 2, kW, false));
+    EXPECT_TRUE(position.isIllegal(2, 2, 2, 2, kW, false));
 }
 
 TEST(KoTest, TakerMayFillTheKoPoint) {
     BoardPosition position;
     drawBoard(position, kKo);
-    position.Place(3, 2, 1, 1, kB, false);
-    EXPECT_FALSE(position.IsIllegal(2, 2, 2, 2, kB, false));
-    EXPECT_FALSE(position.IsIllegal(2, 2, 2, 2, 3, false));
+    position.place(3, 2, 1, 1, kB, false);
+    EXPECT_FALSE(position.isIllegal(2, 2, 2, 2, kB, false));
+    EXPECT_FALSE(position.isIllegal(2, 2, 2, 2, 3, false));
 }
 
 TEST(BoardPositionTest, MarksLastUntilTheNextMove) {
     BoardPosition position;
-    position.SetSize(9);
-    position.Place(3, 3, 1, 5, kB, false);
-    position.Place(4, 4, -1, 6, 6, false);   // triangle
-    position.Place(5, 5, -1, 7, 9, false);   // label
-    EXPECT_EQ(position.MarkAt(4, 4), 6);
-    EXPECT_EQ(position.ItemIdAt(4, 4), 6);
-    EXPECT_EQ(position.ColourAt(4, 4), kColourEmpty);
-    position.Place(6, 6, -1, 8, 3, false);   // setup stone keeps the marks
-    position.Place(7, 7, -1, 9, 2, false);   // so does AE
-    position.Place(50, 50, 2, 10, kW, false);  // a pass changes nothing
-    EXPECT_EQ(position.MarkAt(4, 4), 6);
-    EXPECT_EQ(position.MarkAt(5, 5), 9);
-    position.Place(1, 1, 2, 11, kW, false);
-    EXPECT_EQ(position.MarkAt(4, 4), kNoMark);
-    EXPECT_EQ(position.MarkAt(5, 5), kNoMark);
+    position.setSize(9);
+    position.place(3, 3, 1, 5, kB, false);
+    position.place(4, 4, -1, 6, 6, false);   // triangle
+    position.place(5, 5, -1, 7, 9, false);   // label
+    EXPECT_EQ(position.markAt(4, 4), 6);
+    EXPECT_EQ(position.itemIdAt(4, 4), 6);
+    EXPECT_EQ(position.colourAt(4, 4), kColourEmpty);
+    position.place(6, 6, -1, 8, 3, false);   // setup stone keeps the marks
+    position.place(7, 7, -1, 9, 2, false);   // so does AE
+    position.place(50, 50, 2, 10, kW, false);  // a pass changes nothing
+    EXPECT_EQ(position.markAt(4, 4), 6);
+    EXPECT_EQ(position.markAt(5, 5), 9);
+    position.place(1, 1, 2, 11, kW, false);
+    EXPECT_EQ(position.markAt(4, 4), kNoMark);
+    EXPECT_EQ(position.markAt(5, 5), kNoMark);
 }
 
 TEST(BoardPositionTest, EraseEmptiesThePointWithoutCapturing) {
     BoardPosition position;
     drawBoard(position, {"XO...", "O....", ".....", ".....", "....."});
-    EXPECT_FALSE(position.Place(2, 1, -1, 3, 2, false));
-    EXPECT_EQ(position.ColourAt(2, 1), kColourEmpty);
-    EXPECT_EQ(position.NumberAt(2, 1), -1);
-    EXPECT_EQ(position.ColourAt(1, 1), kColourBlack);
+    EXPECT_FALSE(position.place(2, 1, -1, 3, 2, false));
+    EXPECT_EQ(position.colourAt(2, 1), kColourEmpty);
+    EXPECT_EQ(position.numberAt(2, 1), -1);
+    EXPECT_EQ(position.colourAt(1, 1), kColourBlack);
 }
 
 TEST(BoardPositionTest, DisplayDeadStoneKeepsCapturedStones) {
     BoardPosition position;
     drawBoard(position, {"O....", "X....", ".....", ".....", "....."});
-    EXPECT_FALSE(position.Place(2, 1, 1, 1, kB, true));
-    EXPECT_EQ(position.ColourAt(1, 1), kColourWhite);
+    EXPECT_FALSE(position.place(2, 1, 1, 1, kB, true));
+    EXPECT_EQ(position.colourAt(1, 1), kColourWhite);
     EXPECT_EQ(position.blackCaptures(), 0);
 }
 
 TEST(BoardPositionTest, PointsOffTheBoardAreIgnored) {
     BoardPosition position;
-    position.SetSize(9);
+    position.setSize(9);
     for (auto [x, y] : {std::pair{50, 50}, {0, 0}, {10, 3}, {3, 10}, {-1, 4}, {31, 31}}) {
-        EXPECT_FALSE(position.Place(x, y, 1, 1, kB, false));
-        EXPECT_FALSE(position.IsIllegal(x, y, 1, 1, kB, false));
-        EXPECT_TRUE(position.GroupHasLiberty(x, y).hasLiberty);
+        EXPECT_FALSE(position.place(x, y, 1, 1, kB, false));
+        EXPECT_FALSE(position.isIllegal(x, y, 1, 1, kB, false));
+        EXPECT_TRUE(position.groupHasLiberty(x, y).hasLiberty);
     }
     EXPECT_EQ(asciiBoard(position), std::vector<std::string>(9, "........."));
 }
 
 TEST(BoardPositionTest, QueriesAnswerDefaultsOutsideTheBoard) {
     BoardPosition position;
-    position.SetSize(9);
-    EXPECT_EQ(position.ColourAt(0, 5), kColourBlack);   // border
-    EXPECT_EQ(position.ColourAt(10, 10), kColourBlack);
-    EXPECT_EQ(position.ColourAt(11, 5), kColourEmpty);
-    EXPECT_EQ(position.ColourAt(-3, 5), kColourEmpty);
-    EXPECT_EQ(position.ColourAt(100, 100), kColourEmpty);
-    EXPECT_EQ(position.MarkAt(0, 1), kNoMark);
-    EXPECT_EQ(position.NumberAt(10, 1), -1);
-    EXPECT_EQ(position.NumberAt(0, 0), 0);
-    EXPECT_EQ(position.PreviousMarkAt(10, 1), kNoMark);
-    EXPECT_EQ(position.ItemIdAt(-1, 40), 0);
-    EXPECT_EQ(position.RegionOwnerAt(40, 1), kColourEmpty);
+    position.setSize(9);
+    EXPECT_EQ(position.colourAt(0, 5), kColourBlack);   // border
+    EXPECT_EQ(position.colourAt(10, 10), kColourBlack);
+    EXPECT_EQ(position.colourAt(11, 5), kColourEmpty);
+    EXPECT_EQ(position.colourAt(-3, 5), kColourEmpty);
+    EXPECT_EQ(position.colourAt(100, 100), kColourEmpty);
+    EXPECT_EQ(position.markAt(0, 1), kNoMark);
+    EXPECT_EQ(position.numberAt(10, 1), -1);
+    EXPECT_EQ(position.numberAt(0, 0), 0);
+    EXPECT_EQ(position.previousMarkAt(10, 1), kNoMark);
+    EXPECT_EQ(position.itemIdAt(-1, 40), 0);
+    EXPECT_EQ(position.regionOwnerAt(40, 1), kColourEmpty);
 }
 
 TEST(BoardPositionTest, SizeIsKeptBetweenTwoAndTwentyNine) {
     BoardPosition position;
     for (auto [asked, got] : {std::pair{0, 2}, {1, 2}, {2, 2}, {13, 13}, {29, 29}, {30, 29}, {-5, 2}}) {
-        position.SetSize(asked);
+        position.setSize(asked);
         EXPECT_EQ(position.size(), got);
-        EXPECT_EQ(position.ColourAt(got + 1, got + 1), kColourBlack);
+        EXPECT_EQ(position.colourAt(got + 1, got + 1), kColourBlack);
     }
 }
 
 TEST(BoardPositionTest, ResetKeepsItemIdsAndClearsCaptures) {
     BoardPosition position;
     drawBoard(position, {"O....", "X....", ".....", ".....", "....."});
-    position.Place(2, 1, 1, 42, kB, false);
-    position.Reset();
-    EXPECT_EQ(position.ColourAt(2, 1), kColourEmpty);
-    EXPECT_EQ(position.NumberAt(2, 1), 0);
-    EXPECT_EQ(position.ItemIdAt(2, 1), 42);
+    position.place(2, 1, 1, 42, kB, false);
+    position.reset();
+    EXPECT_EQ(position.colourAt(2, 1), kColourEmpty);
+    EXPECT_EQ(position.numberAt(2, 1), 0);
+    EXPECT_EQ(position.itemIdAt(2, 1), 42);
     EXPECT_EQ(position.blackCaptures(), 0);
 }
 
 TEST(BoardPositionTest, SaveSlotsRestoreGridAndCounters) {
     BoardPosition position;
     drawBoard(position, kKo);
-    position.SaveSlot1();
-    position.Place(3, 2, 5, 8, kB, false);
-    EXPECT_EQ(position.PreviousPointAt(2, 2).colour, kColourWhite);
-    EXPECT_EQ(position.PreviousPointAt(3, 2).colour, kColourEmpty);
-    position.SaveSlot2();
-    position.Place(5, 5, 6, 9, kW, false);
-    position.Place(1, 1, -1, 10, 7, false);
-    position.RestoreSlot2();
+    position.saveSlot1();
+    position.place(3, 2, 5, 8, kB, false);
+    EXPECT_EQ(position.previousPointAt(2, 2).colour, kColourWhite);
+    EXPECT_EQ(position.previousPointAt(3, 2).colour, kColourEmpty);
+    position.saveSlot2();
+    position.place(5, 5, 6, 9, kW, false);
+    position.place(1, 1, -1, 10, 7, false);
+    position.restoreSlot2();
     EXPECT_EQ(position.koCount(), 1);
     EXPECT_EQ(position.blackCaptures(), 1);
-    EXPECT_EQ(position.ColourAt(5, 5), kColourEmpty);
-    EXPECT_EQ(position.MarkAt(1, 1), kNoMark);
-    position.RestoreSlot1();
+    EXPECT_EQ(position.colourAt(5, 5), kColourEmpty);
+    EXPECT_EQ(position.markAt(1, 1), kNoMark);
+    position.restoreSlot1();
     EXPECT_EQ(asciiBoard(position), stripped(kKo));
 }
 
 TEST(BoardPositionTest, CopyFromTakesStonesAndCaptures) {
     BoardPosition a;
     drawBoard(a, kKo);
-    a.Place(3, 2, 1, 1, kB, false);
+    a.place(3, 2, 1, 1, kB, false);
     BoardPosition b;
-    b.CopyFrom(a);
+    b.copyFrom(a);
     EXPECT_EQ(b.size(), 5);
     EXPECT_EQ(asciiBoard(b), asciiBoard(a));
     EXPECT_EQ(b.blackCaptures(), 1);
-    EXPECT_EQ(b.NumberAt(3, 2), 1);
+    EXPECT_EQ(b.numberAt(3, 2), 1);
 }
 
 TEST(BoardPositionTest, BiggestBoardCapturesAWholeBoardGroup) {
     // 29 lines: white fills every point but one; black takes all 840 stones.
     BoardPosition position;
-    position.SetSize(29);
+    position.setSize(29);
     for (int x = 1; x <= 29; ++x) {
         for (int y = 1; y <= 29; ++y) {
-            if (x != 15 || y != 15) position.Place(x, y, -1, 0, 4, true);
+            if (x != 15 || y != 15) position.place(x, y, -1, 0, 4, true);
         }
     }
-    EXPECT_FALSE(position.IsIllegal(15, 15, 1, 1, kB, false));
-    EXPECT_TRUE(position.IsIllegal(15, 15, 1, 1, kW, false));
-    EXPECT_TRUE(position.Place(15, 15, 1, 1, kB, false));
+    EXPECT_FALSE(position.isIllegal(15, 15, 1, 1, kB, false));
+    EXPECT_TRUE(position.isIllegal(15, 15, 1, 1, kW, false));
+    EXPECT_TRUE(position.place(15, 15, 1, 1, kB, false));
     EXPECT_EQ(position.blackCaptures(), 840);
-    EXPECT_EQ(position.ColourAt(1, 1), kColourEmpty);
-    EXPECT_EQ(position.ColourAt(29, 29), kColourEmpty);
+    EXPECT_EQ(position.colourAt(1, 1), kColourEmpty);
+    EXPECT_EQ(position.colourAt(29, 29), kColourEmpty);
     EXPECT_EQ(position.koCount(), 840);
 }
 
 TEST(BoardPositionTest, GroupHasLibertyFillsTheGroupList) {
     BoardPosition position;
     drawBoard(position, {"OOX..", "XOX..", ".X...", ".....", "....."});
-    const auto result = position.GroupHasLiberty(2, 2);
+    const auto result = position.groupHasLiberty(2, 2);
     EXPECT_FALSE(result.hasLiberty);
     EXPECT_EQ(result.count, 3);
     EXPECT_EQ(position.groupPoint(0).x, 2);
     EXPECT_EQ(position.groupPoint(0).y, 2);
-    EXPECT_TRUE(position.GroupHasLiberty(1, 2).hasLiberty);
+    EXPECT_TRUE(position.groupHasLiberty(1, 2).hasLiberty);
 }
 
 }  // namespace

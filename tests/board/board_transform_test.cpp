@@ -57,14 +57,14 @@ TEST(BoardTransformTest, FourRotationsOrTwoFlipsRestoreTheRecord) {
 TEST(BoardTransformTest, RotatedRecordShowsTheRotatedPosition) {
     TreeSketch sketch("B:ab W:aa B:ba AW:ce TR:ce", 5);
     BoardPosition position;
-    position.SetSize(5);
+    position.setSize(5);
     PositionState state;
     rebuildPosition(sketch.tree, sketch.last(), {}, position, state);
     EXPECT_EQ(test::asciiBoard(position), test::stripped({".X...", "X....", ".....", ".....", "..O.."}));
     transformTree(sketch.tree, BoardTransform::Rotate);
     rebuildPosition(sketch.tree, sketch.last(), {}, position, state);
     EXPECT_EQ(test::asciiBoard(position), test::stripped({"...X.", "....X", "O....", ".....", "....."}));
-    EXPECT_EQ(position.MarkAt(1, 3), kMarkTriangle);
+    EXPECT_EQ(position.markAt(1, 3), kMarkTriangle);
     EXPECT_EQ(position.blackCaptures(), 1);
 }
 

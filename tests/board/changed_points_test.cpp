@@ -12,20 +12,20 @@ void play(BoardPosition& pos, const std::vector<Point>& moves) {
     int n = 0;
     for (const Point& p : moves) {
         ++n;
-        pos.Place(p.x, p.y, n, n, n % 2 == 1 ? kColourBlack : kColourWhite, false);
+        pos.place(p.x, p.y, n, n, n % 2 == 1 ? kColourBlack : kColourWhite, false);
     }
 }
 
 // The rebuild as the view does it: save the old position, replay from empty.
 void rebuild(BoardPosition& pos, const std::vector<Point>& moves) {
-    pos.SaveSlot1();
-    pos.Reset();
+    pos.saveSlot1();
+    pos.reset();
     play(pos, moves);
 }
 
 TEST(ChangedPoints, OneStepForwardRepaintsTheNewStoneAndTheOldLastMove) {
     BoardPosition pos;
-    pos.SetSize(9);
+    pos.setSize(9);
     const std::vector<Point> moves{{3, 3}, {7, 7}, {3, 7}};
     rebuild(pos, {moves.begin(), moves.end() - 1});
     rebuild(pos, moves);
@@ -35,12 +35,12 @@ TEST(ChangedPoints, OneStepForwardRepaintsTheNewStoneAndTheOldLastMove) {
 
 TEST(ChangedPoints, CaptureAndStepBack) {
     BoardPosition pos;
-    pos.SetSize(5);
+    pos.setSize(5);
     // Black captures the white stone at (2, 1) with the move at (3, 1).
     const std::vector<Point> moves{{1, 1}, {2, 1}, {2, 2}, {5, 5}, {3, 1}};
     rebuild(pos, {moves.begin(), moves.end() - 1});
     rebuild(pos, moves);
-    EXPECT_EQ(pos.ColourAt(2, 1), kColourEmpty);
+    EXPECT_EQ(pos.colourAt(2, 1), kColourEmpty);
     auto changed = changedPoints(pos, {4, 5, 1000000, {5, 5}, {3, 1}});
     EXPECT_EQ(changed, (std::vector<Point>{{2, 1}, {3, 1}, {5, 5}}));
     // And back: the captured stone returns.
@@ -51,7 +51,7 @@ TEST(ChangedPoints, CaptureAndStepBack) {
 
 TEST(ChangedPoints, RecentMoveLimitAndMarks) {
     BoardPosition pos;
-    pos.SetSize(9);
+    pos.setSize(9);
     const std::vector<Point> moves{{1, 1}, {2, 2}, {3, 3}, {4, 4}};
     rebuild(pos, {moves.begin(), moves.end() - 1});
     rebuild(pos, moves);
@@ -60,10 +60,10 @@ TEST(ChangedPoints, RecentMoveLimitAndMarks) {
     EXPECT_EQ(changed, (std::vector<Point>{{2, 2}, {3, 3}, {4, 4}}));
 
     // A mark added on the same move changes only that point.
-    pos.SaveSlot1();
-    pos.Reset();
+    pos.saveSlot1();
+    pos.reset();
     play(pos, moves);
-    pos.Place(1, 1, -1, 77, 6, false);
+    pos.place(1, 1, -1, 77, 6, false);
     changed = changedPoints(pos, {4, 4, 1000000, {4, 4}, {4, 4}});
     EXPECT_EQ(changed, (std::vector<Point>{{1, 1}, {4, 4}}));
 }

@@ -27,7 +27,7 @@ TEST_P(CorpusRecord, RebuildsAtEveryItem) {
     if (!test::corpusFile(GetParam())) GTEST_SKIP() << test::missingCorpus({GetParam()});
     ASSERT_TRUE(readRecord(GetParam(), tree));
     BoardPosition position;
-    position.SetSize(tree.boardSize());
+    position.setSize(tree.boardSize());
     PositionState state;
     RebuildOptions showAll;
     showAll.showNext = true;
@@ -39,7 +39,7 @@ TEST_P(CorpusRecord, RebuildsAtEveryItem) {
         ASSERT_GE(position.blackCaptures(), 0);
     }
     EXPECT_GT(items, 1u);
-    position.CountScore(parseKomi(tree.gameInfo().komi), true);
+    position.countScore(parseKomi(tree.gameInfo().komi), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,8 +69,8 @@ TEST_P(LongGame, MoveByMoveAgreesWithTheRebuild) {
     const ItemHandle game = tree.firstGame();
     ASSERT_NE(game, kNoItem);
     BoardPosition live, rebuilt;
-    live.SetSize(tree.boardSize());
-    rebuilt.SetSize(tree.boardSize());
+    live.setSize(tree.boardSize());
+    rebuilt.setSize(tree.boardSize());
     PositionState state;
     int moves = 0;
     for (ItemHandle it = tree.firstChild(game); it != kNoItem;) {
@@ -82,7 +82,7 @@ TEST_P(LongGame, MoveByMoveAgreesWithTheRebuild) {
         it = tree.nextSibling(it);
         if (!tree.isPointItem(item)) continue;
         const ElementRecord r = tree.decode(item);
-        live.Place(r.x, r.y, 0, r.id, r.type, false);
+        live.place(r.x, r.y, 0, r.id, r.type, false);
         if (isMoveType(r.type)) ++moves;
         rebuildPosition(tree, item, {}, rebuilt, state);
         ASSERT_EQ(test::asciiBoard(rebuilt), test::asciiBoard(live)) << "after move " << moves;
@@ -110,15 +110,15 @@ TEST(CorpusNumbering, EraseAfterMovesTakesTheNumberBack) {
     if (!test::corpusFile("setup-midgame-9x9.sgf")) GTEST_SKIP() << test::missingCorpus({"setup-midgame-9x9.sgf"});
     ASSERT_TRUE(readRecord("setup-midgame-9x9.sgf", tree));
     BoardPosition position;
-    position.SetSize(9);
+    position.setSize(9);
     PositionState state;
     rebuildPosition(tree, tree.lastChild(tree.firstGame()), {}, position, state);
     EXPECT_EQ(test::asciiBoard(position), test::stripped({"O........", ".........", "....X.X..", ".........",
                                                            "..O......", ".........", "..O...X..", ".........",
                                                            "........."}));
     EXPECT_EQ(state.firstColour, kColourWhite);
-    EXPECT_EQ(position.NumberAt(7, 3), 4);
-    EXPECT_EQ(position.NumberAt(3, 7), 5);
+    EXPECT_EQ(position.numberAt(7, 3), 4);
+    EXPECT_EQ(position.numberAt(3, 7), 5);
     EXPECT_EQ(state.moveNumber, 5);
     EXPECT_EQ(state.colourToPlay, kColourBlack);
 }

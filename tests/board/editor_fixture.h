@@ -94,7 +94,7 @@ struct EditorTest : ::testing::Test {
         for (int y = 1; y <= b.size(); ++y) {
             std::string row;
             for (int x = 1; x <= b.size(); ++x) {
-                const int c = b.ColourAt(x, y);
+                const int c = b.colourAt(x, y);
                 row += c == kColourBlack ? 'X' : c == kColourWhite ? 'O' : '.';
             }
             rows.push_back(row);

@@ -18,7 +18,7 @@ using test::TreeSketch;
 struct Rebuilt {
     explicit Rebuilt(const TreeSketch& sketch, ItemHandle target, const RebuildOptions& options = {},
                      PositionState start = {}) : state(std::move(start)) {
-        position.SetSize(sketch.tree.boardSize());
+        position.setSize(sketch.tree.boardSize());
         rebuildPosition(sketch.tree, target, options, position, state);
     }
     std::vector<int> numbers() const {
@@ -72,8 +72,8 @@ TEST(PositionBuilderTest, ReplaysCapturesAndCountsThem) {
     const Rebuilt r(sketch, sketch.last());
     EXPECT_EQ(asciiBoard(r.position), stripped({".X...", "X....", ".....", ".....", "....O"}));
     EXPECT_EQ(r.position.blackCaptures(), 1);
-    EXPECT_EQ(r.position.NumberAt(2, 1), 3);
-    EXPECT_EQ(r.position.NumberAt(1, 1), 0);
+    EXPECT_EQ(r.position.numberAt(2, 1), 3);
+    EXPECT_EQ(r.position.numberAt(1, 1), 0);
     EXPECT_EQ(r.state.lastMove, (ElementRecord{5, 5, 4, r.state.path.back().id, W}));
 }
 
@@ -89,8 +89,8 @@ TEST(PositionBuilderTest, DisplayDeadStoneKeepsCapturedStones) {
 
 TEST(PositionBuilderTest, MarksLastUntilTheNextMove) {
     const TreeSketch sketch("B:aa TR:cc AB:dd#s W:bb#w", 9);
-    EXPECT_EQ(Rebuilt(sketch, sketch.at("s")).position.MarkAt(3, 3), kMarkTriangle);
-    EXPECT_EQ(Rebuilt(sketch, sketch.at("w")).position.MarkAt(3, 3), kNoMark);
+    EXPECT_EQ(Rebuilt(sketch, sketch.at("s")).position.markAt(3, 3), kMarkTriangle);
+    EXPECT_EQ(Rebuilt(sketch, sketch.at("w")).position.markAt(3, 3), kNoMark);
 }
 
 TEST(PositionBuilderTest, AMarkAfterAKoCaptureAllowsTheRetake) {
@@ -98,10 +98,10 @@ TEST(PositionBuilderTest, AMarkAfterAKoCaptureAllowsTheRetake) {
     const char* setup = "AB:ba AB:ab AB:bc AW:ca AW:bb AW:db AW:cc ";
     const TreeSketch plain(std::string(setup) + "B:cb", 5);
     Rebuilt atCapture(plain, plain.last());
-    EXPECT_TRUE(atCapture.position.IsIllegal(2, 2, 0, 0, W, false));
+    EXPECT_TRUE(atCapture.position.isIllegal(2, 2, 0, 0, W, false));
     const TreeSketch marked(std::string(setup) + "B:cb TR:ee", 5);
     Rebuilt atMark(marked, marked.last());
-    EXPECT_FALSE(atMark.position.IsIllegal(2, 2, 0, 0, W, false));
+    EXPECT_FALSE(atMark.position.isIllegal(2, 2, 0, 0, W, false));
 }
 
 TEST(PositionBuilderTest, RootAndGameItemTakeTheFirstMovesColour) {
@@ -125,20 +125,20 @@ TEST(PositionBuilderTest, NoTargetLeavesAnEmptyBoard) {
     const TreeSketch sketch("B:aa", 9);
     const Rebuilt r(sketch, kNoItem);
     EXPECT_EQ(r.state.moveNumber, 0);
-    EXPECT_EQ(r.position.ColourAt(1, 1), kColourEmpty);
+    EXPECT_EQ(r.position.colourAt(1, 1), kColourEmpty);
 }
 
 TEST(PositionBuilderTest, VariationPathLeavesTheMainLine) {
     const TreeSketch sketch("B:aa W:bb (#v B:cc W:dd#vd ) B:ee W:ff#ff", 9);
     const Rebuilt inVariation(sketch, sketch.at("vd"));
     EXPECT_EQ(inVariation.numbers(), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(inVariation.position.ColourAt(3, 3), kColourBlack);
-    EXPECT_EQ(inVariation.position.ColourAt(5, 5), kColourEmpty);
+    EXPECT_EQ(inVariation.position.colourAt(3, 3), kColourBlack);
+    EXPECT_EQ(inVariation.position.colourAt(5, 5), kColourEmpty);
     EXPECT_EQ(inVariation.state.variationBase, 0);
     const Rebuilt mainLine(sketch, sketch.at("ff"));
     EXPECT_EQ(mainLine.numbers(), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(mainLine.position.ColourAt(3, 3), kColourEmpty);
-    EXPECT_EQ(mainLine.position.ColourAt(5, 5), kColourBlack);
+    EXPECT_EQ(mainLine.position.colourAt(3, 3), kColourEmpty);
+    EXPECT_EQ(mainLine.position.colourAt(5, 5), kColourBlack);
 }
 
 TEST(PositionBuilderTest, RecountModeNumbersFromTheInnermostVariation) {
@@ -180,7 +180,7 @@ TEST(PositionBuilderTest, ShowVariationStepsIntoTheLastChild) {
     EXPECT_EQ(r.state.target, sketch.at("v2"));
     EXPECT_EQ(r.state.shownItem, sketch.at("last"));
     EXPECT_EQ(r.state.moveNumber, 3);
-    EXPECT_EQ(r.position.ColourAt(4, 4), kColourBlack);
+    EXPECT_EQ(r.position.colourAt(4, 4), kColourBlack);
 }
 
 TEST(PositionBuilderTest, ShowNextListsAndPlacesTheCandidates) {
@@ -208,8 +208,8 @@ TEST(PositionBuilderTest, ShowNextListsAndPlacesTheCandidates) {
             EXPECT_EQ(r.state.nextCandidates[2].item, sketch.at("main"));
             EXPECT_EQ(r.state.nextCandidates[2].record.x, 4);
         }
-        EXPECT_EQ(r.position.ColourAt(2, 2) == kColourWhite, c.placed);
-        EXPECT_EQ(r.position.ColourAt(4, 4) == kColourWhite, c.placed);
+        EXPECT_EQ(r.position.colourAt(2, 2) == kColourWhite, c.placed);
+        EXPECT_EQ(r.position.colourAt(4, 4) == kColourWhite, c.placed);
         EXPECT_EQ(r.state.moveNumber, 1);
     }
     RebuildOptions showNext;
@@ -242,7 +242,7 @@ TEST(PositionBuilderTest, TrainingStartsAtTheUsersFirstMove) {
         before.moveNumber = c.shownBefore;
         const Rebuilt r(sketch, c.target, options, before);
         EXPECT_EQ(r.state.target, c.expected);
-        EXPECT_EQ(r.position.ColourAt(3, 3), kColourBlack);
+        EXPECT_EQ(r.position.colourAt(3, 3), kColourBlack);
     }
     // Without setup stones the start is the game item itself.
     const TreeSketch plain("B:aa W:bb", 9);
@@ -288,13 +288,13 @@ TEST(FirstMoveColourTest, WalksForwardInTreeOrder) {
 TEST(PositionBuilderTest, SlotOneHoldsThePreviousPosition) {
     const TreeSketch sketch("B:aa W:bb", 9);
     BoardPosition position;
-    position.SetSize(9);
+    position.setSize(9);
     PositionState state;
     rebuildPosition(sketch.tree, sketch.items[0], {}, position, state);
     rebuildPosition(sketch.tree, sketch.items[1], {}, position, state);
-    EXPECT_EQ(position.PreviousPointAt(2, 2).colour, kColourEmpty);
-    EXPECT_EQ(position.PreviousPointAt(1, 1).number, 1);
-    EXPECT_EQ(position.ColourAt(2, 2), kColourWhite);
+    EXPECT_EQ(position.previousPointAt(2, 2).colour, kColourEmpty);
+    EXPECT_EQ(position.previousPointAt(1, 1).number, 1);
+    EXPECT_EQ(position.colourAt(2, 2), kColourWhite);
     EXPECT_EQ(state.previousMoveNumber, 1);
 }
 
@@ -304,7 +304,7 @@ TEST(PositionBuilderTest, RebuildAgreesWithMoveByMoveReplay) {
         SCOPED_TRACE(size);
         TreeSketch sketch("", size);
         BoardPosition live;
-        live.SetSize(size);
+        live.setSize(size);
         std::vector<std::vector<std::string>> boards;
         std::vector<std::pair<int, int>> captures;
         uint32_t seed = 99u + static_cast<uint32_t>(size);
@@ -313,15 +313,15 @@ TEST(PositionBuilderTest, RebuildAgreesWithMoveByMoveReplay) {
             seed = seed * 1664525u + 1013904223u;
             const int x = static_cast<int>((seed >> 8) % static_cast<uint32_t>(size)) + 1;
             const int y = static_cast<int>((seed >> 18) % static_cast<uint32_t>(size)) + 1;
-            if (live.ColourAt(x, y) != kColourEmpty || live.IsIllegal(x, y, 0, 0, colour, false)) continue;
-            live.Place(x, y, 0, 0, colour, false);
+            if (live.colourAt(x, y) != kColourEmpty || live.isIllegal(x, y, 0, 0, colour, false)) continue;
+            live.place(x, y, 0, 0, colour, false);
             sketch.items.push_back(sketch.tree.addPoint(x, y, colour, sketch.game));
             boards.push_back(asciiBoard(live));
             captures.emplace_back(live.blackCaptures(), live.whiteCaptures());
             colour = 1 - colour;
         }
         BoardPosition rebuilt;
-        rebuilt.SetSize(size);
+        rebuilt.setSize(size);
         PositionState state;
         for (size_t i = 0; i < boards.size(); ++i) {
             rebuildPosition(sketch.tree, sketch.items[i], {}, rebuilt, state);

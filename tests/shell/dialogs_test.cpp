@@ -131,7 +131,7 @@ private slots:
         options.noShowVariation = true;
         options.autoplayInterval = 20;
         options.showLastMoveNumbers = 5;
-        options.lastMoveMarkerColor = Qt::blue;
+        options.lastMoveMarkerColour = Qt::blue;
         options.moveSound = "/elsewhere/click.wav";
         options.fullScreen = true;
         OtherSettingDialog dialog(options);
@@ -156,8 +156,8 @@ private slots:
         QVERIFY(out.fullScreen);                    // not the dialog's
         QCOMPARE(out.autoplayInterval, 3);
         QCOMPARE(out.showLastMoveNumbers, 1000000);
-        QCOMPARE(out.lastMoveMarkerColor, QColor(255, 255, 0));
-        QCOMPARE(out.lastMoveNumberColor, QColor(255, 0, 0));
+        QCOMPARE(out.lastMoveMarkerColour, QColor(255, 255, 0));
+        QCOMPARE(out.lastMoveNumberColour, QColor(255, 0, 0));
         QVERIFY(out.moveSound.endsWith("Wav/Go.wav"));
         QVERIFY(out.captureSound.endsWith("Wav/Take.wav"));
         QVERIFY(out.variationSound.endsWith("Wav/Var.wav"));

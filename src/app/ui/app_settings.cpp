@@ -76,8 +76,8 @@ ViewOptions loadViewOptions(QSettings& settings) {
             if (field.key) options.*field.member = settings.value(field.key, options.*field.member).toBool();
         }
         options.autoplayInterval = clamped(settings.value("AutoplayInterval", 3).toInt(), 1, 90000);
-        options.lastMoveMarkerColor = QColor(settings.value("MarkerColor", "#ffff00").toString());
-        options.lastMoveNumberColor = QColor(settings.value("NumberColor", "#ff0000").toString());
+        options.lastMoveMarkerColour = QColor(settings.value("MarkerColor", "#ffff00").toString());
+        options.lastMoveNumberColour = QColor(settings.value("NumberColor", "#ff0000").toString());
         for (const auto& field : kSoundFields) {
             options.*field.member = settings.value(field.key, options.*field.member).toString();
         }
@@ -85,8 +85,8 @@ ViewOptions loadViewOptions(QSettings& settings) {
             clamped(settings.value("ShowLastMoveNumbers", 1000000).toInt(), 1, 1000000);
     }
     settings.endGroup();
-    if (!options.lastMoveMarkerColor.isValid()) options.lastMoveMarkerColor = QColor(255, 255, 0);
-    if (!options.lastMoveNumberColor.isValid()) options.lastMoveNumberColor = QColor(255, 0, 0);
+    if (!options.lastMoveMarkerColour.isValid()) options.lastMoveMarkerColour = QColor(255, 255, 0);
+    if (!options.lastMoveNumberColour.isValid()) options.lastMoveNumberColour = QColor(255, 0, 0);
     if (!present) saveViewOptions(settings, options);
     return options;
 }
@@ -97,8 +97,8 @@ void saveViewOptions(QSettings& settings, const ViewOptions& options) {
         if (field.key) settings.setValue(field.key, options.*field.member);
     }
     settings.setValue("AutoplayInterval", options.autoplayInterval);
-    settings.setValue("MarkerColor", options.lastMoveMarkerColor.name());
-    settings.setValue("NumberColor", options.lastMoveNumberColor.name());
+    settings.setValue("MarkerColor", options.lastMoveMarkerColour.name());
+    settings.setValue("NumberColor", options.lastMoveNumberColour.name());
     for (const auto& field : kSoundFields) settings.setValue(field.key, options.*field.member);
     settings.setValue("ShowLastMoveNumbers", options.showLastMoveNumbers);
     settings.endGroup();

@@ -33,8 +33,8 @@ struct ViewOptions {
     bool keptFlag8 = false;            // stored and kept; neither the dialog nor the board uses it
     bool markingStone = true;
     int autoplayInterval = 3;          // seconds, 1..1000
-    QColor lastMoveMarkerColor{255, 255, 0};
-    QColor lastMoveNumberColor{255, 0, 0};
+    QColor lastMoveMarkerColour{255, 255, 0};
+    QColor lastMoveNumberColour{255, 0, 0};
     QString moveSound;                 // "" = the resource folder's default
     QString captureSound;
     QString variationSound;

@@ -174,8 +174,8 @@ void BoardController::applyViewOptions(const app_ui::ViewOptions& o) {
     RenderOptions render = frame_->view()->renderInput().options;
     render.moveMarker = o.markingStone;
     render.recentMoves = o.showLastMoveNumbers;
-    render.lastMoveMarkerColour = o.lastMoveMarkerColor;
-    render.lastMoveNumberColour = o.lastMoveNumberColor;
+    render.lastMoveMarkerColour = o.lastMoveMarkerColour;
+    render.lastMoveNumberColour = o.lastMoveNumberColour;
     render.stoneFontFace = settings_.fonts().stone.face;
     render.printFontFace = settings_.fonts().print.face;
     frame_->view()->setRenderOptions(render);
@@ -418,7 +418,7 @@ void BoardController::boardSettings() {
         return;
     }
     view->setBoardSettings(dialog.settings());
-    view->ApplyBoardSettings();
+    view->applyBoardSettings();
 }
 
 void BoardController::toggleMarkingStone() {

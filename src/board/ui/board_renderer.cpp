@@ -300,8 +300,8 @@ bool BoardRenderer::marksLastMove(const BoardRenderInput& in, int x, int y) cons
 void BoardRenderer::paintPoint(QPainter& p, const BoardRenderInput& in, int x, int y) const {
     const BoardPosition& pos = *in.position;
     const QPointF centre(in.geometry->centreX(x), in.geometry->centreY(y));
-    const int colour = pos.ColourAt(x, y);
-    const int mark = pos.MarkAt(x, y);
+    const int colour = pos.colourAt(x, y);
+    const int mark = pos.markAt(x, y);
     const bool stone = colour == kColourBlack || colour == kColourWhite;
     if (stone) {
         paintStone(p, in, centre, colour);
@@ -350,7 +350,7 @@ void BoardRenderer::paintStone(QPainter& p, const BoardRenderInput& in, QPointF 
 void BoardRenderer::paintNumber(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y,
                                 int colour) const {
     if (!in.options.moveMarker) return;
-    const int stored = in.position->NumberAt(x, y);
+    const int stored = in.position->numberAt(x, y);
     if (stored <= 0 || !isRecentMove(stored, in.currentMoveNumber, in.options.recentMoves)) return;
     const int shown = shownMoveNumber(stored, in.bases);
     if (shown <= 0) return;
@@ -369,10 +369,10 @@ void BoardRenderer::paintNumber(QPainter& p, const BoardRenderInput& in, QPointF
 
 void BoardRenderer::paintMark(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y,
                               int colour) const {
-    const int mark = in.position->MarkAt(x, y);
+    const int mark = in.position->markAt(x, y);
     const int d = drawnDiameter_;
     if (in.viewMode == ViewMode::Counting && colour == kColourEmpty) {
-        drawCountingMark(p, centre, in.position->RegionOwnerAt(x, y), countingMarkSide(d));
+        drawCountingMark(p, centre, in.position->regionOwnerAt(x, y), countingMarkSide(d));
         return;
     }
     if (isFigureMark(mark)) {
@@ -380,7 +380,7 @@ void BoardRenderer::paintMark(QPainter& p, const BoardRenderInput& in, QPointF c
         return;
     }
     if (mark != kMarkLabel || !in.labelText) return;
-    const QString text = in.labelText(in.position->ItemIdAt(x, y));
+    const QString text = in.labelText(in.position->itemIdAt(x, y));
     if (text.isEmpty()) return;
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);

@@ -31,7 +31,7 @@ BoardView::BoardView(QWidget* parent) : QWidget(parent) {
 void BoardView::setPosition(const BoardPosition* position) {
     input_.position = position ? position : &emptyPosition();
     if (geometry_.size() != input_.position->size()) {
-        geometry_.SetSize(input_.position->size());
+        geometry_.setSize(input_.position->size());
         layoutPending_ = true;
     }
     repaintBoard();
@@ -68,7 +68,7 @@ void BoardView::positionRebuilt(Point lastMove, int moveNumber, const NumberingB
     input_.currentMoveNumber = moveNumber;
     input_.bases = bases;
     if (geometry_.size() != input_.position->size()) {
-        geometry_.SetSize(input_.position->size());
+        geometry_.setSize(input_.position->size());
         layoutPending_ = true;
     }
     if (!pictureValid_ || layoutPending_ || basesChanged || input_.viewMode == ViewMode::Counting ||
@@ -97,22 +97,22 @@ void BoardView::repaintBoard() {
 }
 
 void BoardView::setBoardSize(int size) {
-    geometry_.SetSize(size);
+    geometry_.setSize(size);
     layoutPending_ = true;
     repaintBoard();
 }
 
 Point BoardView::pointAt(QPoint pixel) const {
-    if (!geometry_.PointHit(pixel.x(), pixel.y())) return {};
-    return geometry_.PixelToPoint(pixel.x(), pixel.y());
+    if (!geometry_.pointHit(pixel.x(), pixel.y())) return {};
+    return geometry_.pixelToPoint(pixel.x(), pixel.y());
 }
 
 void BoardView::setBoardSettings(const BoardSettings& settings) {
     settings_ = settings;
-    ApplyBoardSettings();
+    applyBoardSettings();
 }
 
-void BoardView::ApplyBoardSettings() {
+void BoardView::applyBoardSettings() {
     layoutPending_ = true;
     layoutBoard();
     repaintBoard();
@@ -135,7 +135,7 @@ LayoutKind BoardView::layoutKind() const {
 }
 
 void BoardView::layoutBoard() {
-    geometry_.Layout(0, 0, width(), height(), layoutKind());
+    geometry_.layout(0, 0, width(), height(), layoutKind());
     appliedRatio_ = devicePixelRatioF();
     if (!renderer_.applySettings(settings_, geometry_, appliedRatio_)) storeSettings();
     layoutPending_ = false;

@@ -57,7 +57,7 @@ public:
     void setBoardSettings(const BoardSettings& settings);
     // Re-selects texture and stone images, lays out, repaints. A texture index
     // outside the built-in list is reset to 0 and the block stored.
-    void ApplyBoardSettings();
+    void applyBoardSettings();
     // "Set &Coordinate": toggles the coordinates, lays out, repaints, stores.
     void toggleCoordinates();
     // Stores the settings block.

@@ -79,7 +79,7 @@ char* guiArgv[] = {guiName, nullptr};
 QImage renderPosition(const CVariationTree& tree, const BoardPosition& position, const PositionState& state,
                       BoardSettings& settings, QSize size) {
     CBoardGeometry geometry(position.size());
-    geometry.Layout(0, 0, size.width(), size.height(), screenLayoutKind(settings.coordinates, settings.bigBoard));
+    geometry.layout(0, 0, size.width(), size.height(), screenLayoutKind(settings.coordinates, settings.bigBoard));
     board_ui::BoardRenderer renderer;
     renderer.applySettings(settings, geometry, 1.0);
     board_ui::BoardRenderInput input;

@@ -48,7 +48,7 @@ private slots:
 
     void starPointsOnTheRightLines() {
         RenderScene scene;
-        scene.position.SetSize(9);
+        scene.position.setSize(9);
         scene.settings.boardType = BoardSurface::kPlainColour;
         const QImage image = scene.render();
         dumpImage(image, "empty-9");
@@ -96,15 +96,15 @@ private slots:
         RenderScene scene;
         scene.settings.boardType = BoardSurface::kPlainColour;
         vanto::test::placeRows(scene.position, {".....", ".X...", "..O..", ".....", "....."});
-        scene.position.Place(2, 2, -1, 50, 8, false);  // circle on the black stone
-        scene.position.Place(3, 3, -1, 51, 5, false);  // X on the white stone
-        scene.position.Place(4, 4, -1, 52, 6, false);  // triangle on an empty point
+        scene.position.place(2, 2, -1, 50, 8, false);  // circle on the black stone
+        scene.position.place(3, 3, -1, 51, 5, false);  // X on the white stone
+        scene.position.place(4, 4, -1, 52, 6, false);  // triangle on an empty point
         scene.size = {400, 400};
         QImage image = scene.render();
         dumpImage(image, "marks");
         const auto& g = scene.geometry;
         // A light ring on the black stone: its centre stays dark (no number).
-        QCOMPARE(scene.position.MarkAt(2, 2), 8);
+        QCOMPARE(scene.position.markAt(2, 2), 8);
         QVERIFY(lightness(image, {g.centreX(2), g.centreY(2)}) < 70);
         const int ring = int(board_ui::markSide(scene.renderer.drawnDiameter()) / 2) - 1;
         QVERIFY(lightness(image, {g.centreX(2) + ring, g.centreY(2)}) > 200);
@@ -135,8 +135,8 @@ private slots:
     void labelsAndCountingMarks() {
         RenderScene scene;
         scene.settings.boardType = BoardSurface::kPlainColour;
-        scene.position.SetSize(5);
-        scene.position.Place(2, 2, -1, 40, 9, false);
+        scene.position.setSize(5);
+        scene.position.place(2, 2, -1, 40, 9, false);
         scene.input.labelText = [](int id) { return id == 40 ? QStringLiteral("A") : QString(); };
         scene.size = {400, 400};
         QImage image = scene.render();
@@ -147,7 +147,7 @@ private slots:
 
         // Counting: black's area shows solid black squares on empty points.
         vanto::test::placeRows(scene.position, {".X...", "XX...", ".....", "...OO", "...O."});
-        scene.position.CountScore(0, true);
+        scene.position.countScore(0, true);
         scene.input.viewMode = vanto::ViewMode::Counting;
         image = scene.render();
         dumpImage(image, "counting");
@@ -209,7 +209,7 @@ private slots:
     void wideLinesAndThreeDLines() {
         RenderScene scene;
         scene.settings.boardType = BoardSurface::kPlainColour;
-        scene.position.SetSize(9);
+        scene.position.setSize(9);
         scene.size = {400, 400};
         const auto& g = scene.geometry;
         QImage thin = scene.render();
@@ -266,7 +266,7 @@ private slots:
         vanto::test::placeRows(scene.position, {"X....", ".....", ".....", ".....", "....."});
         scene.input.viewMode = vanto::ViewMode::DiagramInput;
         scene.layout();
-        scene.geometry.Layout(0, 0, 600, 400, LayoutKind::kDiagramInput);
+        scene.geometry.layout(0, 0, 600, 400, LayoutKind::kDiagramInput);
         const QImage image = scene.renderer.render(scene.input, {600, 400});
         dumpImage(image, "diagram-mode");
         const auto& g = scene.geometry;
@@ -292,7 +292,7 @@ private slots:
             scene.input.labelText = [&tree](int id) { return QString::fromStdString(tree.labelOf(uint32_t(id))); };
             int drawn = 0;
             for (ItemHandle item = tree.root(); item != kNoItem && drawn < 40; item = tree.nextInWalk(item)) {
-                scene.position.SetSize(tree.boardSize());
+                scene.position.setSize(tree.boardSize());
                 PositionState state;
                 rebuildPosition(tree, item, RebuildOptions{}, scene.position, state);
                 scene.input.currentMoveNumber = state.moveNumber;
@@ -347,7 +347,7 @@ private:
         const int kinds[] = {5, 6, 7, 8, 9, 9, 12, 13};
         for (int y = 2; y <= 18 && placed < 8; y += 2) {
             for (int x = 3; x <= 17 && placed < 8; x += 5) {
-                pos.Place(x, y, -1, 500 + placed, kinds[placed], false);
+                pos.place(x, y, -1, 500 + placed, kinds[placed], false);
                 ++placed;
             }
         }

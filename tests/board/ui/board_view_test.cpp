@@ -31,12 +31,12 @@ private slots:
         view.picture();
 
         // One step forward: the next move is placed after a save of slot 1.
-        position.SaveSlot1();
+        position.saveSlot1();
         int x = 1, y = 1;
-        while (position.ColourAt(x, y) != kColourEmpty || position.IsIllegal(x, y, 151, 151, kColourBlack, false)) {
+        while (position.colourAt(x, y) != kColourEmpty || position.isIllegal(x, y, 151, 151, kColourBlack, false)) {
             if (++x > 19) x = 1, ++y;
         }
-        position.Place(x, y, 151, 151, kColourBlack, false);
+        position.place(x, y, 151, 151, kColourBlack, false);
         view.positionRebuilt({x, y}, 151, {});
         QVERIFY2(view.lastRepaintedPointCount() >= 2 && view.lastRepaintedPointCount() <= 6,
                  qPrintable(QString::number(view.lastRepaintedPointCount())));
@@ -104,7 +104,7 @@ private slots:
         broken.close();
 
         vanto::test::RenderScene scene;
-        scene.position.SetSize(9);
+        scene.position.setSize(9);
         scene.settings.boardType = BoardSurface::kCustomImage;
         scene.settings.customBoardFile = (dir + "/red.bmp").toStdString();
         QImage image = scene.render();

@@ -19,14 +19,14 @@ namespace vanto::test {
 // Moves from ASCII rows: digits are not used; 'X' black, 'O' white, '.' empty,
 // placed as numbered moves in reading order.
 inline void placeRows(BoardPosition& pos, const std::vector<std::string>& rows) {
-    pos.SetSize(int(rows.size()));
+    pos.setSize(int(rows.size()));
     int n = 0;
     for (int y = 1; y <= int(rows.size()); ++y) {
         for (int x = 1; x <= int(rows[y - 1].size()); ++x) {
             const char c = rows[y - 1][x - 1];
             if (c != 'X' && c != 'O') continue;
             ++n;
-            pos.Place(x, y, n, n, c == 'X' ? kColourBlack : kColourWhite, false);
+            pos.place(x, y, n, n, c == 'X' ? kColourBlack : kColourWhite, false);
         }
     }
 }
@@ -41,10 +41,10 @@ inline Point playRandomGame(BoardPosition& pos, int moves, unsigned seed = 7) {
     for (int tries = 0; n < moves && tries < moves * 50; ++tries) {
         const int x = coordinate(random), y = coordinate(random);
         const int type = (n + 1) % 2 == 1 ? kColourBlack : kColourWhite;
-        if (pos.ColourAt(x, y) != kColourEmpty) continue;
-        if (pos.IsIllegal(x, y, n + 1, n + 1, type, false)) continue;
+        if (pos.colourAt(x, y) != kColourEmpty) continue;
+        if (pos.isIllegal(x, y, n + 1, n + 1, type, false)) continue;
         ++n;
-        pos.Place(x, y, n, n, type, false);
+        pos.place(x, y, n, n, type, false);
         last = {x, y};
     }
     return last;
@@ -59,8 +59,8 @@ struct RenderScene {
     QSize size{600, 600};
 
     void layout() {
-        geometry.SetSize(position.size());
-        geometry.Layout(0, 0, size.width(), size.height(),
+        geometry.setSize(position.size());
+        geometry.layout(0, 0, size.width(), size.height(),
                         screenLayoutKind(settings.coordinates, settings.bigBoard));
         renderer.applySettings(settings, geometry, 1.0);
         input.position = &position;
