@@ -33,7 +33,10 @@ run: build
 	  echo "No display: starting Vanto under xvfb-run"; xvfb-run -a $(BUILD)/bin/Vanto $(FILE); \
 	fi
 
+# The style check (scripts/check-style) looks at the lines changed by the last
+# commit and the working tree only; it needs the build's compile_commands.json.
 test: build
+	@scripts/check-style --build $(BUILD)
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: setup
