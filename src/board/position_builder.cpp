@@ -44,7 +44,7 @@ ItemHandle trainingStart(const CVariationTree& tree, ItemHandle t, int side, int
     }
     if (run != kNoItem && c != kNoItem) b = run;
 
-    const int first = FirstMoveColour(tree, t);
+    const int first = firstMoveColour(tree, t);
     const bool opponentStarts =
         (side == kTrainBlack && first == kColourWhite) || (side == kTrainWhite && first == kColourBlack);
     if (!opponentStarts) return b;
@@ -139,7 +139,7 @@ void collectNextCandidates(const CVariationTree& tree, ItemHandle target, Positi
 
 }  // namespace
 
-int FirstMoveColour(const CVariationTree& tree, ItemHandle item) {
+int firstMoveColour(const CVariationTree& tree, ItemHandle item) {
     if (item == kNoItem) return kColourBlack;
     for (ItemHandle it = tree.nextInWalk(item); it != kNoItem; it = tree.nextInWalk(it)) {
         if (!tree.isPointItem(it)) continue;
@@ -149,7 +149,7 @@ int FirstMoveColour(const CVariationTree& tree, ItemHandle item) {
     return kColourBlack;
 }
 
-int ColourToPlay(const CVariationTree& tree, ItemHandle current, const PositionState& state) {
+int colourToPlay(const CVariationTree& tree, ItemHandle current, const PositionState& state) {
     if (current == kNoItem || isRootOrGame(tree, current)) return state.firstColour;
     if (state.moveNumber != 0) return opposite(state.lastMove.type);
     for (ItemHandle it = tree.nextInWalk(current); it != kNoItem; it = tree.nextInWalk(it)) {
@@ -174,7 +174,7 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
                      BoardPosition& position, PositionState& state) {
     const int shownMoveNumber = state.moveNumber;
     if (target != kNoItem && isRootOrGame(tree, target)) {
-        state.firstColour = FirstMoveColour(tree, target);
+        state.firstColour = firstMoveColour(tree, target);
         state.colourToPlay = state.firstColour;
         state.lastMove.type = state.firstColour == kColourBlack ? kColourWhite : kColourBlack;
         if (options.training) target = trainingStart(tree, target, options.trainingSide, shownMoveNumber);
@@ -209,7 +209,7 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
     if (target != kNoItem && tree.kind(target) == ItemKind::DiagramMark) state.diagramBase = n;
     state.variationBase =
         tree.recountVariations && collected.variationStart ? n - collected.movesAfterStart : 0;
-    state.colourToPlay = ColourToPlay(tree, target, state);
+    state.colourToPlay = colourToPlay(tree, target, state);
 }
 
 }  // namespace vanto

@@ -67,10 +67,10 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
 // The colour of the first move after `item` in tree order (first child, else
 // next sibling, else the next sibling of the nearest ancestor); black when
 // there is none.
-int FirstMoveColour(const CVariationTree& tree, ItemHandle item);
+int firstMoveColour(const CVariationTree& tree, ItemHandle item);
 
 // The colour to play at `current` given the state of the last rebuild there.
-int ColourToPlay(const CVariationTree& tree, ItemHandle current, const PositionState& state);
+int colourToPlay(const CVariationTree& tree, ItemHandle current, const PositionState& state);
 
 // "Exchange Move": swaps the colour to play; before the first move it swaps
 // the first colour instead.

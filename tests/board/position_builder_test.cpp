@@ -280,9 +280,9 @@ TEST(ColourToPlayTest, ExchangeMoveSwapsSides) {
 
 TEST(FirstMoveColourTest, WalksForwardInTreeOrder) {
     const TreeSketch sketch("AB:aa#s ( W:bb ) B:cc GAME AW:dd#g2", 9);
-    EXPECT_EQ(FirstMoveColour(sketch.tree, sketch.at("s")), W);
-    EXPECT_EQ(FirstMoveColour(sketch.tree, sketch.at("g2")), B);
-    EXPECT_EQ(FirstMoveColour(sketch.tree, kNoItem), B);
+    EXPECT_EQ(firstMoveColour(sketch.tree, sketch.at("s")), W);
+    EXPECT_EQ(firstMoveColour(sketch.tree, sketch.at("g2")), B);
+    EXPECT_EQ(firstMoveColour(sketch.tree, kNoItem), B);
 }
 
 TEST(PositionBuilderTest, SlotOneHoldsThePreviousPosition) {
