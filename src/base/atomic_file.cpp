@@ -1,17 +1,21 @@
 #include "base/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace vanto {
 
 namespace {
+
+constexpr std::string_view kTemporaryMarker = ".vanto-";
 
 Failure failWith(const std::string& what, int error) { return fail(what + ": " + std::strerror(error)); }
 
@@ -30,30 +34,110 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe (FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// The file a save of `requested` replaces: the path itself, or for a link
+// the path it leads to (a missing end is created). Refuses everything that
+// is not a regular file or missing.
+Result<std::string> targetOf(const std::string& requested) {
+    std::string path = requested;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT) return path;  // a new file
+            return failWith("cannot write " + requested, errno);
+        }
+        if (S_ISREG(st.st_mode)) {
+            // A file made read-only is kept so (a rename would go around that).
+            if (::access(path.c_str(), W_OK) != 0) return failWith("cannot write " + requested, errno);
+            return path;
+        }
+        if (!S_ISLNK(st.st_mode)) return fail("cannot write " + requested + ": it is " + kindOf(st.st_mode));
+        if (hops >= 40) return failWith("cannot write " + requested, ELOOP);
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
+        if (n < 0) return failWith("cannot write " + requested, errno);
+        const std::string link(buffer, static_cast<size_t>(n));
+        path = !link.empty() && link[0] == '/' ? link : folderOf(path) + "/" + link;
+    }
+}
+
+// Temporary files of earlier saves of this file whose writer is gone (no
+// one holds their lock) are removed.
+void removeStaleTemporaries(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string prefix = "." + nameOf(path) + std::string(kTemporaryMarker);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        const std::string stale = folder + "/" + std::string(name);
+        const int fd = ::open(stale.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(stale.c_str());
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+void syncFolder(const std::string& path) {
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
+std::string temporaryNamePattern(const std::string& path) {
+    return folderOf(path) + "/." + nameOf(path) + std::string(kTemporaryMarker) + "XXXXXX";
+}
+
 Status writeFileAtomically(const std::string& requested, std::string_view bytes) {
-    std::error_code error;
-    std::string path = requested;
-    if (std::filesystem::is_symlink(requested, error)) {
-        const auto target = std::filesystem::weakly_canonical(requested, error);
-        if (!error) path = target.string();
-    }
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return failWith("cannot create a file beside " + path, errno);
+    const Result<std::string> target = targetOf(requested);
+    if (!target) return fail(target.reason());
+    const std::string& path = *target;
+    removeStaleTemporaries(path);
+
+    std::string temp = temporaryNamePattern(path);
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return failWith("cannot create a file beside " + requested, errno);
+    // The lock tells a later save that this file is still being written.
+    ::flock(fd, LOCK_EX);
     struct stat st {};
     const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
     const auto abandon = [&](const std::string& what, bool open) {
         const int saved = errno;
-        if (open) ::close(fd);
         ::unlink(temp.c_str());
+        if (open) ::close(fd);
         return failWith(what, saved);
     };
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes)) return abandon("cannot write " + path, true);
-    if (::fsync(fd) != 0) return abandon("cannot write " + path, true);
-    if (::close(fd) != 0) return abandon("cannot write " + path, false);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return abandon("cannot replace " + path, false);
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes)) return abandon("cannot write " + requested, true);
+    if (::fsync(fd) != 0) return abandon("cannot write " + requested, true);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return abandon("cannot replace " + requested, true);
+    if (::close(fd) != 0) return failWith("cannot write " + requested, errno);
+    syncFolder(path);
     return {};
 }
 

@@ -1,9 +1,7 @@
 #include "app/go_set_ini.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <fstream>
 
 #include "support/test_paths.h"
+#include "support/unprivileged.h"
 
 namespace vanto {
 namespace {
@@ -146,46 +145,6 @@ TEST(GoSetIni, UnreadableFileFailsToLoadAndIsKept) {
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{"GoSet.ini"});
 }
 
-// How a save went when run by a user without root's rights: root writes
-// into read-only folders, so under root the save runs in a child process
-// that has given them up.
-struct SaveOutcome {
-    bool ran = false;        // false: the rights could not be given up
-    bool ok = false;
-    std::string reason;
-};
-
-SaveOutcome saveWithoutRootRights(const GoSetIni& ini) {
-    if (::geteuid() != 0) {
-        const Status saved = ini.save();
-        return {true, saved.ok(), saved.reason()};
-    }
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child < 0) return {};
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        const uid_t nobody = 65534;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(2);
-        const Status saved = ini.save();
-        const std::string& reason = saved.reason();
-        if (::write(pipeFds[1], reason.data(), reason.size()) < 0) ::_exit(3);
-        ::_exit(saved.ok() ? 0 : 1);
-    }
-    ::close(pipeFds[1]);
-    SaveOutcome outcome;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) outcome.reason.append(buffer, size_t(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.ran = code == 0 || code == 1;
-    outcome.ok = code == 0;
-    return outcome;
-}
-
 TEST(GoSetIni, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
     const auto dir = test::scratchDir("go_set_ini_read_only");
     const auto path = dir / "GoSet.ini";
@@ -196,7 +155,7 @@ TEST(GoSetIni, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
     namespace fs = std::filesystem;
     fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    const SaveOutcome saved = saveWithoutRootRights(ini);
+    const test::UnprivilegedOutcome saved = test::runWithoutRootRights([&ini] { return ini.save(); });
     fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
     ASSERT_TRUE(saved.ran) << "the save could not run without root's rights";
     EXPECT_FALSE(saved.ok);
