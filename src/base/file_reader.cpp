@@ -1,0 +1,116 @@
+#include "base/file_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace vanto {
+
+namespace {
+
+Failure failWith(const std::string& path, int error) {
+    return fail("cannot read " + path + ": " + std::strerror(error));
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe (FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+std::string inUnits(uint64_t bytes) {
+    if (bytes >= (uint64_t{1} << 30)) return std::to_string(bytes >> 30) + " GiB";
+    if (bytes >= (uint64_t{1} << 20)) return std::to_string(bytes >> 20) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// An open regular file and its size; refuses every other kind before it
+// is opened, and checks again on the open file.
+class OpenFile {
+public:
+    Status open(const std::string& path) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) return failWith(path, errno);
+        if (!S_ISREG(st.st_mode)) return fail("cannot read " + path + ": it is " + kindOf(st.st_mode));
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) return failWith(path, errno);
+        if (::fstat(fd_, &st) != 0) return failWith(path, errno);
+        if (!S_ISREG(st.st_mode)) return fail("cannot read " + path + ": it is " + kindOf(st.st_mode));
+        size_ = static_cast<uint64_t>(st.st_size);
+        return {};
+    }
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    uint64_t size() const { return size_; }
+
+    // Reads up to count bytes into out (sized to what was read).
+    Status readInto(std::string& out, size_t count, const std::string& path) {
+        try {
+            out.resize(count);
+        } catch (const std::bad_alloc&) {
+            return fail("cannot read " + path + ": not enough memory for " + inUnits(count));
+        }
+        size_t done = 0;
+        while (done < count) {
+            const ssize_t n = ::read(fd_, out.data() + done, count - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return failWith(path, errno);
+            if (n == 0) break;
+            done += static_cast<size_t>(n);
+        }
+        out.resize(done);
+        return {};
+    }
+
+    OpenFile() = default;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+private:
+    int fd_ = -1;
+    uint64_t size_ = 0;
+};
+
+}  // namespace
+
+uint64_t recordSizeLimit() {
+    if (const char* text = std::getenv("VANTO_RECORD_SIZE_LIMIT")) {
+        char* end = nullptr;
+        const unsigned long long value = std::strtoull(text, &end, 10);
+        if (end != text && *end == '\0' && value > 0) return value;
+    }
+    return uint64_t{2} << 30;
+}
+
+Result<std::string> readRegularFile(const std::string& path, uint64_t maxBytes) {
+    OpenFile file;
+    if (const Status opened = file.open(path); !opened) return fail(opened.reason());
+    if (file.size() > maxBytes) {
+        return fail("cannot read " + path + ": it is " + inUnits(file.size()) + ", more than the limit of " +
+                    inUnits(maxBytes) + " (VANTO_RECORD_SIZE_LIMIT)");
+    }
+    std::string bytes;
+    if (const Status read = file.readInto(bytes, static_cast<size_t>(file.size()), path); !read) {
+        return fail(read.reason());
+    }
+    return bytes;
+}
+
+Result<std::string> readFileStart(const std::string& path, size_t count) {
+    OpenFile file;
+    if (const Status opened = file.open(path); !opened) return fail(opened.reason());
+    std::string bytes;
+    const size_t wanted = static_cast<size_t>(std::min<uint64_t>(count, file.size()));
+    if (const Status read = file.readInto(bytes, wanted, path); !read) return fail(read.reason());
+    return bytes;
+}
+
+}  // namespace vanto
