@@ -60,7 +60,7 @@ std::string JsonWriter::quote(std::string_view text) {
             out.append(text.substr(i, n));
             i += n;
         } else {
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            std::snprintf(buf, sizeof buf, "\\udc%02x", c);
             out += buf;
             ++i;
         }

@@ -1,8 +1,10 @@
 #pragma once
-// A small streaming JSON writer for vanto-cli's results. Record texts are
-// bytes in whatever charset the record uses: valid UTF-8 passes through,
-// any other byte is written as the code point of the same value (\u00XX),
-// so the output is always valid JSON.
+// A small streaming JSON writer for vanto-cli's results. Record texts and
+// file names are bytes in whatever charset they use: valid UTF-8 passes
+// through; any other byte XY is written as the lone surrogate \udcXY, which
+// no real character can be, so the output is always valid JSON and a reader
+// can tell such bytes from characters and restore them (Python's
+// "surrogateescape" error handler does exactly that).
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "cli/cli_json.h"
 
@@ -80,6 +81,21 @@ TEST(CliTree, BadInput) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("cannot open"), std::string::npos);
     EXPECT_EQ(runCli("tree").exitCode, 1);
+}
+
+// Bytes that are not UTF-8 (a GB2312 name) come out as lone surrogates
+// \udcXX, which no character can be; UTF-8 passes as it is.
+TEST(CliTree, BytesThatAreNotUtf8CannotPassForCharacters) {
+    const auto dir = scratchDir("cli_tree_bytes");
+    const auto path = dir / "names.sgf";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "(;PB[\xC4\xF4]PW[\xC3\xBF];B[aa])";  // two GB2312 bytes; "\u00FF" in UTF-8
+    }
+    const CliResult result = runCli("tree " + quoted(path));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\"PB\":\"\\udcc4\\udcf4\""), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\"PW\":\"\xC3\xBF\""), std::string::npos) << result.out;
 }
 
 TEST(CliConvert, SavesAsSgf) {
