@@ -29,7 +29,7 @@ void fillPrevious(CVariationTree& tree) {
     tree.clear();
     tree.gameInfo().event = "previous";
     tree.addRoot();
-    tree.addPoint(3, 3, kBlackMove, tree.addGame("Game Record"));
+    tree.addPoint(3, 3, PointType::BlackMove, tree.addGame("Game Record"));
 }
 
 std::string glWithHandicapTwo() {
@@ -167,7 +167,7 @@ TEST(GameRecordFormats, ImportScansMainLines) {
     ReadOutcome r = sgf.readBufferForImport("(;PB[Lee]AB[aa];B[dd](;W[ee])(;W[ff]))", "a.sgf");
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.items, 4u);
-    EXPECT_EQ(sgf.moveList().at(1).type, kAddBlack);
+    EXPECT_EQ(sgf.moveList().at(1).pointType(), PointType::AddBlack);
     EXPECT_EQ(sgf.moveList().at(4).x, 6);
     EXPECT_EQ(dumpTree(tree), before);
 

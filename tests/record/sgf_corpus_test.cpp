@@ -12,7 +12,7 @@
 namespace vanto {
 namespace {
 
-size_t countType(const CVariationTree& tree, int type, bool passOnly = false) {
+size_t countType(const CVariationTree& tree, PointType type, bool passOnly = false) {
     size_t n = 0;
     for (ItemHandle item = tree.firstGame(); item != kNoItem; item = tree.nextInWalk(item)) {
         if (!tree.isPointItem(item) || tree.typeOf(item) != type) continue;
@@ -38,15 +38,15 @@ TEST(SgfCorpus, EveryFileReads) {
 }
 
 TEST(SgfCorpus, FilesReadAsTheyMean) {
-    struct Expect { const char* file; int size; int type; bool passOnly; size_t count; };
+    struct Expect { const char* file; int size; PointType type; bool passOnly; size_t count; };
     const Expect cases[] = {
-        {"problem-compressed-9x9.sgf", 9, kAddBlack, false, 10},   // aa:cc and ii
-        {"problem-compressed-9x9.sgf", 9, kAddWhite, false, 6},
-        {"passes-19x19.sgf", 19, kWhiteMove, true, 4},              // tt is a pass
-        {"passes-19x19.sgf", 19, kBlackMove, true, 4},
-        {"passes-25x25.sgf", 25, kBlackMove, true, 1},              // tt is a point
-        {"setup-midgame-9x9.sgf", 9, kErase, false, 2},
-        {"ff3-longnames-9x9.sgf", 9, kBlackMove, false, 2},
+        {"problem-compressed-9x9.sgf", 9, PointType::AddBlack, false, 10},   // aa:cc and ii
+        {"problem-compressed-9x9.sgf", 9, PointType::AddWhite, false, 6},
+        {"passes-19x19.sgf", 19, PointType::WhiteMove, true, 4},              // tt is a pass
+        {"passes-19x19.sgf", 19, PointType::BlackMove, true, 4},
+        {"passes-25x25.sgf", 25, PointType::BlackMove, true, 1},              // tt is a point
+        {"setup-midgame-9x9.sgf", 9, PointType::Erase, false, 2},
+        {"ff3-longnames-9x9.sgf", 9, PointType::BlackMove, false, 2},
     };
     std::vector<std::string> files;
     for (const auto& c : cases) files.push_back(c.file);
@@ -58,7 +58,7 @@ TEST(SgfCorpus, FilesReadAsTheyMean) {
         CGameRecord record(tree);
         ASSERT_TRUE(record.readForDisplay(path->string()).ok);
         EXPECT_EQ(tree.boardSize(), c.size) << c.file;
-        EXPECT_EQ(countType(tree, c.type, c.passOnly), c.count) << c.file << " type " << c.type;
+        EXPECT_EQ(countType(tree, c.type, c.passOnly), c.count) << c.file << " type " << typeValue(c.type);
     }
 }
 

@@ -245,7 +245,7 @@ TEST(SgfTextReader, IntoATargetItem) {
     tree.clear();
     tree.addRoot();
     const ItemHandle game = tree.addGame("Game Record");
-    tree.addPoint(1, 1, kBlackMove, game);
+    tree.addPoint(1, 1, PointType::BlackMove, game);
     tree.setComment(0, "game comment");
     CGameRecord record(tree);
     const size_t items = record.readText("(;SZ[19]W[bb]C[x](;B[cc])(;B[dd]))(;W[ee])", game);

@@ -52,24 +52,24 @@ TEST(SgfWriter, Header) {
 TEST(SgfWriter, BuiltTreesWriteExactly) {
     {
         Built b;
-        b.tree.addPoint(4, 16, kBlackMove, b.game);
-        b.tree.addPoint(16, 4, kWhiteMove, b.game);
+        b.tree.addPoint(4, 16, PointType::BlackMove, b.game);
+        b.tree.addPoint(16, 4, PointType::WhiteMove, b.game);
         EXPECT_EQ(sgfFullText(b.tree), "(;SZ[19]FF[4];B[dp];W[pd])");
     }
     {
         Built b;
-        const ItemHandle move = b.tree.addPoint(4, 4, kBlackMove, b.game);
-        b.tree.addPoint(1, 1, kAddBlack, b.game);
-        b.tree.addPoint(2, 2, kAddBlack, b.game);
+        const ItemHandle move = b.tree.addPoint(4, 4, PointType::BlackMove, b.game);
+        b.tree.addPoint(1, 1, PointType::AddBlack, b.game);
+        b.tree.addPoint(2, 2, PointType::AddBlack, b.game);
         b.tree.comments().add(b.tree.idOf(move), "a]b\\c");
-        b.tree.addPoint(50, 50, kWhiteMove, b.game);
+        b.tree.addPoint(50, 50, PointType::WhiteMove, b.game);
         EXPECT_EQ(sgfFullText(b.tree), "(;SZ[19]FF[4];B[dd]C[a\\]b\\\\c]AB[aa][bb];W[])");
     }
     {
         Built b;
         b.tree.gameInfo().boardSize = 25;
-        b.tree.addPoint(20, 25, kBlackMove, b.game);
-        const ItemHandle label = b.tree.addPoint(25, 1, kLabel, b.game);
+        b.tree.addPoint(20, 25, PointType::BlackMove, b.game);
+        const ItemHandle label = b.tree.addPoint(25, 1, PointType::Label, b.game);
         b.tree.setLabel(b.tree.idOf(label), "x]y");
         EXPECT_EQ(sgfFullText(b.tree), "(;SZ[25]FF[4];B[ty]LB[ya:x\\]y])");
     }
@@ -220,8 +220,12 @@ TEST(SgfWriter, FlatText) {
     IdTextMap comments;
     comments.add(7, "note]");
     const std::vector<ElementRecord> entries = {
-        {3, 3, 0, 5, kAddBlack}, {4, 4, 0, 6, kAddBlack}, {5, 5, 0, 7, kBlackMove},
-        {50, 50, 0, 8, kWhiteMove}, {10, 10, 0, 9, kBlackMove}, {1, 1, 0, 10, kMarkTriangle},
+        {3, 3, 0, 5, typeValue(PointType::AddBlack)},
+        {4, 4, 0, 6, typeValue(PointType::AddBlack)},
+        {5, 5, 0, 7, typeValue(PointType::BlackMove)},
+        {50, 50, 0, 8, typeValue(PointType::WhiteMove)},
+        {10, 10, 0, 9, typeValue(PointType::BlackMove)},
+        {1, 1, 0, 10, typeValue(PointType::MarkTriangle)},
     };
     EXPECT_EQ(sgfFlatText(info, entries, comments), "(;SZ[9]FF[4];AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
     EXPECT_EQ(formats::vloFlatText(info, entries, comments).substr(0, 8), "vloSgf\r\n");

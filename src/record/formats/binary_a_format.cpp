@@ -13,7 +13,7 @@ void readBinaryA(std::string_view bytes, MoveList& list) {
     for (size_t at = 141; at + 3 <= bytes.size() && !list.full(); at += 3) {
         int colour = byteAt(bytes, at), f = byteAt(bytes, at + 1), h = byteAt(bytes, at + 2);
         if (f > 18 || h > 18) continue;
-        list.add(19 - f, 19 - h, colour == 0 ? kBlackMove : kWhiteMove);
+        list.add(19 - f, 19 - h, colour == 0 ? PointType::BlackMove : PointType::WhiteMove);
     }
 }
 

@@ -11,7 +11,7 @@ void readBinaryB(std::string_view bytes, MoveList& list) {
     for (size_t at = 20; at + 3 <= bytes.size() && !list.full(); at += 3) {
         int colour = byteAt(bytes, at), f = byteAt(bytes, at + 1), g = byteAt(bytes, at + 2);
         if (f > 18 || g > 18) continue;
-        list.add(f + 1, g + 1, colour == 0 ? kBlackMove : kWhiteMove);
+        list.add(f + 1, g + 1, colour == 0 ? PointType::BlackMove : PointType::WhiteMove);
     }
 }
 

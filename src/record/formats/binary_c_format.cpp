@@ -15,10 +15,10 @@ void readBinaryC(std::string_view bytes, MoveList& list) {
         bool black = d == 1;
         int colour = black ? 1 : 0;
         if (colour == previousColour) {
-            list.at(list.count()).type = kAddBlack;
-            list.add(e + 1, c + 1, kAddBlack);
+            list.at(list.count()).type = typeValue(PointType::AddBlack);
+            list.add(e + 1, c + 1, PointType::AddBlack);
         } else {
-            list.add(e + 1, c + 1, black ? kBlackMove : kWhiteMove);
+            list.add(e + 1, c + 1, black ? PointType::BlackMove : PointType::WhiteMove);
         }
         previousColour = colour;
     }

@@ -29,7 +29,7 @@ void readBinaryD(std::string_view bytes, MoveList& list) {
     for (; at + 2 <= bytes.size() && !list.full(); at += 2) {
         int x = byteAt(bytes, at), y = byteAt(bytes, at + 1);
         if (x > 18 || y > 18) continue;
-        list.add(x + 1, y + 1, black ? kBlackMove : kWhiteMove);
+        list.add(x + 1, y + 1, black ? PointType::BlackMove : PointType::WhiteMove);
         black = !black;
     }
 }

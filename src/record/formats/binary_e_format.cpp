@@ -38,7 +38,7 @@ void readBinaryE(std::string_view bytes, MoveList& list) {
         int colour = byteAt(bytes, at + 2), a = byteAt(bytes, at + 3), b = byteAt(bytes, at + 4);
         if (a != 0 && !(a == 255 && b == 255)) break;
         if (x < 1 || x > 19 || y < 1 || y > 19) continue;
-        list.add(x, y, colour == 1 ? kBlackMove : kWhiteMove);
+        list.add(x, y, colour == 1 ? PointType::BlackMove : PointType::WhiteMove);
     }
     list.info.result = std::move(result);
     if (bytes.size() < 69) return;
