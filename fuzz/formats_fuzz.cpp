@@ -43,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vanto::CGameRecord record(tree);
         record.indexScan(bytes, "fuzz");
     }
-    for (int code : {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 23}) {
+    using vanto::FormatCode;
+    for (FormatCode code : {FormatCode::HsText, FormatCode::Go2Binary, FormatCode::EventText, FormatCode::Gl,
+                            FormatCode::Header14Binary, FormatCode::BfgBinary, FormatCode::Ngf,
+                            FormatCode::KoreanKeys, FormatCode::CountedBinary, FormatCode::HeaderText,
+                            FormatCode::ManBinary, FormatCode::TextDiagram}) {
         vanto::MoveList list;
         vanto::formats::readFlatFormat(code, bytes, list, &prompt);
         if (list.count() > vanto::MoveList::kCapacity) __builtin_trap();

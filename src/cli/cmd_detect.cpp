@@ -26,13 +26,13 @@ int runDetect(CliArgs& args) {
         printError(why);
         return kBadInput;
     }
-    const int code = detectFormat(*bytes);
+    const FormatCode code = detectFormat(*bytes);
     JsonWriter json;
     json.beginObject()
         .field("file", files[0])
-        .field("code", code)
+        .field("code", codeValue(code))
         .field("format", formatName(code))
-        .field("recognised", code != kFormatUnrecognised)
+        .field("recognised", code != FormatCode::Unrecognised)
         .endObject();
     std::cout << json.str() << "\n";
     return kDone;

@@ -82,7 +82,7 @@ int runTree(CliArgs& args) {
     }
     JsonWriter json(pretty);
     json.beginObject();
-    json.field("file", positional[0]).field("format", outcome.format);
+    json.field("file", positional[0]).field("format", codeValue(outcome.format));
     json.field("items", static_cast<long long>(outcome.items));
     const GameInfo& info = tree.gameInfo();
     json.key("gameInfo").beginObject();

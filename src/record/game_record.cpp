@@ -12,7 +12,7 @@ CGameRecord::CGameRecord(CVariationTree& tree) : tree_(tree) { info_.copyFrom(tr
 
 ReadOutcome CGameRecord::readForDisplay(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {false, "cannot open " + path, 0, 0};
+    if (!in) return {false, "cannot open " + path, FormatCode::Unrecognised, 0};
     const std::streamoff size = in.tellg();
     std::string bytes;
     if (size > 0) {
@@ -21,13 +21,13 @@ ReadOutcome CGameRecord::readForDisplay(const std::string& path) {
         in.read(bytes.data(), size);
         bytes.resize(static_cast<size_t>(in.gcount()));
     }
-    if (in.bad()) return {false, "cannot read " + path, 0, 0};
+    if (in.bad()) return {false, "cannot read " + path, FormatCode::Unrecognised, 0};
     return readBuffer(std::move(bytes), path);
 }
 
 ReadOutcome CGameRecord::readBuffer(std::string bytes, std::string_view sourceName) {
     buffer_ = std::move(bytes);
-    if (buffer_.size() < 3) return {false, "the file is too short to be a record", kFormatUnrecognised, 0};
+    if (buffer_.size() < 3) return {false, "the file is too short to be a record", FormatCode::Unrecognised, 0};
     format_ = detectFormat(buffer_);
     const FormatReaderEntry* reader = formatReaderFor(format_);
     if (!reader) return {false, "the file is of no known record format", format_, 0};
@@ -45,7 +45,7 @@ size_t CGameRecord::readText(std::string_view text, ItemHandle target) {
 ReadOutcome readSgfRecord(CGameRecord& record) {
     CVariationTree& tree = record.tree();
     tree.keepBranchLayout = false;
-    ReadOutcome outcome{true, {}, kFormatSgf, 0};
+    ReadOutcome outcome{true, {}, FormatCode::Sgf, 0};
     const SgfReadStats stats = readSgfFile(record.buffer(), tree, record.gameInfo());
     outcome.items = stats.items;
     if (stats.items == 0 && stats.properties == 0) {

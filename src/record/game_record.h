@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "record/format_detect.h"
 #include "record/game_info.h"
 #include "record/move_list.h"
 #include "record/variation_tree.h"
@@ -22,7 +23,7 @@ class UserPrompt;
 struct ReadOutcome {
     bool ok = false;
     std::string reason;     // why not, when !ok
-    int format = 0;         // the detected format code
+    FormatCode format = FormatCode::Unrecognised;  // the detected format code
     size_t items = 0;       // point items read
 };
 
@@ -76,7 +77,7 @@ public:
     const GameInfo& gameInfo() const { return info_; }
     CVariationTree& tree() { return tree_; }
     std::string_view buffer() const { return buffer_; }
-    int formatCode() const { return format_; }
+    FormatCode formatCode() const { return format_; }
 
 private:
     ReadOutcome readLoaded();
@@ -86,7 +87,7 @@ private:
     CVariationTree& tree_;
     GameInfo info_;
     std::string buffer_;
-    int format_ = 0;
+    FormatCode format_ = FormatCode::Unrecognised;
     MoveList moves_;
     UserPrompt* prompt_ = nullptr;
 };
@@ -97,12 +98,12 @@ private:
 using FormatReaderFn = ReadOutcome (*)(CGameRecord& record);
 
 struct FormatReaderEntry {
-    int code;
+    FormatCode code;
     FormatReaderFn read;
 };
 
 // Code -> reader, see format_readers.cpp.
-const FormatReaderEntry* formatReaderFor(int code);
+const FormatReaderEntry* formatReaderFor(FormatCode code);
 
 // The reader of every format that fills the flat move list: runs the
 // format's reader into record.moveList() and builds one game from it.

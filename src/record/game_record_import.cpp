@@ -33,7 +33,7 @@ bool CGameRecord::load(std::string bytes, std::string_view sourceName, ReadOutco
     buffer_ = std::move(bytes);
     moves_.clear();
     format_ = detectFormat(buffer_);
-    if (buffer_.size() < 3 || format_ == kFormatUnrecognised) {
+    if (buffer_.size() < 3 || format_ == FormatCode::Unrecognised) {
         failure = {false, "the file is of no known record format", format_, 0};
         return false;
     }
@@ -46,12 +46,12 @@ bool CGameRecord::load(std::string bytes, std::string_view sourceName, ReadOutco
 ReadOutcome CGameRecord::readForImport(const std::string& path) {
     std::string why;
     std::optional<std::string> bytes = loadFile(path, &why);
-    if (!bytes) return {false, why, 0, 0};
+    if (!bytes) return {false, why, FormatCode::Unrecognised, 0};
     return readBufferForImport(std::move(*bytes), path);
 }
 
 ReadOutcome CGameRecord::readBufferForImport(std::string bytes, std::string_view sourceName) {
-    if (format_ = detectFormat(bytes); format_ != kFormatSgf && format_ != kFormatVlo) {
+    if (format_ = detectFormat(bytes); format_ != FormatCode::Sgf && format_ != FormatCode::Vlo) {
         ReadOutcome outcome = readBuffer(std::move(bytes), sourceName);
         outcome.items = static_cast<size_t>(moves_.count());
         return outcome;
@@ -60,7 +60,7 @@ ReadOutcome CGameRecord::readBufferForImport(std::string bytes, std::string_view
     if (!load(std::move(bytes), sourceName, failure)) return failure;
     std::string_view text = buffer_;
     std::string vloText;
-    if (format_ == kFormatVlo) {
+    if (format_ == FormatCode::Vlo) {
         size_t body = formats::readVloHeader(buffer_, moves_.info);
         vloText = formats::unscrambleVloBody(text.substr(body));
         text = vloText;
@@ -73,11 +73,11 @@ ReadOutcome CGameRecord::readBufferForImport(std::string bytes, std::string_view
 ReadOutcome CGameRecord::indexScan(std::string bytes, std::string_view sourceName) {
     ReadOutcome failure;
     if (!load(std::move(bytes), sourceName, failure)) return failure;
-    if (format_ == kFormatSgf) {
+    if (format_ == FormatCode::Sgf) {
         bool found = scanSgfGameInfo(buffer_, info_);
         return {found, found ? "" : "no game information found", format_, 0};
     }
-    if (format_ == kFormatVlo) {
+    if (format_ == FormatCode::Vlo) {
         formats::scanVloInfo(buffer_, info_);
         return {true, {}, format_, 0};
     }

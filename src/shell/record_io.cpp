@@ -10,9 +10,9 @@ namespace vanto::shell {
 
 namespace {
 
-RecordKind kindOfFormat(int format) {
-    if (format == kFormatSgf) return RecordKind::Sgf;
-    if (format == kFormatVlo) return RecordKind::Vlo;
+RecordKind kindOfFormat(FormatCode format) {
+    if (format == FormatCode::Sgf) return RecordKind::Sgf;
+    if (format == FormatCode::Vlo) return RecordKind::Vlo;
     return RecordKind::OtherFormat;
 }
 

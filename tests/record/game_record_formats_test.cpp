@@ -46,7 +46,7 @@ TEST(GameRecordFormats, FlatFormatBecomesOneGame) {
     CGameRecord record(tree);
     ReadOutcome r = record.readBuffer(glWithHandicapTwo(), "game.gl");
     ASSERT_TRUE(r.ok) << r.reason;
-    EXPECT_EQ(r.format, kFormatGl);
+    EXPECT_EQ(r.format, FormatCode::Gl);
     EXPECT_EQ(r.items, 3u);
     EXPECT_EQ(dumpTree(tree),
               "root c=\n"
@@ -94,7 +94,7 @@ TEST(GameRecordFormats, EventTextWithSgfInsideIsSgf) {
     CVariationTree tree;
     CGameRecord record(tree);
     ReadOutcome r = record.readBuffer("EVENT\r\nx\r\ny\r\n(;B[dd])", "e.txt");
-    EXPECT_EQ(r.format, kFormatSgf);
+    EXPECT_EQ(r.format, FormatCode::Sgf);
     EXPECT_EQ(dumpTree(tree), "root c=\n  game 'Game Record'\n    point t1 4,4\n");
 }
 
@@ -105,7 +105,7 @@ TEST(GameRecordFormats, NgfThroughTheEntry) {
     CVariationTree tree;
     CGameRecord record(tree);
     ReadOutcome r = record.readBuffer(file, "g.ngf");
-    EXPECT_EQ(r.format, kFormatNgf);
+    EXPECT_EQ(r.format, FormatCode::Ngf);
     EXPECT_EQ(dumpTree(tree),
               "root c=\n  game 'Game Record'\n"
               "    point t3 4,4\n    point t3 16,4\n    point t3 4,16\n    point t3 16,16\n"
@@ -129,7 +129,7 @@ TEST(GameRecordFormats, OwnFormatReadsHeaderAndBody) {
     CGameRecord record(tree);
     ReadOutcome r = record.readBuffer(vloFile(info, sgf), "g.vlo");
     ASSERT_TRUE(r.ok) << r.reason;
-    EXPECT_EQ(r.format, kFormatVlo);
+    EXPECT_EQ(r.format, FormatCode::Vlo);
     EXPECT_EQ(dumpTree(tree),
               "root c=\n"
               "  game 'Game Record' c=game\n"

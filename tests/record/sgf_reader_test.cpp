@@ -309,13 +309,13 @@ TEST(GameRecord, FailuresLeaveTheTreeUntouched) {
 }
 
 TEST(FormatDetect, Codes) {
-    struct DetectCase { std::string bytes; int code; };
+    struct DetectCase { std::string bytes; FormatCode code; };
     const DetectCase cases[] = {
-        {"", kFormatUnrecognised},     {"(;", kFormatUnrecognised},   {"(;B", kFormatSgf},
-        {"xx SZ[19]", kFormatSgf},     {"EV[x]", kFormatSgf},         {";W[aa]", kFormatSgf},
-        {"plain text here", kFormatUnrecognised},
-        {std::string(250, ' ') + "(;B[aa])", kFormatUnrecognised},
-        {std::string(190, ' ') + "(;B[aa])", kFormatSgf},
+        {"", FormatCode::Unrecognised},     {"(;", FormatCode::Unrecognised},   {"(;B", FormatCode::Sgf},
+        {"xx SZ[19]", FormatCode::Sgf},     {"EV[x]", FormatCode::Sgf},         {";W[aa]", FormatCode::Sgf},
+        {"plain text here", FormatCode::Unrecognised},
+        {std::string(250, ' ') + "(;B[aa])", FormatCode::Unrecognised},
+        {std::string(190, ' ') + "(;B[aa])", FormatCode::Sgf},
     };
     for (const auto& c : cases) EXPECT_EQ(detectFormat(c.bytes), c.code) << c.bytes;
 }

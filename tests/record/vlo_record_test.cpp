@@ -75,7 +75,7 @@ TEST(VloRecord, RoundTripKeepsTreeInformationAndRecount) {
         tree.recountVariations = recount;
         ReadBack back = readBack(vloFileText(tree));
         ASSERT_TRUE(back.outcome.ok);
-        EXPECT_EQ(back.outcome.format, kFormatVlo);
+        EXPECT_EQ(back.outcome.format, FormatCode::Vlo);
         EXPECT_EQ(back.dump, dumpTree(tree));
         EXPECT_EQ(back.recount, recount);
         EXPECT_EQ(test::dumpGameInfo(back.info), test::dumpGameInfo(tree.gameInfo()));

@@ -15,10 +15,10 @@ ReadOutcome readVloRecord(CGameRecord& record) {
     GameInfo& info = record.gameInfo();
     size_t body = readVloHeader(record.buffer(), info);
     std::string_view scrambled = record.buffer().substr(body);
-    if (scrambled.empty()) return {true, {}, kFormatVlo, 0};
+    if (scrambled.empty()) return {true, {}, FormatCode::Vlo, 0};
     record.tree().keepBranchLayout = false;
     size_t items = record.readText(unscrambleVloBody(scrambled));
-    return {true, {}, kFormatVlo, items};
+    return {true, {}, FormatCode::Vlo, items};
 }
 
 std::string vloBodySgf(const CVariationTree& tree) {

@@ -1,4 +1,4 @@
-// Binary format E, starting with 00 00 00 01:
+// The binary format with a move count, starting with 00 00 00 01:
 //   5          length byte L, then L bytes: the result
 //   6 + L      two bytes skipped
 //   8 + L      record count n, 16-bit big-endian
@@ -25,7 +25,7 @@ std::string lengthPrefixed(std::string_view bytes, size_t at, size_t* end) {
 
 }  // namespace
 
-void readBinaryE(std::string_view bytes, MoveList& list) {
+void readCountedBinary(std::string_view bytes, MoveList& list) {
     size_t at = 5;
     std::string result = lengthPrefixed(bytes, at, &at);
     at += 2;

@@ -1,4 +1,4 @@
-// Binary format A, starting with "go2": black player at 40 and white player
+// The "go2" binary format: black player at 40 and white player
 // at 72 (zero-ended), handicap count at 116, and from 141 three-byte move
 // records (colour, f, h) with the point (19 - f, 19 - h); colour 0 is black.
 #include "record/formats/byte_text.h"
@@ -6,7 +6,7 @@
 
 namespace vanto::formats {
 
-void readBinaryA(std::string_view bytes, MoveList& list) {
+void readGo2Binary(std::string_view bytes, MoveList& list) {
     list.info.blackPlayer = zeroEndedText(bytes, 40);
     list.info.whitePlayer = zeroEndedText(bytes, 72);
     addHandicapStones(list, byteAt(bytes, 116));
