@@ -150,8 +150,8 @@ void BM_CollectionRead(benchmark::State& state) {
     for (auto _ : state) {
         auto tree = std::make_unique<vanto::CVariationTree>();
         auto record = std::make_unique<vanto::CGameRecord>(*tree);
-        const vanto::ReadOutcome r = record->readForDisplay(collectionPath().string());
-        if (!r.ok) state.SkipWithError(r.reason.c_str());
+        const vanto::Result<vanto::ReadInfo> r = record->readForDisplay(collectionPath().string());
+        if (!r.ok()) state.SkipWithError(r.reason().c_str());
         bytes += record->buffer().size();
         state.PauseTiming();   // counting games and freeing are not reading
         games += countGames(*tree);
@@ -189,7 +189,7 @@ void BM_SinglesRead(benchmark::State& state) {
         for (const auto& f : files) {
             vanto::CVariationTree tree;
             vanto::CGameRecord record(tree);
-            if (!record.readForDisplay(f.string()).ok) state.SkipWithError("unreadable");
+            if (!record.readForDisplay(f.string()).ok()) state.SkipWithError("unreadable");
             bytes += record.buffer().size();
             ++games;
         }
@@ -239,7 +239,7 @@ double timedRead() {
     const auto start = std::chrono::steady_clock::now();
     auto tree = std::make_unique<vanto::CVariationTree>();
     auto record = std::make_unique<vanto::CGameRecord>(*tree);
-    if (!record->readForDisplay(collectionPath().string()).ok) return -1;
+    if (!record->readForDisplay(collectionPath().string()).ok()) return -1;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -280,7 +280,7 @@ const int kMode = [] {
     if (std::strcmp(mode, "peak") == 0) {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);
-        const bool ok = record.readForDisplay(collectionPath().string()).ok;
+        const bool ok = record.readForDisplay(collectionPath().string()).ok();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::cout << "{\"ok\":" << (ok ? "true" : "false") << ",\"games\":" << countGames(tree)

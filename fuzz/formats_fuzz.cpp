@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);
         record.setPrompt(&prompt);
-        if (record.readBuffer(bytes, "fuzz").ok) {
+        if (record.readBuffer(bytes, "fuzz").ok()) {
             // What was read can be written in the own format and NGF and
             // read back.
             vanto::formats::ngfText(tree);
             vanto::CVariationTree back;
             vanto::CGameRecord again(back);
-            if (!again.readBuffer(vanto::formats::vloFileText(tree), "again").ok) __builtin_trap();
+            if (!again.readBuffer(vanto::formats::vloFileText(tree), "again").ok()) __builtin_trap();
         }
     }
     {

@@ -20,10 +20,9 @@ int runDetect(CliArgs& args) {
     std::vector<std::string> files = args.positionals();
     if (!args.error().empty()) return usageError(detectCommand(), args.error());
     if (files.size() != 1) return usageError(detectCommand(), "one FILE expected");
-    std::string why;
-    std::optional<std::string> bytes = readFileBytes(files[0], &why);
+    const Result<std::string> bytes = readFileBytes(files[0]);
     if (!bytes) {
-        printError(why);
+        printError(bytes.reason());
         return kBadInput;
     }
     const FormatCode code = detectFormat(*bytes);

@@ -75,15 +75,15 @@ int runTree(CliArgs& args) {
     if (positional.size() != 1) return usageError(self(), "one record file expected");
     CVariationTree tree;
     CGameRecord record(tree);
-    const ReadOutcome outcome = record.readForDisplay(positional[0]);
-    if (!outcome.ok) {
-        printError(positional[0] + ": " + outcome.reason);
+    const Result<ReadInfo> read = record.readForDisplay(positional[0]);
+    if (!read) {
+        printError(positional[0] + ": " + read.reason());
         return kBadInput;
     }
     JsonWriter json(pretty);
     json.beginObject();
-    json.field("file", positional[0]).field("format", codeValue(outcome.format));
-    json.field("items", static_cast<long long>(outcome.items));
+    json.field("file", positional[0]).field("format", codeValue(read->format));
+    json.field("items", static_cast<long long>(read->items));
     const GameInfo& info = tree.gameInfo();
     json.key("gameInfo").beginObject();
     json.field("boardSize", info.boardSize);

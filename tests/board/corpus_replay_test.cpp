@@ -17,7 +17,7 @@ bool readRecord(const std::string& name, CVariationTree& tree) {
     const auto path = test::corpusFile(name);
     if (!path) return false;
     CGameRecord record(tree);
-    return record.readForDisplay(path->string()).ok;
+    return record.readForDisplay(path->string()).ok();
 }
 
 class CorpusRecord : public ::testing::TestWithParam<const char*> {};

@@ -30,9 +30,9 @@ TEST(SgfCorpus, EveryFileReads) {
         ++records;
         CVariationTree tree;
         CGameRecord record(tree);
-        const ReadOutcome r = record.readForDisplay(entry.path().string());
-        EXPECT_TRUE(r.ok) << entry.path();
-        EXPECT_GT(r.items, 0u) << entry.path();
+        const Result<ReadInfo> r = record.readForDisplay(entry.path().string());
+        EXPECT_TRUE(r.ok()) << entry.path() << ": " << r.reason();
+        EXPECT_GT(r.valueOr({}).items, 0u) << entry.path();
     }
     if (records == 0) GTEST_SKIP() << "no .sgf record in " << test::corpusDir().string();
 }
@@ -56,7 +56,7 @@ TEST(SgfCorpus, FilesReadAsTheyMean) {
         ASSERT_TRUE(path) << c.file;
         CVariationTree tree;
         CGameRecord record(tree);
-        ASSERT_TRUE(record.readForDisplay(path->string()).ok);
+        ASSERT_TRUE(record.readForDisplay(path->string()).ok());
         EXPECT_EQ(tree.boardSize(), c.size) << c.file;
         EXPECT_EQ(countType(tree, c.type, c.passOnly), c.count) << c.file << " type " << typeValue(c.type);
     }
@@ -67,7 +67,7 @@ TEST(SgfCorpus, CollectionHoldsAThousandGames) {
     if (!path) GTEST_SKIP() << test::missingCorpus({"collection-1000.sgf"});
     CVariationTree tree;
     CGameRecord record(tree);
-    ASSERT_TRUE(record.readForDisplay(path->string()).ok);
+    ASSERT_TRUE(record.readForDisplay(path->string()).ok());
     size_t games = 0;
     for (ItemHandle g = tree.firstGame(); g != kNoItem; g = tree.nextSibling(g)) ++games;
     EXPECT_EQ(games, 1000u);
@@ -89,12 +89,12 @@ TEST(SgfCorpus, EveryFileRoundTrips) {
         const std::string name = entry.path().filename().string();
         CVariationTree first;
         CGameRecord record(first);
-        ASSERT_TRUE(record.readForDisplay(entry.path().string()).ok) << name;
+        ASSERT_TRUE(record.readForDisplay(entry.path().string()).ok()) << name;
         const std::string written = sgfSaveText(first);
 
         CVariationTree second;
         CGameRecord again(second);
-        ASSERT_TRUE(again.readBuffer(written).ok) << name;
+        ASSERT_TRUE(again.readBuffer(written).ok()) << name;
         EXPECT_EQ(test::canonicalTree(second), test::canonicalTree(first)) << name;
         EXPECT_EQ(test::dumpGameInfo(second.gameInfo()), test::dumpGameInfo(first.gameInfo())) << name;
         EXPECT_EQ(sgfSaveText(second), written) << name << ": a second save changes the bytes";

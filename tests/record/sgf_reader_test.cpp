@@ -26,9 +26,9 @@ struct Read {
 Read readFile(const std::string& text) {
     CVariationTree tree;
     CGameRecord record(tree);
-    const ReadOutcome r = record.readBuffer(text, "test.sgf");
-    EXPECT_TRUE(r.ok) << r.reason;
-    return {dumpTree(tree), tree.gameInfo(), r.items, tree.keepBranchLayout, tree.recountVariations};
+    const Result<ReadInfo> r = record.readBuffer(text, "test.sgf");
+    EXPECT_TRUE(r.ok()) << r.reason();
+    return {dumpTree(tree), tree.gameInfo(), r.valueOr({}).items, tree.keepBranchLayout, tree.recountVariations};
 }
 
 struct Case {
@@ -195,7 +195,7 @@ TEST(SgfReader, DeepNestingAndHostileInput) {
     deep += ";B[aa]";
     CVariationTree tree;
     CGameRecord record(tree);
-    EXPECT_EQ(record.readBuffer(deep).items, 1u);
+    EXPECT_EQ(record.readBuffer(deep).valueOr({}).items, 1u);
     EXPECT_EQ(tree.itemCount(), 200003u);
     std::string brackets = "(;";
     for (int i = 0; i < 100000; ++i) brackets += "C[\\";
@@ -273,19 +273,19 @@ TEST(SgfTextReader, PointTargetsTakeNothing) {
 TEST(GameRecord, IndexScanLeavesTheTree) {
     CVariationTree tree;
     CGameRecord record(tree);
-    const ReadOutcome r = record.indexScan("(;GN[Indexed]EV[Cup]C[x];B[aa])", "lib.sgf");
-    EXPECT_TRUE(r.ok);
+    const Result<ReadInfo> r = record.indexScan("(;GN[Indexed]EV[Cup]C[x];B[aa])", "lib.sgf");
+    EXPECT_TRUE(r.ok());
     EXPECT_EQ(record.gameInfo().recordName, "Indexed");
     EXPECT_TRUE(record.gameInfo().hasComments);
     EXPECT_EQ(tree.root(), kNoItem);
-    EXPECT_FALSE(record.indexScan("(;B[aa])").ok);
-    EXPECT_FALSE(record.indexScan("no go here").ok);
+    EXPECT_FALSE(record.indexScan("(;B[aa])").ok());
+    EXPECT_FALSE(record.indexScan("no go here").ok());
 }
 
 TEST(GameRecord, FailuresLeaveTheTreeUntouched) {
     CVariationTree tree;
     CGameRecord first(tree);
-    ASSERT_TRUE(first.readBuffer("(;B[aa])").ok);
+    ASSERT_TRUE(first.readBuffer("(;B[aa])").ok());
     const std::string before = dumpTree(tree);
     const auto dir = test::scratchDir("game-record");
     struct FailCase { std::string path; std::string bytes; bool write; };
@@ -301,9 +301,9 @@ TEST(GameRecord, FailuresLeaveTheTreeUntouched) {
             std::fclose(f);
         }
         CGameRecord record(tree);
-        const ReadOutcome r = record.readForDisplay(c.path);
-        EXPECT_FALSE(r.ok) << c.path;
-        EXPECT_FALSE(r.reason.empty());
+        const Result<ReadInfo> r = record.readForDisplay(c.path);
+        EXPECT_FALSE(r.ok()) << c.path;
+        EXPECT_FALSE(r.reason().empty());
         EXPECT_EQ(dumpTree(tree), before);
     }
 }

@@ -22,7 +22,7 @@ using test::dumpTree;
 std::unique_ptr<CVariationTree> read(const std::string& text) {
     auto tree = std::make_unique<CVariationTree>();
     CGameRecord record(*tree);
-    EXPECT_TRUE(record.readBuffer(text).ok) << text;
+    EXPECT_TRUE(record.readBuffer(text).ok()) << text;
     return tree;
 }
 
@@ -243,7 +243,7 @@ TEST(SgfWriter, DeepAndLargeInputsStayLinear) {
     for (int i = 0; i < 100000; ++i) deep += i % 2 ? "(;W[bb]" : "(;B[aa]";
     auto tree = std::make_unique<CVariationTree>();
     CGameRecord record(*tree);
-    ASSERT_EQ(record.readBuffer(deep).items, 100000u);
+    ASSERT_EQ(record.readBuffer(deep).valueOr({}).items, 100000u);
     const std::string full = sgfFullText(*tree);
     EXPECT_EQ(std::count(full.begin(), full.end(), '('), std::count(full.begin(), full.end(), ')'));
     EXPECT_EQ(sgfBranchText(*tree, tree->firstGame()).size(), full.size() - 13 + 2);
@@ -258,7 +258,7 @@ TEST(SgfWriter, DeepAndLargeInputsStayLinear) {
     for (const auto& p : patterns) {
         CVariationTree t;
         CGameRecord r(t);
-        EXPECT_TRUE(r.readBuffer(p).ok);
+        EXPECT_TRUE(r.readBuffer(p).ok());
         EXPECT_FALSE(sgfSaveText(t).empty());
     }
 }

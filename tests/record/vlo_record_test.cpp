@@ -54,7 +54,7 @@ struct ReadBack {
     std::string dump;
     GameInfo info;
     bool recount = false;
-    ReadOutcome outcome;
+    Result<ReadInfo> outcome = fail("not read");
 };
 
 ReadBack readBack(const std::string& bytes) {
@@ -74,8 +74,8 @@ TEST(VloRecord, RoundTripKeepsTreeInformationAndRecount) {
         buildRecord(tree, "plain");
         tree.recountVariations = recount;
         ReadBack back = readBack(vloFileText(tree));
-        ASSERT_TRUE(back.outcome.ok);
-        EXPECT_EQ(back.outcome.format, FormatCode::Vlo);
+        ASSERT_TRUE(back.outcome.ok());
+        EXPECT_EQ(back.outcome->format, FormatCode::Vlo);
         EXPECT_EQ(back.dump, dumpTree(tree));
         EXPECT_EQ(back.recount, recount);
         EXPECT_EQ(test::dumpGameInfo(back.info), test::dumpGameInfo(tree.gameInfo()));
@@ -117,7 +117,7 @@ TEST(VloRecord, EmptyBodyLeavesTheTreeAsItWas) {
     buildRecord(tree, "kept");
     std::string before = dumpTree(tree);
     CGameRecord record(tree);
-    EXPECT_TRUE(record.readBuffer(file, "empty.vlo").ok);
+    EXPECT_TRUE(record.readBuffer(file, "empty.vlo").ok());
     EXPECT_EQ(dumpTree(tree), before);
 }
 
@@ -155,7 +155,7 @@ TEST(VloRecord, FlatWriterOfDiagramEditingWritesAReadableFile) {
         {6, 6, 0, 8, typeValue(PointType::WhiteMove)}};
     std::string file = vloFlatText(info, entries, comments);
     ReadBack back = readBack(file);
-    ASSERT_TRUE(back.outcome.ok);
+    ASSERT_TRUE(back.outcome.ok());
     EXPECT_EQ(back.dump,
               "root c=\n  game 'Game Record'\n    point t3 3,3\n    point t1 5,5 c=note ] \x01\n"
               "    point t0 6,6\n");

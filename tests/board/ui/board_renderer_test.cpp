@@ -285,7 +285,7 @@ private slots:
         for (const QString& name : files) {
             CVariationTree tree;
             CGameRecord record(tree);
-            if (!record.readForDisplay(corpus.filePath(name).toStdString()).ok) continue;
+            if (!record.readForDisplay(corpus.filePath(name).toStdString()).ok()) continue;
             RenderScene scene;
             scene.size = {300, 300};
             scene.settings.coordinates = true;
