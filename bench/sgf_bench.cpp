@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
 
@@ -167,7 +168,7 @@ void BM_CollectionWrite(benchmark::State& state) {
     generate();
     vanto::CVariationTree tree;
     vanto::CGameRecord record(tree);
-    record.readForDisplay(collectionPath().string());
+    if (!record.readForDisplay(collectionPath().string())) state.SkipWithError("unreadable");
     const size_t games = countGames(tree);
     const std::string out = (scratchDir() / "sgf" / "written.sgf").string();
     size_t bytes = 0, n = 0;
@@ -205,7 +206,7 @@ void BM_SinglesWrite(benchmark::State& state) {
     for (const auto& f : files) {
         trees.push_back(std::make_unique<vanto::CVariationTree>());
         vanto::CGameRecord record(*trees.back());
-        record.readForDisplay(f.string());
+        if (!record.readForDisplay(f.string())) state.SkipWithError("unreadable");
     }
     size_t bytes = 0, games = 0;
     for (auto _ : state) {

@@ -35,13 +35,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);
         record.setPrompt(&prompt);
-        record.readBufferForImport(bytes, "fuzz");
+        const vanto::Result<vanto::ReadInfo> imported = record.readBufferForImport(bytes, "fuzz");
         if (record.moveList().count() > vanto::MoveList::kCapacity) __builtin_trap();
+        // The import counts what it put into the move list.
+        if (imported && imported->items != static_cast<size_t>(record.moveList().count())) __builtin_trap();
     }
     {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);
-        record.indexScan(bytes, "fuzz");
+        // A scan succeeds only for a record format, the one it detected.
+        const vanto::Result<vanto::ReadInfo> scanned = record.indexScan(bytes, "fuzz");
+        if (scanned && (scanned->format != record.formatCode() ||
+                        scanned->format == vanto::FormatCode::Unrecognised ||
+                        scanned->format == vanto::FormatCode::IndexFile)) {
+            __builtin_trap();
+        }
     }
     using vanto::FormatCode;
     for (FormatCode code : {FormatCode::HsText, FormatCode::Go2Binary, FormatCode::EventText, FormatCode::Gl,
