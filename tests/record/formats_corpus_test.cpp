@@ -82,7 +82,8 @@ TEST(FormatsCorpus, LargeRepetitiveInputs) {
         CVariationTree tree;
         CGameRecord record(tree);
         record.setPrompt(&prompt);
-        record.readBuffer(bytes, "large");
+        const Result<ReadInfo> read = record.readBuffer(bytes, "large");
+        EXPECT_TRUE(read.ok() || !read.reason().empty());  // a failure says why
     }
 }
 
