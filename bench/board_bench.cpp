@@ -12,7 +12,8 @@
 namespace {
 
 struct Move {
-    int x, y, colour;
+    int x, y;
+    vanto::PointType type;
 };
 
 // A reproducible game of legal moves on 19 lines: a simple generator picks
@@ -27,9 +28,10 @@ std::vector<Move> syntheticGame(int moves) {
         const int x = static_cast<int>((seed >> 8) % 19) + 1;
         const int y = static_cast<int>((seed >> 16) % 19) + 1;
         if (position.colourAt(x, y) != vanto::kColourEmpty) continue;
-        if (position.isIllegal(x, y, 0, 0, colour, false)) continue;
-        position.place(x, y, static_cast<int>(game.size()) + 1, 0, colour, false);
-        game.push_back({x, y, colour});
+        const vanto::PointType type = vanto::moveOfColour(colour);
+        if (position.isIllegal(x, y, 0, 0, type, false)) continue;
+        position.place(x, y, static_cast<int>(game.size()) + 1, 0, type, false);
+        game.push_back({x, y, type});
         colour = 1 - colour;
     }
     return game;
@@ -41,7 +43,7 @@ void BM_PlaceGame(benchmark::State& state) {
     for (auto _ : state) {
         position.reset();
         int n = 0;
-        for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.colour, false); }
+        for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.type, false); }
         benchmark::DoNotOptimize(position.blackCaptures());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(game.size()));
@@ -55,12 +57,12 @@ void BM_IsIllegal(benchmark::State& state) {
     const std::vector<Move> game = syntheticGame(200);
     vanto::BoardPosition position;
     int n = 0;
-    for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.colour, false); }
+    for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.type, false); }
     int64_t tests = 0;
     for (auto _ : state) {
         for (int x = 1; x <= 19; ++x) {
             if (position.colourAt(x, 10) != vanto::kColourEmpty) continue;
-            benchmark::DoNotOptimize(position.isIllegal(x, 10, 0, 0, vanto::kColourBlack, false));
+            benchmark::DoNotOptimize(position.isIllegal(x, 10, 0, 0, vanto::PointType::BlackMove, false));
             ++tests;
         }
     }
@@ -72,7 +74,7 @@ void BM_CountScoreFull19(benchmark::State& state) {
     const std::vector<Move> game = syntheticGame(300);
     vanto::BoardPosition position;
     int n = 0;
-    for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.colour, false); }
+    for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.type, false); }
     for (auto _ : state) {
         benchmark::DoNotOptimize(position.countScore(6.5, true));
     }
@@ -88,7 +90,7 @@ void BM_RebuildEveryItem(benchmark::State& state) {
     tree.addRoot();
     const vanto::ItemHandle first = tree.addGame("Game Record");
     std::vector<vanto::ItemHandle> items;
-    for (const Move& m : game) items.push_back(tree.addPoint(m.x, m.y, m.colour, first));
+    for (const Move& m : game) items.push_back(tree.addPoint(m.x, m.y, m.type, first));
     vanto::BoardPosition position;
     vanto::PositionState view;
     int64_t rebuilds = 0, moves = 0;

@@ -31,7 +31,7 @@ Game randomGame(int count) {
     for (int tries = 0; int(game.moves.size()) < count && tries < count * 100; ++tries) {
         const int x = coordinate(random), y = coordinate(random);
         const int n = int(game.moves.size()) + 1;
-        const int type = n % 2 == 1 ? kColourBlack : kColourWhite;
+        const PointType type = n % 2 == 1 ? PointType::BlackMove : PointType::WhiteMove;
         if (pos.colourAt(x, y) != kColourEmpty || pos.isIllegal(x, y, n, n, type, false)) continue;
         pos.place(x, y, n, n, type, false);
         game.moves.push_back({x, y});
@@ -44,7 +44,7 @@ void replay(BoardPosition& pos, const Game& game, int upTo) {
     pos.reset();
     for (int n = 1; n <= upTo; ++n) {
         const Point p = game.moves[n - 1];
-        pos.place(p.x, p.y, n, n, n % 2 == 1 ? kColourBlack : kColourWhite, false);
+        pos.place(p.x, p.y, n, n, n % 2 == 1 ? PointType::BlackMove : PointType::WhiteMove, false);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
 
@@ -150,8 +151,8 @@ void BM_CollectionRead(benchmark::State& state) {
     for (auto _ : state) {
         auto tree = std::make_unique<vanto::CVariationTree>();
         auto record = std::make_unique<vanto::CGameRecord>(*tree);
-        const vanto::ReadOutcome r = record->readForDisplay(collectionPath().string());
-        if (!r.ok) state.SkipWithError(r.reason.c_str());
+        const vanto::Result<vanto::ReadInfo> r = record->readForDisplay(collectionPath().string());
+        if (!r.ok()) state.SkipWithError(r.reason().c_str());
         bytes += record->buffer().size();
         state.PauseTiming();   // counting games and freeing are not reading
         games += countGames(*tree);
@@ -167,7 +168,7 @@ void BM_CollectionWrite(benchmark::State& state) {
     generate();
     vanto::CVariationTree tree;
     vanto::CGameRecord record(tree);
-    record.readForDisplay(collectionPath().string());
+    if (!record.readForDisplay(collectionPath().string())) state.SkipWithError("unreadable");
     const size_t games = countGames(tree);
     const std::string out = (scratchDir() / "sgf" / "written.sgf").string();
     size_t bytes = 0, n = 0;
@@ -189,7 +190,7 @@ void BM_SinglesRead(benchmark::State& state) {
         for (const auto& f : files) {
             vanto::CVariationTree tree;
             vanto::CGameRecord record(tree);
-            if (!record.readForDisplay(f.string()).ok) state.SkipWithError("unreadable");
+            if (!record.readForDisplay(f.string()).ok()) state.SkipWithError("unreadable");
             bytes += record.buffer().size();
             ++games;
         }
@@ -205,7 +206,7 @@ void BM_SinglesWrite(benchmark::State& state) {
     for (const auto& f : files) {
         trees.push_back(std::make_unique<vanto::CVariationTree>());
         vanto::CGameRecord record(*trees.back());
-        record.readForDisplay(f.string());
+        if (!record.readForDisplay(f.string())) state.SkipWithError("unreadable");
     }
     size_t bytes = 0, games = 0;
     for (auto _ : state) {
@@ -239,7 +240,7 @@ double timedRead() {
     const auto start = std::chrono::steady_clock::now();
     auto tree = std::make_unique<vanto::CVariationTree>();
     auto record = std::make_unique<vanto::CGameRecord>(*tree);
-    if (!record->readForDisplay(collectionPath().string()).ok) return -1;
+    if (!record->readForDisplay(collectionPath().string()).ok()) return -1;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -280,7 +281,7 @@ const int kMode = [] {
     if (std::strcmp(mode, "peak") == 0) {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);
-        const bool ok = record.readForDisplay(collectionPath().string()).ok;
+        const bool ok = record.readForDisplay(collectionPath().string()).ok();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::cout << "{\"ok\":" << (ok ? "true" : "false") << ",\"games\":" << countGames(tree)

@@ -18,11 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int y = data[i + 1] % 33 - 1;
         const int type = data[i + 2] % 15;
         switch (data[i + 3] % 6) {
-            case 0: position.isIllegal(x, y, 1, 1, type, false); break;
+            // A record's type is a number: named point types and others.
+            case 0: position.isIllegal(vanto::ElementRecord{x, y, 1, 1, type}, false); break;
             case 1: position.removeDeadGroup(x, y); break;
             case 2: position.countScore(data[i + 3], data[i + 3] & 1); break;
-            case 3: position.saveSlot2(); position.place(x, y, 1, 1, type, false); position.restoreSlot2(); break;
-            default: position.place(x, y, static_cast<int>(i), static_cast<int>(i), type, data[i + 3] & 8); break;
+            case 3:
+                position.saveSlot2();
+                position.place(vanto::ElementRecord{x, y, 1, 1, type}, false);
+                position.restoreSlot2();
+                break;
+            default:
+                position.place(vanto::ElementRecord{x, y, static_cast<int>(i), static_cast<int>(i), type},
+                               data[i + 3] & 8);
+                break;
         }
         const int now = position.blackCaptures() + position.whiteCaptures();
         assert(now >= captures);

@@ -22,28 +22,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);
         record.setPrompt(&prompt);
-        if (record.readBuffer(bytes, "fuzz").ok) {
+        if (record.readBuffer(bytes, "fuzz").ok()) {
             // What was read can be written in the own format and NGF and
             // read back.
             vanto::formats::ngfText(tree);
             vanto::CVariationTree back;
             vanto::CGameRecord again(back);
-            if (!again.readBuffer(vanto::formats::vloFileText(tree), "again").ok) __builtin_trap();
+            if (!again.readBuffer(vanto::formats::vloFileText(tree), "again").ok()) __builtin_trap();
         }
     }
     {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);
         record.setPrompt(&prompt);
-        record.readBufferForImport(bytes, "fuzz");
+        const vanto::Result<vanto::ReadInfo> imported = record.readBufferForImport(bytes, "fuzz");
         if (record.moveList().count() > vanto::MoveList::kCapacity) __builtin_trap();
+        // The import counts what it put into the move list.
+        if (imported && imported->items != static_cast<size_t>(record.moveList().count())) __builtin_trap();
     }
     {
         vanto::CVariationTree tree;
         vanto::CGameRecord record(tree);
-        record.indexScan(bytes, "fuzz");
+        // A scan succeeds only for a record format, the one it detected.
+        const vanto::Result<vanto::ReadInfo> scanned = record.indexScan(bytes, "fuzz");
+        if (scanned && (scanned->format != record.formatCode() ||
+                        scanned->format == vanto::FormatCode::Unrecognised ||
+                        scanned->format == vanto::FormatCode::IndexFile)) {
+            __builtin_trap();
+        }
     }
-    for (int code : {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 23}) {
+    using vanto::FormatCode;
+    for (FormatCode code : {FormatCode::HsText, FormatCode::Go2Binary, FormatCode::EventText, FormatCode::Gl,
+                            FormatCode::Header14Binary, FormatCode::BfgBinary, FormatCode::Ngf,
+                            FormatCode::KoreanKeys, FormatCode::CountedBinary, FormatCode::HeaderText,
+                            FormatCode::ManBinary, FormatCode::TextDiagram}) {
         vanto::MoveList list;
         vanto::formats::readFlatFormat(code, bytes, list, &prompt);
         if (list.count() > vanto::MoveList::kCapacity) __builtin_trap();

@@ -34,7 +34,7 @@ void writeAll(const vanto::CVariationTree& tree) {
 std::string saveAgain(const std::string& text) {
     vanto::CVariationTree tree;
     vanto::CGameRecord record(tree);
-    if (!record.readBuffer(text, "fuzz").ok) __builtin_trap();
+    if (!record.readBuffer(text, "fuzz").ok()) __builtin_trap();
     return vanto::sgfSaveText(tree);
 }
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     vanto::CVariationTree fileTree;
     vanto::CGameRecord fileRecord(fileTree);
-    if (fileRecord.readBuffer(bytes, "fuzz").ok) {
+    if (fileRecord.readBuffer(bytes, "fuzz").ok()) {
         writeAll(fileTree);
         checkStableSave(fileTree);
     }

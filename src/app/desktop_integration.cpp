@@ -71,14 +71,12 @@ std::string xmlEscaped(std::string_view text) {
     return out;
 }
 
-// Creates the file's folder and replaces the file in one step; "" or the
-// reason of failure.
-std::string writeFile(const std::filesystem::path& path, const std::string& text) {
+// Creates the file's folder and replaces the file in one step.
+Status writeFile(const std::filesystem::path& path, const std::string& text) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (error) return "cannot create " + path.parent_path().string() + ": " + error.message();
-    const Status written = writeFileAtomically(path.string(), text);
-    return written.ok() ? std::string() : written.reason();
+    if (error) return fail("cannot create " + path.parent_path().string() + ": " + error.message());
+    return writeFileAtomically(path.string(), text);
 }
 
 }  // namespace
@@ -135,24 +133,21 @@ DesktopPaths desktopPaths(const std::filesystem::path& dataHome) {
     return {dataHome / "applications" / "vanto.desktop", dataHome / "mime" / "packages" / "vanto.xml"};
 }
 
-std::string installDesktopIntegration(const std::filesystem::path& dataHome,
-                                      const std::string& executable,
-                                      const std::string& iconPath) {
+Status installDesktopIntegration(const std::filesystem::path& dataHome, const std::string& executable,
+                                 const std::string& iconPath) {
     const auto paths = desktopPaths(dataHome);
-    if (auto reason = writeFile(paths.desktopFile, desktopEntryText(executable, iconPath)); !reason.empty()) {
-        return reason;
+    if (Status written = writeFile(paths.desktopFile, desktopEntryText(executable, iconPath)); !written) {
+        return written;
     }
     return writeFile(paths.mimeFile, mimePackageText());
 }
 
-std::string installDesktopIntegration(const std::filesystem::path& dataHome,
-                                      const std::string& executable,
-                                      const std::string& iconPath,
-                                      const std::vector<std::string>& extensions) {
+Status installDesktopIntegration(const std::filesystem::path& dataHome, const std::string& executable,
+                                 const std::string& iconPath, const std::vector<std::string>& extensions) {
     const auto paths = desktopPaths(dataHome);
-    if (auto reason = writeFile(paths.desktopFile, desktopEntryText(executable, iconPath, &extensions));
-        !reason.empty()) {
-        return reason;
+    if (Status written = writeFile(paths.desktopFile, desktopEntryText(executable, iconPath, &extensions));
+        !written) {
+        return written;
     }
     std::error_code ec;
     if (extensions.empty()) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
+
 namespace vanto {
 
 struct RecordExtension {
@@ -40,17 +42,14 @@ DesktopPaths desktopPaths(const std::filesystem::path& dataHome);
 
 // Writes both files, creating their folders. Each file is replaced in one
 // step (a temporary file beside it renamed over it), so a reader never sees
-// half a file and a failed install leaves the old file as it was. Returns
-// "" or the reason of failure, which names the file or folder.
-std::string installDesktopIntegration(const std::filesystem::path& dataHome,
-                                      const std::string& executable,
-                                      const std::string& iconPath);
+// half a file and a failed install leaves the old file as it was. A failure
+// names the file or folder.
+Status installDesktopIntegration(const std::filesystem::path& dataHome, const std::string& executable,
+                                 const std::string& iconPath);
 // Only the given extensions: the desktop entry names their types and the
 // mime package holds only them (no package at all for none).
-std::string installDesktopIntegration(const std::filesystem::path& dataHome,
-                                      const std::string& executable,
-                                      const std::string& iconPath,
-                                      const std::vector<std::string>& extensions);
+Status installDesktopIntegration(const std::filesystem::path& dataHome, const std::string& executable,
+                                 const std::string& iconPath, const std::vector<std::string>& extensions);
 // Removes both files; missing files are no failure.
 void removeDesktopIntegration(const std::filesystem::path& dataHome);
 

@@ -22,7 +22,7 @@ std::optional<std::string> branchTextOfFile(const std::string& path) {
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
-    if (detectFormat(bytes) == kFormatSgf) return bytes;
+    if (detectFormat(bytes) == FormatCode::Sgf) return bytes;
     if (std::optional<std::string> text = formats::vloBranchText(bytes)) return text;
     return std::string();
 }

@@ -189,9 +189,9 @@ public:
     // Placement by the editing sub-mode.
     PlaceResult placeBySubMode(int x, int y, bool alternate);
     // A placement announced by the peer in network play: the tool and the
-    // colour to play follow the type (moves: tool Move; 3: BlackStone; 4:
-    // WhiteStone, placed as the alternate stone), then placeAt.
-    PlaceResult placeForPeer(int x, int y, int type);
+    // colour to play follow the type (moves: tool Move; AddBlack: BlackStone;
+    // AddWhite: WhiteStone, placed as the alternate stone), then placeAt.
+    PlaceResult placeForPeer(int x, int y, PointType type);
     // Network play: clicks place only while it is the user's turn.
     void setUsersTurn(bool usersTurn) { usersTurn_ = usersTurn; }
 
@@ -212,7 +212,7 @@ private:
     void resetForRecord(ViewMode mode, SubMode subMode);
     struct Action {
         enum Kind { None, Insert, Remove } kind = None;
-        int type = 0;
+        PointType type = PointType::WhiteMove;
         std::string label;
         ItemHandle remove = kNoItem;
     };
@@ -239,7 +239,8 @@ private:
     void leaveCounting(EditorChanges& changes);
 
     bool onBoard(int x, int y) const;
-    int typeForTool(bool alternate) const;
+    // The type the tool places; none for tools that place nothing.
+    std::optional<PointType> typeForTool(bool alternate) const;
     Action decide(int x, int y, bool alternate);
     std::optional<std::string> labelText();
     void advanceLetter();

@@ -13,41 +13,45 @@ namespace {
 
 constexpr int kEmpty = kColourEmpty;
 
-bool isSetupType(int type) { return type == kErase || type == kAddBlack || type == kAddWhite; }
-bool isMarkType(int type) { return type >= kMarkX && type <= kLabel; }
-bool isStoneType(int type) { return isMoveType(type) || type == kAddBlack || type == kAddWhite; }
+bool isSetupType(PointType type) {
+    return type == PointType::Erase || type == PointType::AddBlack || type == PointType::AddWhite;
+}
+bool isMarkType(PointType type) { return typeValue(type) >= typeValue(PointType::MarkX); }
+bool isStoneType(PointType type) {
+    return isMoveType(type) || type == PointType::AddBlack || type == PointType::AddWhite;
+}
 
 // The mark type each mark tool places.
-int markTypeOfTool(Tool tool) {
+std::optional<PointType> markTypeOfTool(Tool tool) {
     switch (tool) {
-        case Tool::Triangle: return kMarkTriangle;
-        case Tool::Circle: return kMarkCircle;
-        case Tool::Square: return kMarkSquare;
-        case Tool::X: return kMarkX;
-        case Tool::Letter: return kLabel;
-        default: return -1;
+        case Tool::Triangle: return PointType::MarkTriangle;
+        case Tool::Circle: return PointType::MarkCircle;
+        case Tool::Square: return PointType::MarkSquare;
+        case Tool::X: return PointType::MarkX;
+        case Tool::Letter: return PointType::Label;
+        default: return std::nullopt;
     }
 }
 
 struct MarkSymbol {
-    int mark;
+    PointType mark;
     const char* utf8;  // what the comment gets in the record's own character set
     const char* gbk;   // the same without a character set
 };
 
 // The comment symbol of a mark: X, a triangle, a square, a circle.
 constexpr MarkSymbol kMarkSymbols[] = {
-    {kMarkX, "X", "X"},
-    {kMarkTriangle, "\u25B2", "\xA1\xF8"},
-    {kMarkSquare, "\u25A0", "\xA1\xF6"},
-    {kMarkCircle, "\u25CE", "\xA1\xF2"},
+    {PointType::MarkX, "X", "X"},
+    {PointType::MarkTriangle, "\u25B2", "\xA1\xF8"},
+    {PointType::MarkSquare, "\u25A0", "\xA1\xF6"},
+    {PointType::MarkCircle, "\u25CE", "\xA1\xF2"},
 };
 
 }  // namespace
 
 std::string BoardEditor::markSymbol(int mark) const {
     for (const MarkSymbol& symbol : kMarkSymbols) {
-        if (symbol.mark == mark) return codec_ ? codec_->encode(symbol.utf8) : symbol.gbk;
+        if (typeValue(symbol.mark) == mark) return codec_ ? codec_->encode(symbol.utf8) : symbol.gbk;
     }
     return {};
 }
@@ -57,12 +61,12 @@ bool BoardEditor::onBoard(int x, int y) const {
     return x >= 1 && y >= 1 && x <= size && y <= size;
 }
 
-int BoardEditor::typeForTool(bool alternate) const {
+std::optional<PointType> BoardEditor::typeForTool(bool alternate) const {
     switch (tool_) {
-        case Tool::Move: return position_.colourToPlay() == 1 ? kBlackMove : kWhiteMove;
+        case Tool::Move: return moveOfColour(position_.colourToPlay());
         case Tool::BlackStone:
-        case Tool::WhiteStone: return alternate ? kAddWhite : kAddBlack;
-        case Tool::Blank: return kErase;
+        case Tool::WhiteStone: return alternate ? PointType::AddWhite : PointType::AddBlack;
+        case Tool::Blank: return PointType::Erase;
         default: return markTypeOfTool(tool_);
     }
 }
@@ -95,8 +99,10 @@ ItemHandle BoardEditor::findMarkItem(int x, int y) const {
     for (ItemHandle i = tree_.selection(); i != kNoItem && i != tree_.root(); i = tree_.previous(i)) {
         if (!tree_.isPointItem(i)) continue;
         const ElementRecord r = tree_.decode(i);
-        if (r.x == x && r.y == y && isMarkType(r.type)) return i;
-        if (isMoveType(r.type) && r.x != 0) break;  // marks end at a move
+        const std::optional<PointType> type = r.pointType();
+        if (!type) continue;
+        if (r.x == x && r.y == y && isMarkType(*type)) return i;
+        if (isMoveType(*type) && r.x != 0) break;  // marks end at a move
     }
     return kNoItem;
 }
@@ -107,17 +113,19 @@ ItemHandle BoardEditor::findSetupItem(int x, int y) const {
     for (ItemHandle i = tree_.selection(); i != kNoItem && i != tree_.root(); i = tree_.previous(i)) {
         if (!tree_.isPointItem(i)) continue;
         const ElementRecord r = tree_.decode(i);
-        if (r.x != x || r.y != y) continue;
-        if (isSetupType(r.type)) return i;
-        if (isMoveType(r.type)) break;
+        const std::optional<PointType> type = r.pointType();
+        if (!type || r.x != x || r.y != y) continue;
+        if (isSetupType(*type)) return i;
+        if (isMoveType(*type)) break;
     }
     return kNoItem;
 }
 
 BoardEditor::Action BoardEditor::decide(int x, int y, bool alternate) {
     Action a;
-    const int type = typeForTool(alternate);
-    if (type < 0 || tool_ == Tool::SelectArea) return a;
+    const std::optional<PointType> tooled = typeForTool(alternate);
+    if (!tooled || tool_ == Tool::SelectArea) return a;
+    const PointType type = *tooled;
     const int colour = position_.colourAt(x, y);
     const int mark = position_.markAt(x, y);
     const bool occupied = colour != kEmpty;
@@ -151,7 +159,7 @@ BoardEditor::Action BoardEditor::decide(int x, int y, bool alternate) {
                 removeMark();
             } else if (occupied) {
                 a.kind = Action::Insert;
-                a.type = kErase;
+                a.type = PointType::Erase;
             }
             break;
         case Tool::Letter:
@@ -159,7 +167,7 @@ BoardEditor::Action BoardEditor::decide(int x, int y, bool alternate) {
                 removeMark();
             } else if (std::optional<std::string> text = labelText()) {
                 a.kind = Action::Insert;
-                a.type = kLabel;
+                a.type = PointType::Label;
                 a.label = *text;
             }
             break;
@@ -180,7 +188,7 @@ PlaceResult BoardEditor::insertItem(int x, int y, const Action& action, Insertio
     PlaceResult result;
     if (where.parent == kNoItem) return result;
     const ItemHandle item = tree_.addPoint(x, y, action.type, where.parent, where.insertAfter);
-    if (action.type == kLabel) tree_.labels().set(tree_.idOf(item), action.label);
+    if (action.type == PointType::Label) tree_.labels().set(tree_.idOf(item), action.label);
     result.changed = result.placed = true;
     result.item = item;
     result.record = tree_.decode(item);
@@ -267,18 +275,18 @@ PlaceResult BoardEditor::placeBySubMode(int x, int y, bool alternate) {
     return placeModify(x, y, alternate);
 }
 
-PlaceResult BoardEditor::placeForPeer(int x, int y, int type) {
+PlaceResult BoardEditor::placeForPeer(int x, int y, PointType type) {
     if (isMoveType(type)) {
         tool_ = Tool::Move;
-        position_.setColourToPlay(type);
-    } else if (type == kAddBlack) {
+        position_.setColourToPlay(colourOfMove(type));
+    } else if (type == PointType::AddBlack) {
         tool_ = Tool::BlackStone;
-    } else if (type == kAddWhite) {
+    } else if (type == PointType::AddWhite) {
         tool_ = Tool::WhiteStone;
     } else {
         return {};
     }
-    return placeAt(x, y, type == kAddWhite);
+    return placeAt(x, y, type == PointType::AddWhite);
 }
 
 // --- clicks ----------------------------------------------------------------

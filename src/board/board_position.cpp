@@ -7,15 +7,27 @@ namespace vanto {
 
 namespace {
 
-bool isMarkType(int type) { return (type >= 5 && type <= 9) || type == 12 || type == 13; }
-bool isStoneType(int type) { return type >= 0 && type <= 4 && type != 2; }
+// The placements take the stored number of a type, so that a record's
+// number is tested here once, where the disc marks 12 and 13 are also known.
+bool isMarkType(int type) {
+    return (type >= typeValue(PointType::MarkX) && type <= typeValue(PointType::Label)) || type == 12 ||
+           type == 13;
+}
+bool isMoveValue(int type) {
+    return type == typeValue(PointType::WhiteMove) || type == typeValue(PointType::BlackMove);
+}
+bool isStoneType(int type) {
+    return isMoveValue(type) || type == typeValue(PointType::AddBlack) || type == typeValue(PointType::AddWhite);
+}
 
-// The colour a stone-changing item leaves on its point (AE leaves it empty).
+// The colour a stone-changing item leaves on its point (AE leaves it empty);
+// type is one of 0..4.
 int colourOfType(int type) {
-    switch (type) {
-        case 3: return kColourBlack;
-        case 4: return kColourWhite;
-        default: return type;  // 0 white, 1 black, 2 empty
+    switch (static_cast<PointType>(type)) {
+        case PointType::AddBlack: return kColourBlack;
+        case PointType::AddWhite: return kColourWhite;
+        case PointType::Erase: return kColourEmpty;
+        default: return colourOfMove(static_cast<PointType>(type));
     }
 }
 
@@ -163,13 +175,13 @@ void BoardPosition::removeGroupList(int count) {
     }
 }
 
-bool BoardPosition::place(int x, int y, int number, int itemId, int type, bool noCapture) {
+bool BoardPosition::placeType(int x, int y, int number, int itemId, int type, bool noCapture) {
     lastCaptured_ = 0;
     koX_ = 0;
     koY_ = 0;
     koCount_ = 0;
     if (!onBoard(x, y)) return false;
-    if (isMoveType(type) && !marksClear_) {
+    if (isMoveValue(type) && !marksClear_) {
         for (int i = 1; i <= size_; ++i) {
             for (int j = 1; j <= size_; ++j) grid_[i][j].mark = kNoMark;
         }
@@ -182,7 +194,9 @@ bool BoardPosition::place(int x, int y, int number, int itemId, int type, bool n
         point.itemId = itemId;
         return false;
     }
-    if (type < 0 || type > 4) return false;  // no such item: leave the point alone
+    if (type < typeValue(PointType::WhiteMove) || type > typeValue(PointType::AddWhite)) {
+        return false;  // no such item: leave the point alone
+    }
     const int colour = colourOfType(type);
     point.colour = colour;
     point.number = number;
@@ -207,11 +221,11 @@ bool BoardPosition::place(int x, int y, int number, int itemId, int type, bool n
     return captured;
 }
 
-bool BoardPosition::isIllegal(int x, int y, int number, int itemId, int type, bool skipTest) {
+bool BoardPosition::isIllegalType(int x, int y, int number, int itemId, int type, bool skipTest) {
     if (skipTest || !onBoard(x, y) || !isStoneType(type)) return false;
     const bool koCandidate = koCount_ == 1 && x == koX_ && y == koY_;
     saveSlot2();
-    const bool captured = place(x, y, number, itemId, type, false);
+    const bool captured = placeType(x, y, number, itemId, type, false);
     // Retaking the ko captures exactly one stone again. A placement that
     // captures nothing is illegal only when it has no liberty: the side that
     // just took the ko may fill the point itself.

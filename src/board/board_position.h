@@ -25,6 +25,13 @@ inline constexpr int kColourEmpty = 2;
 // The mark value of a point without a mark.
 inline constexpr int kNoMark = 2;
 
+// Moves and colours share their numbers (0 white, 1 black); these two say
+// where code turns one into the other.
+constexpr int colourOfMove(PointType move) { return move == PointType::BlackMove ? kColourBlack : kColourWhite; }
+constexpr PointType moveOfColour(int colour) {
+    return colour == kColourBlack ? PointType::BlackMove : PointType::WhiteMove;
+}
+
 inline constexpr int kMinBoardLines = 2;
 inline constexpr int kMaxBoardLines = 29;
 inline constexpr int kGridSize = kMaxBoardLines + 2;                 // 31: board plus border
@@ -110,11 +117,23 @@ public:
     void reset();
     void setSize(int lines);  // clamped to 2..29
     void copyFrom(const BoardPosition& other);
-    bool place(int x, int y, int number, int itemId, int type, bool noCapture);
-    bool isIllegal(int x, int y, int number, int itemId, int type, bool skipTest);
-    bool place(const ElementRecord& r, bool noCapture) { return place(r.x, r.y, r.number, r.id, r.type, noCapture); }
+    // Puts an item on the point: a move or setup stone (captures unless
+    // noCapture; true when it captured), an erase, or a mark. A move first
+    // clears every mark.
+    bool place(int x, int y, int number, int itemId, PointType type, bool noCapture) {
+        return placeType(x, y, number, itemId, typeValue(type), noCapture);
+    }
+    bool isIllegal(int x, int y, int number, int itemId, PointType type, bool skipTest) {
+        return isIllegalType(x, y, number, itemId, typeValue(type), skipTest);
+    }
+    // The same for a record, whose type is the stored number: besides the
+    // point types, 12 and 13 put the green and blue disc marks, and any other
+    // number leaves the point alone.
+    bool place(const ElementRecord& r, bool noCapture) {
+        return placeType(r.x, r.y, r.number, r.id, r.type, noCapture);
+    }
     bool isIllegal(const ElementRecord& r, bool skipTest) {
-        return isIllegal(r.x, r.y, r.number, r.id, r.type, skipTest);
+        return isIllegalType(r.x, r.y, r.number, r.id, r.type, skipTest);
     }
     void saveSlot1();
     void restoreSlot1();
@@ -140,6 +159,8 @@ private:
         int koCount = 0;
     };
 
+    bool placeType(int x, int y, int number, int itemId, int type, bool noCapture);
+    bool isIllegalType(int x, int y, int number, int itemId, int type, bool skipTest);
     bool onBoard(int x, int y) const { return x >= 1 && y >= 1 && x <= size_ && y <= size_; }
     bool inGrid(int x, int y) const { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
     void clearScratch();

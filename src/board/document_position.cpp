@@ -8,7 +8,7 @@ ItemHandle DocumentPosition::rebuild(const CVariationTree& tree, ItemHandle targ
     return state_.target;
 }
 
-bool DocumentPosition::isIllegal(int x, int y, int type) {
+bool DocumentPosition::isIllegal(int x, int y, PointType type) {
     return position_.isIllegal(x, y, 0, 0, type, false);
 }
 

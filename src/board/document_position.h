@@ -28,7 +28,7 @@ public:
     int colourAt(int x, int y) const { return position_.colourAt(x, y); }  // 0 white, 1 black, 2 empty
     int markAt(int x, int y) const { return position_.markAt(x, y); }      // 2 none, else the mark's type
     // True when the item would be suicide or an immediate ko retake now.
-    bool isIllegal(int x, int y, int type);
+    bool isIllegal(int x, int y, PointType type);
     int boardSize() const { return position_.size(); }
 
     // The move number at the shown item (the moves shown).

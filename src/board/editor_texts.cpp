@@ -14,8 +14,8 @@ uint32_t commentId(const CVariationTree& tree, ItemHandle item) {
 
 // Moves and setup stones carry a name after their point text.
 bool isNamedPoint(const CVariationTree& tree, ItemHandle item) {
-    const int type = tree.typeOf(item);
-    return isMoveType(type) || type == kAddBlack || type == kAddWhite;
+    const PointType type = tree.typeOf(item);
+    return isMoveType(type) || type == PointType::AddBlack || type == PointType::AddWhite;
 }
 
 std::string pointPart(const std::string& text) { return text.substr(0, text.find(':')); }

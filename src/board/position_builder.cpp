@@ -6,6 +6,8 @@ namespace {
 
 bool hasPoint(const ElementRecord& r) { return r.x != 0; }
 int opposite(int colour) { return colour == kColourBlack ? kColourWhite : kColourBlack; }
+// The colour of a move record.
+int moveColour(const ElementRecord& move) { return colourOfMove(move.pointType().value_or(PointType::WhiteMove)); }
 // AE on a stone that a move put there takes its number back; setup stones
 // (number -1), empty points and points off the board do not.
 bool erasesMoveStone(const BoardPosition& position, const ElementRecord& r) {
@@ -39,7 +41,7 @@ ItemHandle trainingStart(const CVariationTree& tree, ItemHandle t, int side, int
     ItemHandle c = tree.firstChild(t);
     for (; c != kNoItem; c = tree.nextSibling(c)) {
         const ElementRecord r = tree.decode(c);
-        if (!hasPoint(r) || isMoveType(r.type)) break;
+        if (!hasPoint(r) || r.isMove()) break;
         run = c;
     }
     if (run != kNoItem && c != kNoItem) b = run;
@@ -55,8 +57,8 @@ ItemHandle trainingStart(const CVariationTree& tree, ItemHandle t, int side, int
     while (n != kNoItem) {
         const ElementRecord r = tree.decode(n);
         if (!hasPoint(r)) break;
-        if (isMoveType(r.type) && (met || shownMoveNumber == 0)) break;
-        if (isMoveType(r.type)) met = true;
+        if (r.isMove() && (met || shownMoveNumber == 0)) break;
+        if (r.isMove()) met = true;
         result = n;
         n = tree.nextInWalk(n);
     }
@@ -83,9 +85,9 @@ void collectPath(const CVariationTree& tree, ItemHandle target, CollectedPath& p
         } else {
             const ElementRecord r = tree.decode(it);
             path.records.push_back(r);
-            if (isMoveType(r.type)) {
+            if (r.isMove()) {
                 ++path.moves;
-                firstColour = r.type;
+                firstColour = moveColour(r);
             }
         }
     }
@@ -100,18 +102,19 @@ void replayPath(const CVariationTree& tree, const CollectedPath& collected, cons
     int n = 0;
     for (size_t i = 0; i < total; ++i) {
         ElementRecord r = collected.records[total - 1 - i];
-        if (isMoveType(r.type)) {
+        if (r.isMove()) {
             ++n;
             const bool odd = n % 2 != 0;
-            if ((odd && r.type != state.firstColour) || (!odd && r.type == state.firstColour)) ++n;
+            const int colour = moveColour(r);
+            if ((odd && colour != state.firstColour) || (!odd && colour == state.firstColour)) ++n;
             r.number = i < unnumbered ? 0 : n;
             state.lastMove = r;
         } else {
-            if (r.type == kErase && erasesMoveStone(position, r)) --n;
+            if (r.pointType() == PointType::Erase && erasesMoveStone(position, r)) --n;
             r.number = -1;
         }
         state.path.push_back(r);
-        position.place(r.x, r.y, r.number, r.id, r.type, options.displayDeadStone);
+        position.place(r, options.displayDeadStone);
     }
     state.moveNumber = n;
 }
@@ -120,7 +123,7 @@ void collectNextCandidates(const CVariationTree& tree, ItemHandle target, Positi
     auto firstMoveInside = [&](ItemHandle branch) {
         for (ItemHandle c = tree.firstChild(branch); c != kNoItem; c = tree.nextSibling(c)) {
             const ElementRecord r = tree.decode(c);
-            if (tree.isPointItem(c) && isMoveType(r.type)) {
+            if (tree.isPointItem(c) && r.isMove()) {
                 state.nextCandidates.push_back({c, r});
                 return;
             }
@@ -144,26 +147,26 @@ int firstMoveColour(const CVariationTree& tree, ItemHandle item) {
     for (ItemHandle it = tree.nextInWalk(item); it != kNoItem; it = tree.nextInWalk(it)) {
         if (!tree.isPointItem(it)) continue;
         const ElementRecord r = tree.decode(it);
-        if (hasPoint(r) && isMoveType(r.type)) return r.type;
+        if (hasPoint(r) && r.isMove()) return moveColour(r);
     }
     return kColourBlack;
 }
 
 int colourToPlay(const CVariationTree& tree, ItemHandle current, const PositionState& state) {
     if (current == kNoItem || isRootOrGame(tree, current)) return state.firstColour;
-    if (state.moveNumber != 0) return opposite(state.lastMove.type);
+    if (state.moveNumber != 0) return opposite(moveColour(state.lastMove));
     for (ItemHandle it = tree.nextInWalk(current); it != kNoItem; it = tree.nextInWalk(it)) {
         if (!tree.isPointItem(it)) continue;
         const ElementRecord r = tree.decode(it);
-        if (hasPoint(r) && isMoveType(r.type)) return r.type;
+        if (hasPoint(r) && r.isMove()) return moveColour(r);
     }
-    return opposite(state.lastMove.type);
+    return opposite(moveColour(state.lastMove));
 }
 
 void exchangeMove(PositionState& state) {
     if (state.moveNumber != 0) {
         state.colourToPlay = opposite(state.colourToPlay);
-        state.lastMove.type = opposite(state.lastMove.type);
+        state.lastMove.type = typeValue(moveOfColour(opposite(moveColour(state.lastMove))));
     } else {
         state.firstColour = opposite(state.firstColour);
         state.colourToPlay = state.firstColour;
@@ -176,7 +179,7 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
     if (target != kNoItem && isRootOrGame(tree, target)) {
         state.firstColour = firstMoveColour(tree, target);
         state.colourToPlay = state.firstColour;
-        state.lastMove.type = state.firstColour == kColourBlack ? kColourWhite : kColourBlack;
+        state.lastMove.type = typeValue(moveOfColour(opposite(state.firstColour)));
         if (options.training) target = trainingStart(tree, target, options.trainingSide, shownMoveNumber);
     }
     state.target = target;
@@ -199,7 +202,7 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
         collectNextCandidates(tree, target, state);
         if (options.showNext) {
             for (const NextCandidate& c : state.nextCandidates) {
-                position.place(c.record.x, c.record.y, c.record.number, c.record.id, c.record.type, false);
+                position.place(c.record, false);
             }
         }
     }

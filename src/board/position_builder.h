@@ -46,7 +46,7 @@ struct NextCandidate {
 struct PositionState {
     int firstColour = kColourBlack;   // colour of the earliest move on the path
     int colourToPlay = kColourBlack;
-    ElementRecord lastMove{0, 0, 0, 0, kColourWhite};  // the last move on the path
+    ElementRecord lastMove{0, 0, 0, 0, typeValue(PointType::WhiteMove)};  // the last move on the path
     int moveNumber = 0;               // the current move number N
     // --- set by every rebuild ---
     int previousMoveNumber = 0;       // N before this rebuild

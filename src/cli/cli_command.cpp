@@ -91,18 +91,12 @@ int usageError(const CliCommand& command, const std::string& message) {
     return kUsage;
 }
 
-std::optional<std::string> readFileBytes(const std::string& path, std::string* why) {
+Result<std::string> readFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (why) *why = "cannot open " + path + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
+    if (!in) return fail("cannot open " + path + ": " + std::strerror(errno));
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (in.bad()) {
-        if (why) *why = "cannot read " + path;
-        return std::nullopt;
-    }
+    if (in.bad()) return fail("cannot read " + path);
     return bytes.str();
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
 namespace vanto::cli {
 
 enum ExitCode : int {
@@ -60,7 +62,7 @@ void printError(const std::string& message);
 // Prints "usage: vanto-cli SYNOPSIS" to stderr and returns kUsage.
 int usageError(const CliCommand& command, const std::string& message);
 
-// Reads a whole file; nullopt (with the reason in *why) when it cannot be read.
-std::optional<std::string> readFileBytes(const std::string& path, std::string* why);
+// Reads a whole file; fails when it cannot be read.
+Result<std::string> readFileBytes(const std::string& path);
 
 }  // namespace vanto::cli

@@ -43,9 +43,8 @@ int runConvert(CliArgs& args) {
     if (!target) return usageError(self(), "--to takes sgf, vlo or ngf, not '" + to + "'");
     CVariationTree tree;
     CGameRecord record(tree);
-    const ReadOutcome outcome = record.readForDisplay(positional[0]);
-    if (!outcome.ok) {
-        printError(positional[0] + ": " + outcome.reason);
+    if (const Result<ReadInfo> read = record.readForDisplay(positional[0]); !read) {
+        printError(positional[0] + ": " + read.reason());
         return kBadInput;
     }
     if (const Status saved = target->save(tree, *out); !saved) {

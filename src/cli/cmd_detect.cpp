@@ -20,19 +20,18 @@ int runDetect(CliArgs& args) {
     std::vector<std::string> files = args.positionals();
     if (!args.error().empty()) return usageError(detectCommand(), args.error());
     if (files.size() != 1) return usageError(detectCommand(), "one FILE expected");
-    std::string why;
-    std::optional<std::string> bytes = readFileBytes(files[0], &why);
+    const Result<std::string> bytes = readFileBytes(files[0]);
     if (!bytes) {
-        printError(why);
+        printError(bytes.reason());
         return kBadInput;
     }
-    const int code = detectFormat(*bytes);
+    const FormatCode code = detectFormat(*bytes);
     JsonWriter json;
     json.beginObject()
         .field("file", files[0])
-        .field("code", code)
+        .field("code", codeValue(code))
         .field("format", formatName(code))
-        .field("recognised", code != kFormatUnrecognised)
+        .field("recognised", code != FormatCode::Unrecognised)
         .endObject();
     std::cout << json.str() << "\n";
     return kDone;

@@ -11,13 +11,16 @@ namespace {
 
 const char* colourName(int colour) { return colour == kColourBlack ? "black" : "white"; }
 
+// The board's mark values are point types, besides the disc marks 12 and 13.
 const char* markName(int mark) {
-    switch (mark) {
-        case kMarkX: return "x";
-        case kMarkTriangle: return "triangle";
-        case kMarkSquare: return "square";
-        case kMarkCircle: return "circle";
-        case kLabel: return "label";
+    const std::optional<PointType> type = pointTypeOf(mark);
+    if (!type) return "mark";
+    switch (*type) {
+        case PointType::MarkX: return "x";
+        case PointType::MarkTriangle: return "triangle";
+        case PointType::MarkSquare: return "square";
+        case PointType::MarkCircle: return "circle";
+        case PointType::Label: return "label";
         default: return "mark";
     }
 }
@@ -42,7 +45,7 @@ void writeMarks(JsonWriter& json, const CVariationTree& tree, const BoardPositio
             const int mark = position.markAt(x, y);
             if (mark == kNoMark) continue;
             const std::string label =
-                mark == kLabel ? tree.labelOf(static_cast<uint32_t>(position.itemIdAt(x, y))) : std::string();
+                mark == typeValue(PointType::Label) ? tree.labelOf(static_cast<uint32_t>(position.itemIdAt(x, y))) : std::string();
             json.beginObject().field("x", x).field("y", y).field("type", markName(mark));
             json.field("label", label).endObject();
         }
@@ -60,7 +63,8 @@ void writeLastMove(JsonWriter& json, const PositionState& state) {
     const bool pass = m.x == kPass && m.y == kPass;
     json.beginObject().field("pass", pass);
     if (!pass) json.field("x", m.x).field("y", m.y);
-    json.field("colour", colourName(m.type)).field("number", m.number).endObject();
+    const int colour = colourOfMove(m.pointType().value_or(PointType::WhiteMove));
+    json.field("colour", colourName(colour)).field("number", m.number).endObject();
 }
 
 int runPosition(CliArgs& args);

@@ -41,9 +41,8 @@ int runTransform(CliArgs& args) {
     if (!out) return usageError(kTransform, "give the file to write with -o");
 
     CVariationTree tree;
-    std::string why;
-    if (!loadRecord(files[0], tree, &why)) {
-        printError(why);
+    if (const Status loaded = loadRecord(files[0], tree); !loaded) {
+        printError(loaded.reason());
         return kBadInput;
     }
     if (transformTree(tree, chosen.front()) < 0) {

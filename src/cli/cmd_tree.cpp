@@ -28,7 +28,7 @@ void writeItemFields(JsonWriter& json, const CVariationTree& tree, ItemHandle it
     const bool hasId = kind == ItemKind::Game || kind == ItemKind::Point;
     json.field("id", hasId ? static_cast<long long>(tree.idOf(item)) : 0LL).field("x", e.x).field("y", e.y).field("type", e.type);
     json.field("comment", hasId || kind == ItemKind::Root ? tree.commentOf(hasId ? tree.idOf(item) : 0) : "");
-    json.field("label", kind == ItemKind::Point && e.type == kLabel ? tree.labelOf(tree.idOf(item)) : "");
+    json.field("label", kind == ItemKind::Point && e.pointType() == PointType::Label ? tree.labelOf(tree.idOf(item)) : "");
 }
 
 // Depth-first without recursion: records nest more than a thousand deep.
@@ -75,15 +75,15 @@ int runTree(CliArgs& args) {
     if (positional.size() != 1) return usageError(self(), "one record file expected");
     CVariationTree tree;
     CGameRecord record(tree);
-    const ReadOutcome outcome = record.readForDisplay(positional[0]);
-    if (!outcome.ok) {
-        printError(positional[0] + ": " + outcome.reason);
+    const Result<ReadInfo> read = record.readForDisplay(positional[0]);
+    if (!read) {
+        printError(positional[0] + ": " + read.reason());
         return kBadInput;
     }
     JsonWriter json(pretty);
     json.beginObject();
-    json.field("file", positional[0]).field("format", outcome.format);
-    json.field("items", static_cast<long long>(outcome.items));
+    json.field("file", positional[0]).field("format", codeValue(read->format));
+    json.field("items", static_cast<long long>(read->items));
     const GameInfo& info = tree.gameInfo();
     json.key("gameInfo").beginObject();
     json.field("boardSize", info.boardSize);

@@ -9,18 +9,12 @@
 
 namespace vanto::cli {
 
-bool loadRecord(const std::string& path, CVariationTree& tree, std::string* why) {
+Status loadRecord(const std::string& path, CVariationTree& tree) {
     CGameRecord record(tree);
-    const ReadOutcome outcome = record.readForDisplay(path);
-    if (!outcome.ok) {
-        *why = path + ": " + (outcome.reason.empty() ? "not a record file" : outcome.reason);
-        return false;
-    }
-    if (tree.root() == kNoItem) {
-        *why = path + ": no game in the record";
-        return false;
-    }
-    return true;
+    const Result<ReadInfo> read = record.readForDisplay(path);
+    if (!read) return fail(path + ": " + (read.reason().empty() ? "not a record file" : read.reason()));
+    if (tree.root() == kNoItem) return fail(path + ": no game in the record");
+    return {};
 }
 
 ItemHandle lastItemOfFirstGame(const CVariationTree& tree) {
@@ -36,27 +30,18 @@ std::optional<int> parseCount(const std::string& text) {
     return value;
 }
 
-std::optional<ItemHandle> itemAtPath(const CVariationTree& tree, const std::string& path, std::string* why) {
+Result<ItemHandle> itemAtPath(const CVariationTree& tree, const std::string& path) {
     ItemHandle item = tree.root();
-    if (item == kNoItem) {
-        *why = "the record has no items";
-        return std::nullopt;
-    }
+    if (item == kNoItem) return fail("the record has no items");
     size_t start = 0;
     while (start < path.size()) {
         size_t slash = path.find('/', start);
         if (slash == std::string::npos) slash = path.size();
         const std::optional<int> index = parseCount(path.substr(start, slash - start));
-        if (!index) {
-            *why = "item path '" + path + "' is not a list of child indices such as 0/5/2";
-            return std::nullopt;
-        }
+        if (!index) return fail("item path '" + path + "' is not a list of child indices such as 0/5/2");
         ItemHandle child = tree.firstChild(item);
         for (int i = 0; i < *index && child != kNoItem; ++i) child = tree.nextSibling(child);
-        if (child == kNoItem) {
-            *why = "no item " + path + " in the record";
-            return std::nullopt;
-        }
+        if (child == kNoItem) return fail("no item " + path + " in the record");
         item = child;
         start = slash + 1;
     }
@@ -87,37 +72,27 @@ std::optional<Point> parsePointArgument(const std::string& text) {
     return Point{*x, *y};
 }
 
-int chooseTarget(const CVariationTree& tree, const TargetChoice& choice, ItemHandle* target, std::string* why) {
-    if (choice.move && choice.item) {
-        *why = "give either --move or --item, not both";
-        return kUsage;
-    }
-    if (choice.move) {
-        const std::optional<int> n = parseCount(*choice.move);
-        if (!n) {
-            *why = "--move needs a move number (0 or more)";
-            return kUsage;
-        }
-        *target = nav::itemAtMove(tree, *n);
-        return kDone;
-    }
+Status checkTargetChoice(const TargetChoice& choice) {
+    if (choice.move && choice.item) return fail("give either --move or --item, not both");
+    if (choice.move && !parseCount(*choice.move)) return fail("--move needs a move number (0 or more)");
     if (choice.item) {
         for (size_t start = 0; start < choice.item->size();) {
             size_t slash = choice.item->find('/', start);
             if (slash == std::string::npos) slash = choice.item->size();
             if (!parseCount(choice.item->substr(start, slash - start))) {
-                *why = "--item needs child indices from the root, such as 0/5/2";
-                return kUsage;
+                return fail("--item needs child indices from the root, such as 0/5/2");
             }
             start = slash + 1;
         }
-        const std::optional<ItemHandle> item = itemAtPath(tree, *choice.item, why);
-        if (!item) return kBadInput;
-        *target = *item;
-        return kDone;
     }
-    *target = lastItemOfFirstGame(tree);
-    return kDone;
+    return {};
+}
+
+Result<ItemHandle> chooseTarget(const CVariationTree& tree, const TargetChoice& choice) {
+    if (Status checked = checkTargetChoice(choice); !checked) return fail(checked.reason());
+    if (choice.move) return nav::itemAtMove(tree, *parseCount(*choice.move));
+    if (choice.item) return itemAtPath(tree, *choice.item);
+    return lastItemOfFirstGame(tree);
 }
 
 void positionAt(const CVariationTree& tree, ItemHandle target, BoardPosition& position, PositionState& state) {
@@ -128,16 +103,17 @@ void positionAt(const CVariationTree& tree, ItemHandle target, BoardPosition& po
 int loadPositionFor(const CliCommand& command, const std::string& file, const TargetChoice& choice,
                     CVariationTree& tree, ItemHandle& target, BoardPosition& position,
                     PositionState& state) {
-    std::string why;
-    if (!loadRecord(file, tree, &why)) {
-        printError(why);
+    if (const Status loaded = loadRecord(file, tree); !loaded) {
+        printError(loaded.reason());
         return kBadInput;
     }
-    if (const int code = chooseTarget(tree, choice, &target, &why); code != kDone) {
-        if (code == kUsage) return usageError(command, why);
-        printError(why);
-        return code;
+    if (const Status checked = checkTargetChoice(choice); !checked) return usageError(command, checked.reason());
+    const Result<ItemHandle> chosen = chooseTarget(tree, choice);
+    if (!chosen) {
+        printError(chosen.reason());
+        return kBadInput;
     }
+    target = *chosen;
     positionAt(tree, target, position, state);
     return kDone;
 }

@@ -37,54 +37,55 @@ bool looksLikeTextDiagram(std::string_view bytes) {
 }
 
 struct Rule {
-    int code;
+    FormatCode code;
     bool (*matches)(std::string_view);
 };
 
 // In order: the first matching rule decides. Buffers of two bytes or less
 // never get here.
 constexpr std::array kRules = {
-    Rule{kFormatVlo, [](std::string_view b) { return longAndStarts(b, "vloSgf"); }},
-    Rule{kFormatBinaryA, [](std::string_view b) { return longAndStarts(b, "go2"); }},
-    Rule{kFormatBinaryB, [](std::string_view b) { return longAndStarts(b, "\x14\x00\x00"sv); }},
-    Rule{kFormatBinaryC, [](std::string_view b) { return longAndStarts(b, "BF_G"); }},
-    Rule{kFormatSgf, looksLikeSgf},
-    Rule{kFormatBinaryD,
+    Rule{FormatCode::Vlo, [](std::string_view b) { return longAndStarts(b, "vloSgf"); }},
+    Rule{FormatCode::Go2Binary, [](std::string_view b) { return longAndStarts(b, "go2"); }},
+    Rule{FormatCode::Header14Binary, [](std::string_view b) { return longAndStarts(b, "\x14\x00\x00"sv); }},
+    Rule{FormatCode::BfgBinary, [](std::string_view b) { return longAndStarts(b, "BF_G"); }},
+    Rule{FormatCode::Sgf, looksLikeSgf},
+    Rule{FormatCode::ManBinary,
          [](std::string_view b) { return longAndStarts(b, "\x03man\x03Lee\x00\x00"sv); }},
-    Rule{kFormatKoreanKeys, [](std::string_view b) { return longAndStarts(b, "[MAIN]"); }},
-    Rule{kFormatBinaryE, [](std::string_view b) { return longAndStarts(b, "\x00\x00\x00\x01"sv); }},
-    Rule{kFormatHeaderText, [](std::string_view b) { return longAndStarts(b, "[Heade"); }},
-    Rule{kFormatHsText, [](std::string_view b) { return longAndStarts(b, "\\HS"); }},
-    Rule{kFormatEventText, [](std::string_view b) { return longAndStarts(b, "EVENT"); }},
-    Rule{kFormatGl, [](std::string_view b) { return longAndStarts(b, "GL"); }},
-    Rule{kFormatNgf, looksLikeNgfFile},
-    Rule{kFormatIndexFile,
+    Rule{FormatCode::KoreanKeys, [](std::string_view b) { return longAndStarts(b, "[MAIN]"); }},
+    Rule{FormatCode::CountedBinary, [](std::string_view b) { return longAndStarts(b, "\x00\x00\x00\x01"sv); }},
+    Rule{FormatCode::HeaderText, [](std::string_view b) { return longAndStarts(b, "[Heade"); }},
+    Rule{FormatCode::HsText, [](std::string_view b) { return longAndStarts(b, "\\HS"); }},
+    Rule{FormatCode::EventText, [](std::string_view b) { return longAndStarts(b, "EVENT"); }},
+    Rule{FormatCode::Gl, [](std::string_view b) { return longAndStarts(b, "GL"); }},
+    Rule{FormatCode::Ngf, looksLikeNgfFile},
+    Rule{FormatCode::IndexFile,
          [](std::string_view b) { return b.size() > 100 && startsWith(b, kIndexFileSignature); }},
-    Rule{kFormatTextDiagram, looksLikeTextDiagram},
+    Rule{FormatCode::TextDiagram, looksLikeTextDiagram},
 };
 
+// The names shown to users (vanto-cli prints them).
 struct Name {
-    int code;
+    FormatCode code;
     std::string_view name;
 };
 
 constexpr std::array kNames = {
-    Name{kFormatVlo, "VLO"},
-    Name{kFormatHsText, "\\HS text"},
-    Name{kFormatBinaryA, "go2 binary"},
-    Name{kFormatEventText, "EVENT text"},
-    Name{kFormatGl, "GL binary"},
-    Name{kFormatBinaryB, "binary B"},
-    Name{kFormatBinaryC, "BF_G binary"},
-    Name{kFormatNgf, "NGF"},
-    Name{kFormatIndexFile, "library index file"},
-    Name{kFormatSgf, "SGF"},
-    Name{kFormatKoreanKeys, "Korean key text"},
-    Name{kFormatBinaryE, "binary E"},
-    Name{kFormatHeaderText, "[Header] text"},
-    Name{kFormatBinaryD, "binary D"},
-    Name{kFormatUnrecognised, "unrecognised"},
-    Name{kFormatTextDiagram, "text diagram"},
+    Name{FormatCode::Vlo, "VLO"},
+    Name{FormatCode::HsText, "\\HS text"},
+    Name{FormatCode::Go2Binary, "go2 binary"},
+    Name{FormatCode::EventText, "EVENT text"},
+    Name{FormatCode::Gl, "GL binary"},
+    Name{FormatCode::Header14Binary, "binary B"},
+    Name{FormatCode::BfgBinary, "BF_G binary"},
+    Name{FormatCode::Ngf, "NGF"},
+    Name{FormatCode::IndexFile, "library index file"},
+    Name{FormatCode::Sgf, "SGF"},
+    Name{FormatCode::KoreanKeys, "Korean key text"},
+    Name{FormatCode::CountedBinary, "binary E"},
+    Name{FormatCode::HeaderText, "[Header] text"},
+    Name{FormatCode::ManBinary, "binary D"},
+    Name{FormatCode::Unrecognised, "unrecognised"},
+    Name{FormatCode::TextDiagram, "text diagram"},
 };
 
 }  // namespace
@@ -97,24 +98,24 @@ bool looksLikeSgf(std::string_view bytes) {
     return false;
 }
 
-int detectFormat(std::string_view bytes) {
-    if (bytes.size() <= 2) return kFormatUnrecognised;
+FormatCode detectFormat(std::string_view bytes) {
+    if (bytes.size() <= 2) return FormatCode::Unrecognised;
     for (const Rule& rule : kRules) {
         if (rule.matches(bytes)) return rule.code;
     }
-    return kFormatUnrecognised;
+    return FormatCode::Unrecognised;
 }
 
-std::string_view formatName(int code) {
+std::string_view formatName(FormatCode code) {
     for (const Name& n : kNames) {
         if (n.code == code) return n.name;
     }
     return "unrecognised";
 }
 
-bool isFlatFormat(int code) {
+bool isFlatFormat(FormatCode code) {
     switch (code) {
-        case kFormatVlo: case kFormatSgf: case kFormatIndexFile: case kFormatUnrecognised:
+        case FormatCode::Vlo: case FormatCode::Sgf: case FormatCode::IndexFile: case FormatCode::Unrecognised:
             return false;
         default:
             return formatName(code) != "unrecognised";

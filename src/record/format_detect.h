@@ -6,30 +6,34 @@
 
 namespace vanto {
 
-enum FormatCode : int {
-    kFormatVlo = 1,            // the program's own format, "vloSgf"
-    kFormatHsText = 2,         // \HS text
-    kFormatBinaryA = 3,        // "go2" binary
-    kFormatEventText = 4,      // EVENT text
-    kFormatGl = 5,             // GL binary
-    kFormatBinaryB = 6,        // 14 00 00 binary
-    kFormatBinaryC = 7,        // "BF_G" binary
-    kFormatNgf = 8,            // NGF text
-    kFormatIndexFile = 9,      // the library's index file, not a record
-    kFormatSgf = 10,           // SGF
-    kFormatKoreanKeys = 12,    // "[MAIN]" text with EUC-KR keys
-    kFormatBinaryE = 13,       // 00 00 00 01 binary
-    kFormatHeaderText = 14,    // "[Header]" text
-    kFormatBinaryD = 15,       // 03 "man" 03 "Lee" binary
-    kFormatUnrecognised = 21,
-    kFormatTextDiagram = 23,   // GBK box-drawing diagram
+// The numbers of the format codes are fixed: vanto-cli prints them.
+enum class FormatCode : int {
+    Vlo = 1,              // the program's own format, "vloSgf"
+    HsText = 2,           // \HS text
+    Go2Binary = 3,        // "go2": players at 40 and 72, handicap at 116, three-byte moves from 141
+    EventText = 4,        // EVENT text
+    Gl = 5,               // GL binary
+    Header14Binary = 6,   // 14 00 00: handicap at 4, three-byte moves from 20
+    BfgBinary = 7,        // "BF_G": three-byte moves from 160
+    Ngf = 8,              // NGF text
+    IndexFile = 9,        // the library's index file, not a record
+    Sgf = 10,             // SGF
+    KoreanKeys = 12,      // "[MAIN]" text with EUC-KR keys
+    CountedBinary = 13,   // 00 00 00 01: result, big-endian move count, five-byte moves
+    HeaderText = 14,      // "[Header]" text
+    ManBinary = 15,       // 03 "man" 03 "Lee": length-prefixed players and result, byte pairs
+    Unrecognised = 21,
+    TextDiagram = 23,     // GBK box-drawing diagram
 };
+
+// The stored number of a format code.
+constexpr int codeValue(FormatCode code) { return static_cast<int>(code); }
 
 // The 17 bytes that start the library's index files.
 inline constexpr std::string_view kIndexFileSignature = "VanteloKifuStudio";
 
-// The format code of the bytes: kFormatUnrecognised for nothing known.
-int detectFormat(std::string_view bytes);
+// The format code of the bytes: FormatCode::Unrecognised for nothing known.
+FormatCode detectFormat(std::string_view bytes);
 
 // SGF: the first 199 bytes (all but the last byte of shorter files) contain
 // "(;", "SZ[", "FF[", "EV[", "PW[", ";B[" or ";W[".
@@ -37,9 +41,9 @@ bool looksLikeSgf(std::string_view bytes);
 
 // A short name of a format code ("SGF", "VLO", "NGF", ...); "unrecognised"
 // for unknown codes.
-std::string_view formatName(int code);
+std::string_view formatName(FormatCode code);
 
 // True for the formats whose reader fills the flat move list.
-bool isFlatFormat(int code);
+bool isFlatFormat(FormatCode code);
 
 }  // namespace vanto

@@ -11,26 +11,26 @@ namespace vanto {
 namespace {
 
 constexpr std::array kReaders{
-    FormatReaderEntry{kFormatSgf, &readSgfRecord},
-    FormatReaderEntry{kFormatVlo, &formats::readVloRecord},
-    FormatReaderEntry{kFormatHsText, &readFlatRecord},
-    FormatReaderEntry{kFormatBinaryA, &readFlatRecord},
-    FormatReaderEntry{kFormatEventText, &readFlatRecord},
-    FormatReaderEntry{kFormatGl, &readFlatRecord},
-    FormatReaderEntry{kFormatBinaryB, &readFlatRecord},
-    FormatReaderEntry{kFormatBinaryC, &readFlatRecord},
-    FormatReaderEntry{kFormatNgf, &readFlatRecord},
-    FormatReaderEntry{kFormatIndexFile, &readIndexFileRecord},
-    FormatReaderEntry{kFormatKoreanKeys, &readFlatRecord},
-    FormatReaderEntry{kFormatBinaryE, &readFlatRecord},
-    FormatReaderEntry{kFormatHeaderText, &readFlatRecord},
-    FormatReaderEntry{kFormatBinaryD, &readFlatRecord},
-    FormatReaderEntry{kFormatTextDiagram, &readFlatRecord},
+    FormatReaderEntry{FormatCode::Sgf, &readSgfRecord},
+    FormatReaderEntry{FormatCode::Vlo, &formats::readVloRecord},
+    FormatReaderEntry{FormatCode::HsText, &readFlatRecord},
+    FormatReaderEntry{FormatCode::Go2Binary, &readFlatRecord},
+    FormatReaderEntry{FormatCode::EventText, &readFlatRecord},
+    FormatReaderEntry{FormatCode::Gl, &readFlatRecord},
+    FormatReaderEntry{FormatCode::Header14Binary, &readFlatRecord},
+    FormatReaderEntry{FormatCode::BfgBinary, &readFlatRecord},
+    FormatReaderEntry{FormatCode::Ngf, &readFlatRecord},
+    FormatReaderEntry{FormatCode::IndexFile, &readIndexFileRecord},
+    FormatReaderEntry{FormatCode::KoreanKeys, &readFlatRecord},
+    FormatReaderEntry{FormatCode::CountedBinary, &readFlatRecord},
+    FormatReaderEntry{FormatCode::HeaderText, &readFlatRecord},
+    FormatReaderEntry{FormatCode::ManBinary, &readFlatRecord},
+    FormatReaderEntry{FormatCode::TextDiagram, &readFlatRecord},
 };
 
 }  // namespace
 
-const FormatReaderEntry* formatReaderFor(int code) {
+const FormatReaderEntry* formatReaderFor(FormatCode code) {
     for (const auto& entry : kReaders) {
         if (entry.code == code) return &entry;
     }

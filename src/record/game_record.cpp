@@ -10,9 +10,10 @@ namespace vanto {
 
 CGameRecord::CGameRecord(CVariationTree& tree) : tree_(tree) { info_.copyFrom(tree.gameInfo()); }
 
-ReadOutcome CGameRecord::readForDisplay(const std::string& path) {
+Result<ReadInfo> CGameRecord::readForDisplay(const std::string& path) {
+    format_ = FormatCode::Unrecognised;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {false, "cannot open " + path, 0, 0};
+    if (!in) return fail("cannot open " + path);
     const std::streamoff size = in.tellg();
     std::string bytes;
     if (size > 0) {
@@ -21,33 +22,34 @@ ReadOutcome CGameRecord::readForDisplay(const std::string& path) {
         in.read(bytes.data(), size);
         bytes.resize(static_cast<size_t>(in.gcount()));
     }
-    if (in.bad()) return {false, "cannot read " + path, 0, 0};
+    if (in.bad()) return fail("cannot read " + path);
     return readBuffer(std::move(bytes), path);
 }
 
-ReadOutcome CGameRecord::readBuffer(std::string bytes, std::string_view sourceName) {
+Result<ReadInfo> CGameRecord::readBuffer(std::string bytes, std::string_view sourceName) {
     buffer_ = std::move(bytes);
-    if (buffer_.size() < 3) return {false, "the file is too short to be a record", kFormatUnrecognised, 0};
+    format_ = FormatCode::Unrecognised;
+    if (buffer_.size() < 3) return fail("the file is too short to be a record");
     format_ = detectFormat(buffer_);
     const FormatReaderEntry* reader = formatReaderFor(format_);
-    if (!reader) return {false, "the file is of no known record format", format_, 0};
+    if (!reader) return fail("the file is of no known record format");
     info_.reset();
     info_.sourcePath = std::string(sourceName);
-    ReadOutcome outcome = reader->read(*this);
-    outcome.format = format_;
-    return outcome;
+    Result<ReadInfo> read = reader->read(*this);
+    if (read) read->format = format_;
+    return read;
 }
 
 size_t CGameRecord::readText(std::string_view text, ItemHandle target) {
     return readSgfText(text, tree_, info_, target);
 }
 
-ReadOutcome readSgfRecord(CGameRecord& record) {
+Result<ReadInfo> readSgfRecord(CGameRecord& record) {
     CVariationTree& tree = record.tree();
     tree.keepBranchLayout = false;
-    ReadOutcome outcome{true, {}, kFormatSgf, 0};
+    ReadInfo read{FormatCode::Sgf, 0};
     const SgfReadStats stats = readSgfFile(record.buffer(), tree, record.gameInfo());
-    outcome.items = stats.items;
+    read.items = stats.items;
     if (stats.items == 0 && stats.properties == 0) {
         // Only the earliest files spell their properties out (a file with
         // any property of today's form is not one of them, and its comments
@@ -56,11 +58,11 @@ ReadOutcome readSgfRecord(CGameRecord& record) {
         CVariationTree trial;
         trial.gameInfo().boardSize = tree.boardSize();
         if (readSgfLegacy(record.buffer(), trial) > 0) {
-            outcome.items = readSgfLegacy(record.buffer(), tree);
+            read.items = readSgfLegacy(record.buffer(), tree);
             tree.keepBranchLayout = false;
         }
     }
-    return outcome;
+    return read;
 }
 
 }  // namespace vanto

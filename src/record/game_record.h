@@ -4,13 +4,17 @@
 // information, which is copied into the tree when a read succeeds.
 //
 //   CGameRecord record(tree);
-//   ReadOutcome r = record.readForDisplay(path);
-//   if (!r.ok) show(r.reason);
+//   Result<ReadInfo> r = record.readForDisplay(path);
+//   if (!r) show(r.reason());
+//
+// A read that fails says why; the format detected stays in formatCode().
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
+#include "record/format_detect.h"
 #include "record/game_info.h"
 #include "record/move_list.h"
 #include "record/variation_tree.h"
@@ -19,11 +23,10 @@ namespace vanto {
 
 class UserPrompt;
 
-struct ReadOutcome {
-    bool ok = false;
-    std::string reason;     // why not, when !ok
-    int format = 0;         // the detected format code
-    size_t items = 0;       // point items read
+// What a read found.
+struct ReadInfo {
+    FormatCode format = FormatCode::Unrecognised;  // the detected format code
+    size_t items = 0;                              // point items read
 };
 
 class CGameRecord {
@@ -36,26 +39,27 @@ public:
 
     // Loads the file, detects its format and runs its reader. Fails, with
     // the tree untouched, for a file that cannot be opened, is shorter than
-    // three bytes or is of no known format.
-    ReadOutcome readForDisplay(const std::string& path);
+    // three bytes or is of no known format, and when the format's reader
+    // fails.
+    Result<ReadInfo> readForDisplay(const std::string& path);
     // The same over bytes already in memory (a library row); sourceName
     // becomes the source path.
-    ReadOutcome readBuffer(std::string bytes, std::string_view sourceName = {});
+    Result<ReadInfo> readBuffer(std::string bytes, std::string_view sourceName = {});
 
     // The library's import read: SGF and the own format are scanned for
     // their main line into moveList() (the tree is not touched); every
     // other format is read as for display, and a flat format's moves are
     // in moveList() as well.
-    ReadOutcome readForImport(const std::string& path);
-    ReadOutcome readBufferForImport(std::string bytes, std::string_view sourceName = {});
+    Result<ReadInfo> readForImport(const std::string& path);
+    Result<ReadInfo> readBufferForImport(std::string bytes, std::string_view sourceName = {});
 
     // The index scan of the library: the game information only, where the
     // format allows (SGF: scanSgfGameInfo; own format: its header and the
     // comments flag); other formats run their reader into moveList(). The
-    // tree stays untouched. ok is false for unreadable or unrecognised
-    // bytes, for the library's index file and for SGF without any of record
-    // name, event, date, result and place.
-    ReadOutcome indexScan(std::string bytes, std::string_view sourceName = {});
+    // tree stays untouched. Fails for unreadable or unrecognised bytes, for
+    // the library's index file and for SGF without any of record name,
+    // event, date, result and place.
+    Result<ReadInfo> indexScan(std::string bytes, std::string_view sourceName = {});
 
     // Where readers put questions and messages ("Failed to read the file");
     // none by default, and then nothing is shown.
@@ -76,17 +80,16 @@ public:
     const GameInfo& gameInfo() const { return info_; }
     CVariationTree& tree() { return tree_; }
     std::string_view buffer() const { return buffer_; }
-    int formatCode() const { return format_; }
+    FormatCode formatCode() const { return format_; }
 
 private:
-    ReadOutcome readLoaded();
-    // Loads bytes and detects; false outcome for short or unknown bytes.
-    bool load(std::string bytes, std::string_view sourceName, ReadOutcome& failure);
+    // Loads bytes and detects; fails for short or unknown bytes.
+    Status load(std::string bytes, std::string_view sourceName);
 
     CVariationTree& tree_;
     GameInfo info_;
     std::string buffer_;
-    int format_ = 0;
+    FormatCode format_ = FormatCode::Unrecognised;
     MoveList moves_;
     UserPrompt* prompt_ = nullptr;
 };
@@ -94,24 +97,24 @@ private:
 // The reader of one format: fills record.tree() from record.buffer() and
 // reports the number of point items. Readers that can fail must leave the
 // tree untouched when they do.
-using FormatReaderFn = ReadOutcome (*)(CGameRecord& record);
+using FormatReaderFn = Result<ReadInfo> (*)(CGameRecord& record);
 
 struct FormatReaderEntry {
-    int code;
+    FormatCode code;
     FormatReaderFn read;
 };
 
 // Code -> reader, see format_readers.cpp.
-const FormatReaderEntry* formatReaderFor(int code);
+const FormatReaderEntry* formatReaderFor(FormatCode code);
 
 // The reader of every format that fills the flat move list: runs the
 // format's reader into record.moveList() and builds one game from it.
-ReadOutcome readFlatRecord(CGameRecord& record);
+Result<ReadInfo> readFlatRecord(CGameRecord& record);
 // The library's index file is recognised but holds no record.
-ReadOutcome readIndexFileRecord(CGameRecord& record);
+Result<ReadInfo> readIndexFileRecord(CGameRecord& record);
 
 // The SGF reader as run for display: the file reader, and the legacy reader
 // of long property names when the file reader found no point item.
-ReadOutcome readSgfRecord(CGameRecord& record);
+Result<ReadInfo> readSgfRecord(CGameRecord& record);
 
 }  // namespace vanto

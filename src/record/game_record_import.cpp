@@ -1,7 +1,6 @@
 // CGameRecord's reads for the library: the import read and the index scan.
 #include <fstream>
 #include <iterator>
-#include <optional>
 
 #include "record/format_detect.h"
 #include "record/formats/flat_readers.h"
@@ -13,79 +12,68 @@
 namespace vanto {
 namespace {
 
-std::optional<std::string> loadFile(const std::string& path, std::string* why) {
+Result<std::string> loadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *why = "cannot open " + path;
-        return std::nullopt;
-    }
+    if (!in) return fail("cannot open " + path);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        *why = "cannot read " + path;
-        return std::nullopt;
-    }
+    if (in.bad()) return fail("cannot read " + path);
     return bytes;
 }
 
 }  // namespace
 
-bool CGameRecord::load(std::string bytes, std::string_view sourceName, ReadOutcome& failure) {
+Status CGameRecord::load(std::string bytes, std::string_view sourceName) {
     buffer_ = std::move(bytes);
     moves_.clear();
     format_ = detectFormat(buffer_);
-    if (buffer_.size() < 3 || format_ == kFormatUnrecognised) {
-        failure = {false, "the file is of no known record format", format_, 0};
-        return false;
+    if (buffer_.size() < 3 || format_ == FormatCode::Unrecognised) {
+        return fail("the file is of no known record format");
     }
     info_.reset();
     info_.sourcePath = std::string(sourceName);
     moves_.info = info_;
-    return true;
+    return {};
 }
 
-ReadOutcome CGameRecord::readForImport(const std::string& path) {
-    std::string why;
-    std::optional<std::string> bytes = loadFile(path, &why);
-    if (!bytes) return {false, why, 0, 0};
+Result<ReadInfo> CGameRecord::readForImport(const std::string& path) {
+    format_ = FormatCode::Unrecognised;
+    Result<std::string> bytes = loadFile(path);
+    if (!bytes) return fail(bytes.reason());
     return readBufferForImport(std::move(*bytes), path);
 }
 
-ReadOutcome CGameRecord::readBufferForImport(std::string bytes, std::string_view sourceName) {
-    if (format_ = detectFormat(bytes); format_ != kFormatSgf && format_ != kFormatVlo) {
-        ReadOutcome outcome = readBuffer(std::move(bytes), sourceName);
-        outcome.items = static_cast<size_t>(moves_.count());
-        return outcome;
+Result<ReadInfo> CGameRecord::readBufferForImport(std::string bytes, std::string_view sourceName) {
+    if (format_ = detectFormat(bytes); format_ != FormatCode::Sgf && format_ != FormatCode::Vlo) {
+        Result<ReadInfo> read = readBuffer(std::move(bytes), sourceName);
+        if (read) read->items = static_cast<size_t>(moves_.count());
+        return read;
     }
-    ReadOutcome failure;
-    if (!load(std::move(bytes), sourceName, failure)) return failure;
+    if (Status loaded = load(std::move(bytes), sourceName); !loaded) return fail(loaded.reason());
     std::string_view text = buffer_;
     std::string vloText;
-    if (format_ == kFormatVlo) {
+    if (format_ == FormatCode::Vlo) {
         size_t body = formats::readVloHeader(buffer_, moves_.info);
         vloText = formats::unscrambleVloBody(text.substr(body));
         text = vloText;
         info_ = moves_.info;
     }
     formats::scanMainLine(text, moves_);
-    return {true, {}, format_, static_cast<size_t>(moves_.count())};
+    return ReadInfo{format_, static_cast<size_t>(moves_.count())};
 }
 
-ReadOutcome CGameRecord::indexScan(std::string bytes, std::string_view sourceName) {
-    ReadOutcome failure;
-    if (!load(std::move(bytes), sourceName, failure)) return failure;
-    if (format_ == kFormatSgf) {
-        bool found = scanSgfGameInfo(buffer_, info_);
-        return {found, found ? "" : "no game information found", format_, 0};
+Result<ReadInfo> CGameRecord::indexScan(std::string bytes, std::string_view sourceName) {
+    if (Status loaded = load(std::move(bytes), sourceName); !loaded) return fail(loaded.reason());
+    if (format_ == FormatCode::Sgf) {
+        if (!scanSgfGameInfo(buffer_, info_)) return fail("no game information found");
+        return ReadInfo{format_, 0};
     }
-    if (format_ == kFormatVlo) {
+    if (format_ == FormatCode::Vlo) {
         formats::scanVloInfo(buffer_, info_);
-        return {true, {}, format_, 0};
+        return ReadInfo{format_, 0};
     }
-    if (!formats::readFlatFormat(format_, buffer_, moves_, prompt_)) {
-        return {false, "the file holds no record", format_, 0};
-    }
+    if (!formats::readFlatFormat(format_, buffer_, moves_, prompt_)) return fail("the file holds no record");
     info_ = moves_.info;
-    return {true, {}, format_, static_cast<size_t>(moves_.count())};
+    return ReadInfo{format_, static_cast<size_t>(moves_.count())};
 }
 
 }  // namespace vanto

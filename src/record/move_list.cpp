@@ -4,10 +4,10 @@
 
 namespace vanto {
 
-bool MoveList::add(int x, int y, int type) {
+bool MoveList::add(int x, int y, PointType type) {
     if (full()) return false;
     ++count_;
-    entries_[count_] = ElementRecord{x, y, count_, 0, type};
+    entries_[count_] = ElementRecord{x, y, count_, 0, typeValue(type)};
     readOk_ = true;
     return true;
 }
@@ -51,7 +51,7 @@ void addHandicapStones(MoveList& list, int h, HandicapLayout layout) {
     for (int i = 0; i < h; ++i) {
         Point p = kLayouts[h][i];
         if (h == 3 && i == 2) p = third;
-        list.add(p.x, p.y, kAddBlack);
+        list.add(p.x, p.y, PointType::AddBlack);
     }
 }
 
@@ -62,7 +62,8 @@ void buildTreeFromMoveList(const MoveList& list, CVariationTree& tree) {
     ItemHandle game = tree.addGame("Game Record");
     for (int i = 1; i <= list.count(); ++i) {
         const ElementRecord& e = list.at(i);
-        if (e.x > 0 && e.x < 20 && e.y > 0 && e.y < 20) tree.addPoint(e.x, e.y, e.type, game);
+        const std::optional<PointType> type = e.pointType();
+        if (type && e.x > 0 && e.x < 20 && e.y > 0 && e.y < 20) tree.addPoint(e.x, e.y, *type, game);
     }
 }
 

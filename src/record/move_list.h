@@ -17,7 +17,7 @@ public:
 
     // Stores one entry (its index goes into `number`); false, storing
     // nothing, when the list is full.
-    bool add(int x, int y, int type);
+    bool add(int x, int y, PointType type);
     // Entry 1..count().
     const ElementRecord& at(int index) const;
     ElementRecord& at(int index);
@@ -41,7 +41,7 @@ private:
 // (4, 4); the \HS text format adds (16, 16).
 enum class HandicapLayout { Standard, HsText };
 
-// Black setup entries (type 3) for a handicap of h stones on 19 lines;
+// Black setup entries (PointType::AddBlack) for a handicap of h stones on 19 lines;
 // nothing below 2, the nine-stone layout above 9.
 void addHandicapStones(MoveList& list, int h, HandicapLayout layout = HandicapLayout::Standard);
 

@@ -48,11 +48,11 @@ private:
         window_.clear();
         ++pos_;
         switch (action) {
-            case Action::AddBlack: pointList(kAddBlack); break;
-            case Action::AddWhite: pointList(kAddWhite); break;
+            case Action::AddBlack: pointList(PointType::AddBlack); break;
+            case Action::AddWhite: pointList(PointType::AddWhite); break;
             case Action::Comment: comment(); break;
-            case Action::Black: move(kBlackMove); break;
-            case Action::White: move(kWhiteMove); break;
+            case Action::Black: move(PointType::BlackMove); break;
+            case Action::White: move(PointType::WhiteMove); break;
             case Action::Label: labels(); break;
             case Action::None: break;
         }
@@ -86,18 +86,18 @@ private:
         return true;
     }
 
-    void add(int x, int y, int type) {
+    void add(int x, int y, PointType type) {
         if (parent_ == root_) return;
         last_ = tree_.addPoint(x, y, type, parent_);
         ++items_;
     }
 
-    void move(int type) {
+    void move(PointType type) {
         int x = 0, y = 0;
         if (point(x, y)) add(x, y, type);
     }
 
-    void pointList(int type) {
+    void pointList(PointType type) {
         int x = 0, y = 0;
         while (point(x, y)) add(x, y, type);
     }
@@ -113,7 +113,7 @@ private:
             if (value.size() < 3 || value[2] != ':' || !line(value[0]) || !line(value[1])) return;
             pos_ = close + 1;
             if (parent_ == root_) continue;
-            add(line(value[0]), line(value[1]), kLabel);
+            add(line(value[0]), line(value[1]), PointType::Label);
             tree_.labels().set(tree_.idOf(last_), std::string(value.substr(3)));
         }
     }

@@ -37,12 +37,13 @@ constexpr std::array<Annotation, 9> kAnnotations{{
 
 struct ListType {
     const char* id;
-    int type;
+    PointType type;
 };
 
 constexpr std::array<ListType, 7> kPointLists{{
-    {"AB", kAddBlack}, {"AW", kAddWhite}, {"AE", kErase}, {"MA", kMarkX},
-    {"TR", kMarkTriangle}, {"SQ", kMarkSquare}, {"CR", kMarkCircle},
+    {"AB", PointType::AddBlack},     {"AW", PointType::AddWhite},   {"AE", PointType::Erase},
+    {"MA", PointType::MarkX},        {"TR", PointType::MarkTriangle}, {"SQ", PointType::MarkSquare},
+    {"CR", PointType::MarkCircle},
 }};
 
 constexpr const char* kDiagramMarkText = "Turn to next diagram";
@@ -74,7 +75,7 @@ private:
 
     void readPlainMoves();
     void onMove(std::string_view id);
-    void addMove(int type, std::string_view value);
+    void addMove(PointType type, std::string_view value);
     void beginToken();
     void onPointList(std::string_view id);
     void onLabels(std::string_view id);
@@ -89,8 +90,8 @@ private:
 
     void readComment();
     void appendComment(std::string_view text);
-    void addListValue(int type, const SgfValue& value);
-    ItemHandle addPoint(int x, int y, int type);
+    void addListValue(PointType type, const SgfValue& value);
+    ItemHandle addPoint(int x, int y, PointType type);
     uint32_t commentKey(ItemHandle item) const;
     int coordinate(char c) const;
     void retextMixedSizes();
@@ -249,7 +250,7 @@ int SgfReader::coordinate(char c) const {
     return v <= info_.boardSize ? v : 0;
 }
 
-ItemHandle SgfReader::addPoint(int x, int y, int type) {
+ItemHandle SgfReader::addPoint(int x, int y, PointType type) {
     if (parent_ == root_) return kNoItem;   // outside any game
     const bool newRun = sizeRuns_.empty() || sizeRuns_.back().size != info_.boardSize;
     last_ = tree_.appendPoint(x, y, type, parent_);
@@ -271,7 +272,7 @@ void SgfReader::readPlainMoves() {
     while (const char color = lexer_.takePlainMove(value)) {
         beginToken();
         ++stats_.properties;
-        addMove(color == 'W' ? kWhiteMove : kBlackMove, value);
+        addMove(color == 'W' ? PointType::WhiteMove : PointType::BlackMove, value);
         if (!lexer_.takeSemicolon()) return;
         beginToken();
     }
@@ -279,10 +280,10 @@ void SgfReader::readPlainMoves() {
 
 void SgfReader::onMove(std::string_view id) {
     const SgfValue value = lexer_.takeValue();
-    addMove(id == "W" ? kWhiteMove : kBlackMove, value.compact(scratch_));
+    addMove(id == "W" ? PointType::WhiteMove : PointType::BlackMove, value.compact(scratch_));
 }
 
-void SgfReader::addMove(int type, std::string_view v) {
+void SgfReader::addMove(PointType type, std::string_view v) {
     if (v.empty() || (v == "tt" && info_.boardSize <= 19)) {
         addPoint(kPass, kPass, type);
         return;
@@ -292,7 +293,7 @@ void SgfReader::addMove(int type, std::string_view v) {
     if (x && y) addPoint(x, y, type);
 }
 
-void SgfReader::addListValue(int type, const SgfValue& value) {
+void SgfReader::addListValue(PointType type, const SgfValue& value) {
     const std::string_view v = value.compact(scratch_);
     if (v.size() == 2) {
         const int x = coordinate(v[0]), y = coordinate(v[1]);
@@ -309,7 +310,7 @@ void SgfReader::addListValue(int type, const SgfValue& value) {
 }
 
 void SgfReader::onPointList(std::string_view id) {
-    int type = kAddBlack;
+    PointType type = PointType::AddBlack;
     for (const auto& list : kPointLists) {
         if (id == list.id) type = list.type;
     }
@@ -332,7 +333,7 @@ void SgfReader::onLabels(std::string_view) {
         if (value.size() >= 3 && value[2] == ':') {
             const int x = coordinate(value[0]), y = coordinate(value[1]);
             if (x && y) {
-                if (const ItemHandle item = addPoint(x, y, kLabel))
+                if (const ItemHandle item = addPoint(x, y, PointType::Label))
                     tree_.labels().set(tree_.idOf(item), value.substr(3));
             }
         }

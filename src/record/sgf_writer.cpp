@@ -95,7 +95,7 @@ private:
         bool parentWasStarted = true;  // the parent's state before this branch
         size_t contentMark = 0;        // the output size while nothing is inside
         bool started = false;          // a node is open (";" written)
-        int previousType = kNoPreviousType;
+        PreviousType previousType = kNoPreviousType;
         std::string pending;
     };
 
@@ -187,7 +187,7 @@ std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first
     std::string collected;                 // variations met since the last point
     std::vector<std::string> tails;        // closed groups, written after the main line
     std::string pending;
-    int previousType = kNoPreviousType;
+    PreviousType previousType = kNoPreviousType;
     bool opened = false;
     for (ItemHandle c = tree.firstChild(game); c != kNoItem; c = tree.nextSibling(c)) {
         switch (tree.kind(c)) {
@@ -254,26 +254,26 @@ std::string sgfHeader(const GameInfo& info) {
     return out;
 }
 
-std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, int& previousType) {
+std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, PreviousType& previousType) {
     std::string out;
     const ElementRecord e = tree.decode(item);
     if (e.x == 0 || e.y == 0) return out;
-    const int type = e.type;
+    const std::optional<PointType> type = e.pointType();
     const int size = tree.boardSize();
     const bool pass = e.x == kPass && e.y == kPass;
-    if (isMoveType(type)) {
+    if (type && isMoveType(*type)) {
         if (pass || onBoard(e.x, e.y, size)) {
             out += ';';
-            out += kTypeIds[static_cast<size_t>(type)];
+            out += kTypeIds[static_cast<size_t>(e.type)];
             out += '[';
             if (!pass) appendPoint(out, e.x, e.y);
             out += ']';
         }
-    } else if (type >= kErase && type <= kLabel && onBoard(e.x, e.y, size)) {
-        if (type != previousType) out += kTypeIds[static_cast<size_t>(type)];
+    } else if (type && onBoard(e.x, e.y, size)) {
+        if (type != previousType) out += kTypeIds[static_cast<size_t>(e.type)];
         out += '[';
         appendPoint(out, e.x, e.y);
-        if (type == kLabel) {
+        if (type == PointType::Label) {
             out += ':';
             out += escapeSgfValue(tree.labelOf(static_cast<uint32_t>(e.id)));
         }
@@ -332,7 +332,7 @@ std::string sgfMainLineFirstText(const CVariationTree& tree) {
             if (!isDefaultText(text)) appendValue(out, "N", text);
             ItemHandle held = kNoItem;
             std::string pending;
-            int previousType = kNoPreviousType;
+            PreviousType previousType = kNoPreviousType;
             for (ItemHandle c = tree.firstChild(item); c != kNoItem; c = tree.nextSibling(c)) {
                 switch (tree.kind(c)) {
                     case ItemKind::Variation:
@@ -404,19 +404,20 @@ std::string clipboardSgfText(const CVariationTree& tree) { return sgfFullText(tr
 
 std::string sgfFlatBody(std::span<const ElementRecord> entries, const IdTextMap& comments, int boardSize) {
     std::string out;
-    int previousType = kNoPreviousType;
+    PreviousType previousType = kNoPreviousType;
     for (const ElementRecord& e : entries) {
         const bool pass = e.x == kPass && e.y == kPass;
-        const bool written = (isMoveType(e.type) && pass) ||
-                             (e.type >= kWhiteMove && e.type <= kMarkCircle && onBoard(e.x, e.y, boardSize));
-        if (written && isMoveType(e.type)) {
+        const std::optional<PointType> type = e.pointType();
+        const bool written = (e.isMove() && pass) ||
+                             (type && type != PointType::Label && onBoard(e.x, e.y, boardSize));
+        if (written && e.isMove()) {
             out += ';';
             out += kTypeIds[static_cast<size_t>(e.type)];
             out += '[';
             if (!pass) appendPoint(out, e.x, e.y);
             out += ']';
         } else if (written) {
-            if (e.type != previousType) {
+            if (type != previousType) {
                 out += ';';
                 out += kTypeIds[static_cast<size_t>(e.type)];
             }
@@ -428,7 +429,7 @@ std::string sgfFlatBody(std::span<const ElementRecord> entries, const IdTextMap&
             const std::string comment = comments.get(static_cast<uint32_t>(e.id));
             if (!comment.empty()) appendValue(out, "C", comment);
         }
-        previousType = e.type;
+        previousType = type;
     }
     out += ')';
     return out;

@@ -14,6 +14,7 @@
 //                          for it, else the full text; written safely
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@
 
 namespace vanto {
 
-inline constexpr int kNoPreviousType = -1;
+// The type of the point written last; none at the start of a node list.
+using PreviousType = std::optional<PointType>;
+inline constexpr PreviousType kNoPreviousType = std::nullopt;
 
 // '\' -> "\\", ']' -> "\]".
 std::string escapeSgfValue(std::string_view text);
@@ -33,7 +36,7 @@ std::string escapeSgfValue(std::string_view text);
 std::string sgfHeader(const GameInfo& info);
 // The text of one point item; previousType (in/out) decides whether a setup,
 // mark or label identifier must be repeated.
-std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, int& previousType);
+std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, PreviousType& previousType);
 // The diagram-mark text "MN[n]N[name]".
 std::string sgfDiagramMarkText(const CVariationTree& tree, ItemHandle mark);
 // "(" ... ")" of a game or variation item as it stands; "" for an item

@@ -9,11 +9,11 @@ bool hasPoint(const CVariationTree& tree, ItemHandle item) {
 }
 
 bool isMove(const CVariationTree& tree, ItemHandle item) {
-    return hasPoint(tree, item) && isMoveType(tree.decode(item).type);
+    return hasPoint(tree, item) && tree.decode(item).isMove();
 }
 
 bool isNonMovePoint(const CVariationTree& tree, ItemHandle item) {
-    return hasPoint(tree, item) && !isMoveType(tree.decode(item).type);
+    return hasPoint(tree, item) && !tree.decode(item).isMove();
 }
 
 bool isGame(const CVariationTree& tree, ItemHandle item) {

@@ -180,12 +180,12 @@ ItemHandle CVariationTree::addDiagramMark(std::string_view text, uint32_t moveNu
     return insertItem(text, kIconDiagramMark, moveNumber, parent, insertAfter);
 }
 
-ItemHandle CVariationTree::addPoint(int x, int y, int type, ItemHandle parent,
+ItemHandle CVariationTree::addPoint(int x, int y, PointType type, ItemHandle parent,
                                     ItemHandle insertAfter) {
     const uint32_t id = nextSerial();
     Node fresh;
     fresh.setIcon(pointIcon(type));
-    fresh.setData(uint64_t{id} * 1000 + static_cast<uint64_t>(type));
+    fresh.setData(uint64_t{id} * 1000 + static_cast<uint64_t>(typeValue(type)));
     fresh.setFlag(Node::kAlive, true);
     const uint16_t code = pointTextCode(x, y, info_.boardSize);
     const ItemHandle item = place(fresh, parent, insertAfter);
@@ -279,11 +279,11 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
         return r;
     }
     if (n.data() == 0 || n.firstChild != kNoItem) {
-        r.type = kErase;
+        r.type = typeValue(PointType::Erase);
         return r;
     }
     if (icon == kIconGame || icon == kIconRoot || icon == kIconVariation) {
-        r.type = kErase;
+        r.type = typeValue(PointType::Erase);
         r.id = static_cast<int32_t>(n.data() / 1000);
         return r;
     }

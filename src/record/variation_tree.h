@@ -20,6 +20,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,20 +38,31 @@ inline constexpr ItemHandle kNoItem = 0;
 inline constexpr ItemHandle kInsertFirst = 0xFFFFFFFEu;
 inline constexpr ItemHandle kInsertLast = 0xFFFFFFFFu;
 
-enum PointType : int {
-    kWhiteMove = 0,    // W; (50, 50) is a pass
-    kBlackMove = 1,    // B
-    kErase = 2,        // AE
-    kAddBlack = 3,     // AB
-    kAddWhite = 4,     // AW
-    kMarkX = 5,        // MA
-    kMarkTriangle = 6, // TR
-    kMarkSquare = 7,   // SQ
-    kMarkCircle = 8,   // CR
-    kLabel = 9,        // LB, text in the label dictionary
+// What a point item is. The number is stored: an item's data is
+// id * 1000 + type, and ElementRecord carries it as a plain int.
+enum class PointType : int {
+    WhiteMove = 0,     // W; (50, 50) is a pass
+    BlackMove = 1,     // B
+    Erase = 2,         // AE
+    AddBlack = 3,      // AB
+    AddWhite = 4,      // AW
+    MarkX = 5,         // MA
+    MarkTriangle = 6,  // TR
+    MarkSquare = 7,    // SQ
+    MarkCircle = 8,    // CR
+    Label = 9,         // LB, text in the label dictionary
 };
 
-inline bool isMoveType(int type) { return type == kWhiteMove || type == kBlackMove; }
+// The stored number of a point type.
+constexpr int typeValue(PointType type) { return static_cast<int>(type); }
+
+// The point type a stored number names; nullopt outside 0..9.
+constexpr std::optional<PointType> pointTypeOf(int value) {
+    if (value < typeValue(PointType::WhiteMove) || value > typeValue(PointType::Label)) return std::nullopt;
+    return static_cast<PointType>(value);
+}
+
+constexpr bool isMoveType(PointType type) { return type == PointType::WhiteMove || type == PointType::BlackMove; }
 
 enum ItemIcon : int {
     kIconBlack = 0, kIconBlackSelected = 1, kIconWhite = 2, kIconWhiteSelected = 3,
@@ -62,12 +74,12 @@ enum class ItemKind { Root, Game, Variation, DiagramMark, Point };
 
 // Icon of a point type, and the icon an item shows while selected (moves and
 // setup stones light up; every other icon stays).
-inline int pointIcon(int type) {
+inline int pointIcon(PointType type) {
     switch (type) {
-        case kWhiteMove: case kAddWhite: return kIconWhite;
-        case kBlackMove: case kAddBlack: return kIconBlack;
-        case kErase: return kIconErase;
-        case kLabel: return kIconLabel;
+        case PointType::WhiteMove: case PointType::AddWhite: return kIconWhite;
+        case PointType::BlackMove: case PointType::AddBlack: return kIconBlack;
+        case PointType::Erase: return kIconErase;
+        case PointType::Label: return kIconLabel;
         default: return kIconMark;
     }
 }
@@ -79,7 +91,9 @@ inline int selectedIconOf(int icon) {
     }
 }
 
-// One item as the board and the format readers see it.
+// One item as the board and the format readers see it. The same five
+// numbers travel between peers in network play, so the type stays a plain
+// number here and is checked where it is read as a point type.
 struct ElementRecord {
     int32_t x = 0;
     int32_t y = 0;
@@ -87,6 +101,11 @@ struct ElementRecord {
     int32_t id = 0;
     int32_t type = 0;
     friend bool operator==(const ElementRecord&, const ElementRecord&) = default;
+
+    // The point type of `type`; nullopt when it names none (a diagram
+    // mark's number, a peer's bad data).
+    std::optional<PointType> pointType() const { return pointTypeOf(type); }
+    bool isMove() const { return type == typeValue(PointType::WhiteMove) || type == typeValue(PointType::BlackMove); }
 };
 
 class CVariationTree {
@@ -112,11 +131,11 @@ public:
                          ItemHandle insertAfter = kInsertLast);
     // A point item: text from (x, y) and the board size, icons by type,
     // data = new id * 1000 + type.
-    ItemHandle addPoint(int x, int y, int type, ItemHandle parent,
+    ItemHandle addPoint(int x, int y, PointType type, ItemHandle parent,
                         ItemHandle insertAfter = kInsertLast);
     // addPoint(x, y, type, parent) as the last child: what readers do
     // millions of times, without the general insert.
-    ItemHandle appendPoint(int x, int y, int type, ItemHandle parent);
+    ItemHandle appendPoint(int x, int y, PointType type, ItemHandle parent);
     // Conveniences over addBranch and insertItem.
     ItemHandle addRoot();
     ItemHandle addGame(std::string_view text, ItemHandle insertAfter = kInsertLast);
@@ -180,7 +199,8 @@ public:
     ItemKind kind(ItemHandle item) const;
     bool isPointItem(ItemHandle item) const { return kind(item) == ItemKind::Point; }
     uint32_t idOf(ItemHandle item) const { return static_cast<uint32_t>(data(item) / 1000); }
-    int typeOf(ItemHandle item) const { return static_cast<int>(data(item) % 1000); }
+    // The type of a point item (other items hold no point type in their data).
+    PointType typeOf(ItemHandle item) const { return static_cast<PointType>(data(item) % 1000); }
 
     // The decoded item with the current board size. Items that are not
     // points decode as x = y = 0: data 0 or children give type 2 and id 0;
@@ -314,7 +334,7 @@ private:
     IdTextMap labels_;
 };
 
-inline ItemHandle CVariationTree::appendPoint(int x, int y, int type, ItemHandle parent) {
+inline ItemHandle CVariationTree::appendPoint(int x, int y, PointType type, ItemHandle parent) {
     const uint16_t code = pointTextCode(x, y, info_.boardSize);
     if (!free_.empty() || parent == kNoItem || code == kTextInMap) [[unlikely]]
         return addPoint(x, y, type, parent);
@@ -327,7 +347,7 @@ inline ItemHandle CVariationTree::appendPoint(int x, int y, int type, ItemHandle
     n.parent = parent;
     n.dataLow = 0;
     n.meta = (uint32_t{code} << 16) | Node::kAlive | (static_cast<uint32_t>(pointIcon(type)) << 10);
-    n.setData(uint64_t{nextSerial()} * 1000 + static_cast<uint64_t>(type));
+    n.setData(uint64_t{nextSerial()} * 1000 + static_cast<uint64_t>(typeValue(type)));
     if (first == kNoItem) {
         n.prev = item;
         nodes_[parent].firstChild = item;

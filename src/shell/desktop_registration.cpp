@@ -32,11 +32,11 @@ void refreshDesktopCaches() {
     refreshCache("update-desktop-database", home + "/applications");
 }
 
-QString registerDesktopIntegration() {
-    const std::string reason = installDesktopIntegration(
+Status registerDesktopIntegration() {
+    Status installed = installDesktopIntegration(
         app_ui::xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
         app_ui::resourcePath("vanto.svg").toStdString());
-    if (!reason.empty()) return QString::fromStdString(reason);
+    if (!installed) return installed;
     refreshDesktopCaches();
     return {};
 }

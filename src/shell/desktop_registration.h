@@ -3,12 +3,11 @@
 // entry and the record mime types, then refreshes the desktop's caches
 // with update-mime-database and update-desktop-database when they exist.
 
-#include <QString>
+#include "base/result.h"
 
 namespace vanto::shell {
 
-// Returns "" or the reason of failure.
-QString registerDesktopIntegration();
+Status registerDesktopIntegration();
 void unregisterDesktopIntegration();
 // Runs update-mime-database and update-desktop-database on the user's folders.
 void refreshDesktopCaches();

@@ -80,11 +80,11 @@ std::vector<std::string> FileAssociationsDialog::chosen() const {
     return out;
 }
 
-QString applyFileAssociations(const std::vector<std::string>& extensions) {
-    const std::string reason = installDesktopIntegration(
+Status applyFileAssociations(const std::vector<std::string>& extensions) {
+    Status installed = installDesktopIntegration(
         app_ui::xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
         app_ui::resourcePath("vanto.svg").toStdString(), extensions);
-    if (!reason.empty()) return QString::fromStdString(reason);
+    if (!installed) return installed;
     refreshDesktopCaches();
     return {};
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
+
 class QTableWidget;
 
 namespace vanto::shell {
@@ -28,7 +30,7 @@ private:
 };
 
 // Writes the chosen associations for the user and refreshes the desktop's
-// caches; returns "" or the reason of failure.
-QString applyFileAssociations(const std::vector<std::string>& extensions);
+// caches.
+Status applyFileAssociations(const std::vector<std::string>& extensions);
 
 }  // namespace vanto::shell

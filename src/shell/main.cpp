@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
 
     using Action = vanto::StartRequest::Action;
     if (request.action == Action::Register) {
-        const QString failure = vanto::shell::registerDesktopIntegration();
-        if (!failure.isEmpty()) {
-            std::fprintf(stderr, "Vanto: %s\n", qPrintable(failure));
+        const vanto::Status registered = vanto::shell::registerDesktopIntegration();
+        if (!registered) {
+            std::fprintf(stderr, "Vanto: %s\n", registered.reason().c_str());
             return 1;
         }
         return 0;

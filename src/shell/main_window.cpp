@@ -451,8 +451,8 @@ void MainWindow::showAutoplayInterval() {
 void MainWindow::showFileAssociations() {
     FileAssociationsDialog dialog(associatedExtensions(app_ui::xdgDataHome().toStdString()), this);
     if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
-    const QString failure = applyFileAssociations(dialog.chosen());
-    if (!failure.isEmpty()) prompt_.message(tr("File Associations").toStdString(), failure.toStdString());
+    const Status applied = applyFileAssociations(dialog.chosen());
+    if (!applied) prompt_.message(tr("File Associations").toStdString(), applied.reason());
 }
 
 void MainWindow::showGameInformation() {

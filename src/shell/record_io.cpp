@@ -10,9 +10,9 @@ namespace vanto::shell {
 
 namespace {
 
-RecordKind kindOfFormat(int format) {
-    if (format == kFormatSgf) return RecordKind::Sgf;
-    if (format == kFormatVlo) return RecordKind::Vlo;
+RecordKind kindOfFormat(FormatCode format) {
+    if (format == FormatCode::Sgf) return RecordKind::Sgf;
+    if (format == FormatCode::Vlo) return RecordKind::Vlo;
     return RecordKind::OtherFormat;
 }
 
@@ -23,9 +23,9 @@ public:
     Result<RecordKind> read(const std::string& path, CVariationTree& tree) override {
         CGameRecord record(tree);
         record.setPrompt(&prompt_);
-        const ReadOutcome outcome = record.readForDisplay(path);
-        if (!outcome.ok) return fail(outcome.reason);
-        return kindOfFormat(outcome.format);
+        const Result<ReadInfo> read = record.readForDisplay(path);
+        if (!read) return fail(read.reason());
+        return kindOfFormat(read->format);
     }
 
     Status write(const CVariationTree& tree, const std::string& path, RecordKind kind) override {
@@ -43,8 +43,8 @@ public:
     Status readSgfText(const std::string& text, CVariationTree& tree) override {
         CGameRecord record(tree);
         record.setPrompt(&prompt_);
-        const ReadOutcome outcome = record.readBuffer(text);
-        if (!outcome.ok) return fail(outcome.reason);
+        const Result<ReadInfo> read = record.readBuffer(text);
+        if (!read) return fail(read.reason());
         return {};
     }
 

@@ -10,6 +10,12 @@
 namespace vanto {
 namespace {
 
+// Passes for a success and shows the reason of a failure.
+::testing::AssertionResult succeeded(const Status& status) {
+    if (status) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << status.reason();
+}
+
 TEST(DesktopIntegration, ExecArgumentIsQuotedSafely) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/opt/vanto/Vanto", R"("/opt/vanto/Vanto")"},
@@ -33,7 +39,7 @@ std::vector<std::string> namesIn(const std::filesystem::path& dir) {
 
 TEST(DesktopIntegration, InstallsAndRemovesBothFiles) {
     const auto home = test::scratchDir("desktop_integration");
-    ASSERT_EQ(installDesktopIntegration(home, "/opt/vanto/Vanto", "/opt/vanto/resources/vanto.svg"), "");
+    ASSERT_TRUE(succeeded(installDesktopIntegration(home, "/opt/vanto/Vanto", "/opt/vanto/resources/vanto.svg")));
     const auto paths = desktopPaths(home);
     const std::string entry = test::readFile(paths.desktopFile);
     // Each file holds its whole text and nothing was left beside it.
@@ -60,7 +66,7 @@ TEST(DesktopIntegration, ChosenExtensionsOnly) {
     const auto home = test::scratchDir("desktop_integration_some");
     EXPECT_TRUE(associatedExtensions(home).empty());
     const std::vector<std::string> some = {"sgf", "vlo", "gib"};
-    ASSERT_EQ(installDesktopIntegration(home, "/opt/Vanto", "", some), "");
+    ASSERT_TRUE(succeeded(installDesktopIntegration(home, "/opt/Vanto", "", some)));
     EXPECT_EQ(associatedExtensions(home), (std::vector<std::string>{"sgf", "gib", "vlo"}));
     const std::string entry = test::readFile(desktopPaths(home).desktopFile);
     EXPECT_EQ(entry, desktopEntryText("/opt/Vanto", "", &some));
@@ -68,7 +74,7 @@ TEST(DesktopIntegration, ChosenExtensionsOnly) {
     EXPECT_EQ(entry.find("x-vanto-bdx"), std::string::npos);
     EXPECT_NE(entry.find("x-vanto-vlo"), std::string::npos);
     // None chosen: the entry stays for the menu, the types go.
-    ASSERT_EQ(installDesktopIntegration(home, "/opt/Vanto", "", {}), "");
+    ASSERT_TRUE(succeeded(installDesktopIntegration(home, "/opt/Vanto", "", {})));
     EXPECT_TRUE(associatedExtensions(home).empty());
     EXPECT_TRUE(std::filesystem::exists(desktopPaths(home).desktopFile));
     EXPECT_FALSE(std::filesystem::exists(desktopPaths(home).mimeFile));
@@ -83,9 +89,10 @@ TEST(DesktopIntegration, ChosenExtensionsOnly) {
 // tail of the old files.
 TEST(DesktopIntegration, ReinstallReplacesTheWholeFiles) {
     const auto home = test::scratchDir("desktop_integration_again");
-    ASSERT_EQ(installDesktopIntegration(home, "/opt/a/much/longer/path/to/the/program/Vanto", "/opt/icon.svg"), "");
+    ASSERT_TRUE(succeeded(
+        installDesktopIntegration(home, "/opt/a/much/longer/path/to/the/program/Vanto", "/opt/icon.svg")));
     const std::vector<std::string> one = {"sgf"};
-    ASSERT_EQ(installDesktopIntegration(home, "/opt/Vanto", "", one), "");
+    ASSERT_TRUE(succeeded(installDesktopIntegration(home, "/opt/Vanto", "", one)));
     const auto paths = desktopPaths(home);
     EXPECT_EQ(test::readFile(paths.desktopFile), desktopEntryText("/opt/Vanto", "", &one));
     EXPECT_EQ(test::readFile(paths.mimeFile), mimePackageText(&one));
@@ -98,15 +105,17 @@ TEST(DesktopIntegration, ReinstallReplacesTheWholeFiles) {
 TEST(DesktopIntegration, FolderThatCannotBeMadeIsAFailureWithAReason) {
     const auto home = test::scratchDir("desktop_integration_blocked");
     std::ofstream(home / "applications", std::ios::binary) << "mine";
-    const std::string reason = installDesktopIntegration(home, "/opt/Vanto", "");
-    EXPECT_NE(reason.find((home / "applications").string()), std::string::npos) << reason;
+    const Status blocked = installDesktopIntegration(home, "/opt/Vanto", "");
+    EXPECT_FALSE(blocked);
+    EXPECT_NE(blocked.reason().find((home / "applications").string()), std::string::npos) << blocked.reason();
     EXPECT_EQ(test::readFile(home / "applications"), "mine");
 
     // The mime folder blocked: the entry is written, the package fails.
     const auto other = test::scratchDir("desktop_integration_blocked_mime");
     std::ofstream(other / "mime", std::ios::binary) << "mine";
-    const std::string mimeReason = installDesktopIntegration(other, "/opt/Vanto", "");
-    EXPECT_NE(mimeReason.find((other / "mime").string()), std::string::npos) << mimeReason;
+    const Status mimeBlocked = installDesktopIntegration(other, "/opt/Vanto", "");
+    EXPECT_FALSE(mimeBlocked);
+    EXPECT_NE(mimeBlocked.reason().find((other / "mime").string()), std::string::npos) << mimeBlocked.reason();
     EXPECT_EQ(test::readFile(desktopPaths(other).desktopFile), desktopEntryText("/opt/Vanto", ""));
 }
 

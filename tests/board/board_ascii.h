@@ -24,8 +24,8 @@ inline void drawBoard(BoardPosition& position, const std::vector<std::string>& r
     for (int y = 1; y <= static_cast<int>(rows.size()); ++y) {
         const std::string row = stripSpaces(rows[y - 1]);
         for (int x = 1; x <= static_cast<int>(row.size()); ++x) {
-            if (row[x - 1] == 'X') position.place(x, y, -1, 0, 3, true);
-            if (row[x - 1] == 'O') position.place(x, y, -1, 0, 4, true);
+            if (row[x - 1] == 'X') position.place(x, y, -1, 0, PointType::AddBlack, true);
+            if (row[x - 1] == 'O') position.place(x, y, -1, 0, PointType::AddWhite, true);
         }
     }
 }

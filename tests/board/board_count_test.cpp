@@ -116,7 +116,7 @@ TEST(CountScoreTest, TranslatedWordsReplaceTheEnglish) {
 TEST(CountScoreTest, CapturesCountForTerritoryOnly) {
     BoardPosition position;
     drawBoard(position, {"O....", "X....", ".....", ".....", "....."});
-    position.place(2, 1, 1, 1, 1, false);  // black takes the corner stone
+    position.place(2, 1, 1, 1, PointType::BlackMove, false);  // black takes the corner stone
     const ScoreResult r = position.countScore(0, false);
     EXPECT_EQ(r.territoryText, "Territory+Take:Black:23+1->24.00 White:0+0->0.00");
     EXPECT_EQ(r.areaText, "Point:Black:25.00,White:0.00");
@@ -125,7 +125,7 @@ TEST(CountScoreTest, CapturesCountForTerritoryOnly) {
 TEST(CountScoreTest, LargestBoardCountsEveryPoint) {
     BoardPosition position;
     position.setSize(29);
-    position.place(15, 15, 1, 1, 1, false);
+    position.place(15, 15, 1, 1, PointType::BlackMove, false);
     const ScoreResult r = position.countScore(0, false);
     EXPECT_EQ(r.blackTerritory, 840);
     EXPECT_EQ(r.blackDoubled, 2 * 841);
@@ -179,7 +179,7 @@ TEST(CountScoreTest, CountingLeavesNoTraceForLaterCaptures) {
     // A count marks every point visited. Going to a smaller board and back
     // must not leave old flags that hide a stone from the liberty search.
     BoardPosition position;
-    position.place(10, 10, 1, 1, 1, false);
+    position.place(10, 10, 1, 1, PointType::BlackMove, false);
     position.countScore(0, false);
     position.setSize(9);
     position.groupHasLiberty(1, 1);
@@ -187,7 +187,7 @@ TEST(CountScoreTest, CountingLeavesNoTraceForLaterCaptures) {
     rows[9] = "..........X........";
     rows[10] = ".........XOO.......";
     drawBoard(position, rows);
-    EXPECT_FALSE(position.place(11, 12, 1, 1, 1, false));
+    EXPECT_FALSE(position.place(11, 12, 1, 1, PointType::BlackMove, false));
     EXPECT_EQ(position.colourAt(11, 11), kColourWhite);
 }
 

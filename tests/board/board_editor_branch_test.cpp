@@ -153,7 +153,7 @@ TEST_F(EditorTest, EditedRecordSurvivesSavingAndReading) {
     CVariationTree back;
     {
         CGameRecord reader(back);
-        ASSERT_TRUE(reader.readForDisplay(path).ok);
+        ASSERT_TRUE(reader.readForDisplay(path).ok());
     }
     EXPECT_EQ(test::scriptOfTree(back), before);
     const ItemHandle pass = back.lastChild(back.firstGame());
@@ -165,7 +165,7 @@ TEST_F(EditorTest, EditedRecordSurvivesSavingAndReading) {
     CVariationTree full;
     {
         CGameRecord reader(full);
-        ASSERT_TRUE(reader.readForDisplay(path).ok);
+        ASSERT_TRUE(reader.readForDisplay(path).ok());
     }
     EXPECT_EQ(sgfFullText(full), sgfFullText(tree));
 }

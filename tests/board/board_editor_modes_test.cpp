@@ -267,12 +267,12 @@ TEST_F(EditorTest, NetworkPlayPlacesOnTheUsersTurnAndForThePeer) {
     EXPECT_FALSE(click("cc").changed);
     editor.setUsersTurn(true);
     EXPECT_TRUE(click("cc").placed);
-    EXPECT_TRUE(editor.placeForPeer(4, 4, kWhiteMove).placed);
-    EXPECT_TRUE(editor.placeForPeer(5, 5, kAddWhite).placed);
-    EXPECT_TRUE(editor.placeForPeer(6, 6, kAddBlack).placed);
-    EXPECT_FALSE(editor.placeForPeer(7, 7, kMarkX).changed);
+    EXPECT_TRUE(editor.placeForPeer(4, 4, PointType::WhiteMove).placed);
+    EXPECT_TRUE(editor.placeForPeer(5, 5, PointType::AddWhite).placed);
+    EXPECT_TRUE(editor.placeForPeer(6, 6, PointType::AddBlack).placed);
+    EXPECT_FALSE(editor.placeForPeer(7, 7, PointType::MarkX).changed);
     EXPECT_EQ(dump(), "B:cc W:dd AW:ee AB:ff");
-    EXPECT_FALSE(editor.placeForPeer(4, 4, kBlackMove).changed);  // occupied
+    EXPECT_FALSE(editor.placeForPeer(4, 4, PointType::BlackMove).changed);  // occupied
 }
 
 }  // namespace

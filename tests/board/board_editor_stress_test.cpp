@@ -79,7 +79,7 @@ TEST_F(StressTest, RandomSessionsOnCorpusRecords) {
         const auto path = test::corpusFile(name);
         ASSERT_TRUE(path) << name;
         CGameRecord reader(tree);
-        ASSERT_TRUE(reader.readForDisplay(path->string()).ok) << name;
+        ASSERT_TRUE(reader.readForDisplay(path->string()).ok()) << name;
         editor.recordLoaded();
         session(static_cast<unsigned>(ran + 11), 300);
         ++ran;

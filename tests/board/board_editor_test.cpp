@@ -21,7 +21,7 @@ TEST_F(EditorTest, NewRecordAppendsAlternatingMovesInModify) {
     EXPECT_TRUE(editor.modified());
     EXPECT_EQ(editor.movesShown(), 3);
     EXPECT_EQ(board(), (std::vector<std::string>{".....", ".X...", ".....", ".X.O.", "....."}));
-    EXPECT_EQ(editor.lastPlaced().type, kBlackMove);
+    EXPECT_EQ(editor.lastPlaced().pointType(), PointType::BlackMove);
     EXPECT_EQ(position.colourToPlay(), kColourWhite);
 }
 
@@ -123,7 +123,7 @@ TEST_F(EditorTest, TwoTriangleClicksAddThenRemove) {
     ASSERT_EQ(editor.tool(), Tool::Triangle);
     click("dd");
     EXPECT_EQ(dump(), "B:dd W:pp TR:dd");
-    EXPECT_EQ(position.markAt(4, 4), kMarkTriangle);
+    EXPECT_EQ(position.markAt(4, 4), typeValue(PointType::MarkTriangle));
     click("dd");
     EXPECT_EQ(dump(), "B:dd W:pp");
     EXPECT_EQ(current(), "W:pp");
@@ -144,13 +144,13 @@ TEST_F(EditorTest, MarkRemovalFindsTheShownMarkNotAnOlderOne) {
 TEST_F(EditorTest, MarkToolsPlaceTheirTypes) {
     struct Case {
         int command;
-        int type;
+        PointType type;
         const char* token;
     } cases[] = {
-        {cmd::kAddTriangle, kMarkTriangle, "TR:cc"},
-        {cmd::kAddCircle, kMarkCircle, "CR:cc"},
-        {cmd::kAddSquare, kMarkSquare, "SQ:cc"},
-        {cmd::kAddX, kMarkX, "MA:cc"},
+        {cmd::kAddTriangle, PointType::MarkTriangle, "TR:cc"},
+        {cmd::kAddCircle, PointType::MarkCircle, "CR:cc"},
+        {cmd::kAddSquare, PointType::MarkSquare, "SQ:cc"},
+        {cmd::kAddX, PointType::MarkX, "MA:cc"},
     };
     for (const Case& c : cases) {
         open("B:dd@m1");
@@ -159,7 +159,7 @@ TEST_F(EditorTest, MarkToolsPlaceTheirTypes) {
         editor.execute(c.command);
         click("cc");
         EXPECT_EQ(dump(), std::string("B:dd ") + c.token);
-        EXPECT_EQ(position.markAt(3, 3), c.type);
+        EXPECT_EQ(position.markAt(3, 3), typeValue(c.type));
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(EditorTest, LettersRunAToZThenLowerCaseThenAgain) {
         texts += tree.labelOf(static_cast<uint32_t>(r.record.id));
     }
     EXPECT_EQ(texts, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzA");
-    EXPECT_EQ(position.markAt(1, 1), kLabel);
+    EXPECT_EQ(position.markAt(1, 1), typeValue(PointType::Label));
     // A click on a label removes it.
     editor.leftClick(1, 1);
     EXPECT_EQ(position.markAt(1, 1), kColourEmpty);

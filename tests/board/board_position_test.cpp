@@ -11,13 +11,14 @@ using test::asciiBoard;
 using test::drawBoard;
 using test::stripped;
 
-constexpr int kW = 0;  // white move
-constexpr int kB = 1;  // black move
+constexpr PointType kW = PointType::WhiteMove;
+constexpr PointType kB = PointType::BlackMove;
 
 struct CaptureCase {
     const char* name;
     std::vector<std::string> before;
-    int x, y, type;
+    int x, y;
+    PointType type;
     std::vector<std::string> after;
     bool captured;
     int blackCaptures, whiteCaptures;
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"O....", "X....", ".....", ".....", "....."}, 2, 1, kB,
                     {".X...", "X....", ".....", ".....", "....."}, true, 1, 0},
         CaptureCase{"SetupStoneCaptures",
-                    {"O....", "X....", ".....", ".....", "....."}, 2, 1, 3,
+                    {"O....", "X....", ".....", ".....", "....."}, 2, 1, PointType::AddBlack,
                     {".X...", "X....", ".....", ".....", "....."}, true, 1, 0},
         CaptureCase{"CaptureBeforeSuicide",
                     {".XO..", "XO...", "O....", ".....", "....."}, 1, 1, kW,
@@ -86,13 +87,14 @@ TEST(BoardPositionTest, SuicideIsIllegalUnlessItCaptures) {
     const std::vector<std::string> board = {".X...", "X....", "...XX", "..XOO", "..XO."};
     struct Case {
         const char* name;
-        int x, y, type;
+        int x, y;
+        PointType type;
         bool skipTest;
         bool illegal;
     };
     for (const Case& c : {Case{"white into black's eye", 1, 1, kW, false, true},
                           Case{"black fills its own eye", 1, 1, kB, false, false},
-                          Case{"white setup stone into the eye", 1, 1, 4, false, true},
+                          Case{"white setup stone into the eye", 1, 1, PointType::AddWhite, false, true},
                           Case{"skipTest answers legal", 1, 1, kW, true, false},
                           Case{"white fills the last liberty of three", 5, 5, kW, false, true},
                           Case{"black takes the three", 5, 5, kB, false, false},
@@ -131,16 +133,17 @@ TEST(KoTest, ImmediateRetakeIsIllegal) {
     EXPECT_EQ(position.koPoint().x, 2);
     EXPECT_EQ(position.koPoint().y, 2);
     EXPECT_TRUE(position.isIllegal(2, 2, 2, 2, kW, false));
-    EXPECT_TRUE(position.isIllegal(2, 2, 2, 2, 4, false));  // a white setup stone neither
+    EXPECT_TRUE(position.isIllegal(2, 2, 2, 2, PointType::AddWhite, false));  // a white setup stone neither
 }
 
 TEST(KoTest, AnyLaterPlacementClearsTheKo) {
     struct Between {
         const char* name;
-        int x, y, type;
+        int x, y;
+        PointType type;
     };
-    for (const Between& b : {Between{"move elsewhere", 5, 5, kW}, Between{"triangle mark", 5, 5, 6},
-                             Between{"pass", 50, 50, kW}, Between{"item without point", 0, 0, 2}}) {
+    for (const Between& b : {Between{"move elsewhere", 5, 5, kW}, Between{"triangle mark", 5, 5, PointType::MarkTriangle},
+                             Between{"pass", 50, 50, kW}, Between{"item without point", 0, 0, PointType::Erase}}) {
         SCOPED_TRACE(b.name);
         BoardPosition position;
         drawBoard(position, kKo);
@@ -188,32 +191,55 @@ TEST(KoTest, TakerMayFillTheKoPoint) {
     drawBoard(position, kKo);
     position.place(3, 2, 1, 1, kB, false);
     EXPECT_FALSE(position.isIllegal(2, 2, 2, 2, kB, false));
-    EXPECT_FALSE(position.isIllegal(2, 2, 2, 2, 3, false));
+    EXPECT_FALSE(position.isIllegal(2, 2, 2, 2, PointType::AddBlack, false));
 }
 
 TEST(BoardPositionTest, MarksLastUntilTheNextMove) {
     BoardPosition position;
     position.setSize(9);
     position.place(3, 3, 1, 5, kB, false);
-    position.place(4, 4, -1, 6, 6, false);   // triangle
-    position.place(5, 5, -1, 7, 9, false);   // label
-    EXPECT_EQ(position.markAt(4, 4), 6);
+    position.place(4, 4, -1, 6, PointType::MarkTriangle, false);
+    position.place(5, 5, -1, 7, PointType::Label, false);
+    EXPECT_EQ(position.markAt(4, 4), typeValue(PointType::MarkTriangle));
     EXPECT_EQ(position.itemIdAt(4, 4), 6);
     EXPECT_EQ(position.colourAt(4, 4), kColourEmpty);
-    position.place(6, 6, -1, 8, 3, false);   // setup stone keeps the marks
-    position.place(7, 7, -1, 9, 2, false);   // so does AE
+    position.place(6, 6, -1, 8, PointType::AddBlack, false);  // setup stones keep the marks
+    position.place(7, 7, -1, 9, PointType::Erase, false);     // so does AE
     position.place(50, 50, 2, 10, kW, false);  // a pass changes nothing
-    EXPECT_EQ(position.markAt(4, 4), 6);
-    EXPECT_EQ(position.markAt(5, 5), 9);
+    EXPECT_EQ(position.markAt(4, 4), typeValue(PointType::MarkTriangle));
+    EXPECT_EQ(position.markAt(5, 5), typeValue(PointType::Label));
     position.place(1, 1, 2, 11, kW, false);
     EXPECT_EQ(position.markAt(4, 4), kNoMark);
     EXPECT_EQ(position.markAt(5, 5), kNoMark);
 }
 
+// A record carries its type as a plain number (records also come from the
+// peer): a number that names no point type leaves the point alone; 12 and 13
+// put the disc marks; the point types place as the typed calls do.
+TEST(BoardPositionTest, RecordsPlaceByTheNumberOfTheirType) {
+    BoardPosition position;
+    position.setSize(9);
+    for (int type : {-1, 10, 11, 14, 1000}) {
+        SCOPED_TRACE(type);
+        EXPECT_FALSE(position.place(ElementRecord{3, 3, 1, 5, type}, false));
+        EXPECT_FALSE(position.isIllegal(ElementRecord{3, 3, 1, 5, type}, false));
+        EXPECT_EQ(position.colourAt(3, 3), kColourEmpty);
+        EXPECT_EQ(position.markAt(3, 3), kNoMark);
+        EXPECT_EQ(position.itemIdAt(3, 3), 0);
+    }
+    position.place(ElementRecord{4, 4, -1, 6, 12}, false);
+    position.place(ElementRecord{5, 5, -1, 7, 13}, false);
+    EXPECT_EQ(position.markAt(4, 4), 12);
+    EXPECT_EQ(position.markAt(5, 5), 13);
+    position.place(ElementRecord{3, 3, 1, 8, typeValue(PointType::BlackMove)}, false);
+    EXPECT_EQ(position.colourAt(3, 3), kColourBlack);
+    EXPECT_EQ(position.markAt(4, 4), kNoMark);
+}
+
 TEST(BoardPositionTest, EraseEmptiesThePointWithoutCapturing) {
     BoardPosition position;
     drawBoard(position, {"XO...", "O....", ".....", ".....", "....."});
-    EXPECT_FALSE(position.place(2, 1, -1, 3, 2, false));
+    EXPECT_FALSE(position.place(2, 1, -1, 3, PointType::Erase, false));
     EXPECT_EQ(position.colourAt(2, 1), kColourEmpty);
     EXPECT_EQ(position.numberAt(2, 1), -1);
     EXPECT_EQ(position.colourAt(1, 1), kColourBlack);
@@ -283,7 +309,7 @@ TEST(BoardPositionTest, SaveSlotsRestoreGridAndCounters) {
     EXPECT_EQ(position.previousPointAt(3, 2).colour, kColourEmpty);
     position.saveSlot2();
     position.place(5, 5, 6, 9, kW, false);
-    position.place(1, 1, -1, 10, 7, false);
+    position.place(1, 1, -1, 10, PointType::MarkSquare, false);
     position.restoreSlot2();
     EXPECT_EQ(position.koCount(), 1);
     EXPECT_EQ(position.blackCaptures(), 1);
@@ -311,7 +337,7 @@ TEST(BoardPositionTest, BiggestBoardCapturesAWholeBoardGroup) {
     position.setSize(29);
     for (int x = 1; x <= 29; ++x) {
         for (int y = 1; y <= 29; ++y) {
-            if (x != 15 || y != 15) position.place(x, y, -1, 0, 4, true);
+            if (x != 15 || y != 15) position.place(x, y, -1, 0, PointType::AddWhite, true);
         }
     }
     EXPECT_FALSE(position.isIllegal(15, 15, 1, 1, kB, false));

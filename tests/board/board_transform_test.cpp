@@ -64,7 +64,7 @@ TEST(BoardTransformTest, RotatedRecordShowsTheRotatedPosition) {
     transformTree(sketch.tree, BoardTransform::Rotate);
     rebuildPosition(sketch.tree, sketch.last(), {}, position, state);
     EXPECT_EQ(test::asciiBoard(position), test::stripped({"...X.", "....X", "O....", ".....", "....."}));
-    EXPECT_EQ(position.markAt(1, 3), kMarkTriangle);
+    EXPECT_EQ(position.markAt(1, 3), typeValue(PointType::MarkTriangle));
     EXPECT_EQ(position.blackCaptures(), 1);
 }
 

@@ -12,7 +12,7 @@ void play(BoardPosition& pos, const std::vector<Point>& moves) {
     int n = 0;
     for (const Point& p : moves) {
         ++n;
-        pos.place(p.x, p.y, n, n, n % 2 == 1 ? kColourBlack : kColourWhite, false);
+        pos.place(p.x, p.y, n, n, n % 2 == 1 ? PointType::BlackMove : PointType::WhiteMove, false);
     }
 }
 
@@ -63,7 +63,7 @@ TEST(ChangedPoints, RecentMoveLimitAndMarks) {
     pos.saveSlot1();
     pos.reset();
     play(pos, moves);
-    pos.place(1, 1, -1, 77, 6, false);
+    pos.place(1, 1, -1, 77, PointType::MarkTriangle, false);
     changed = changedPoints(pos, {4, 4, 1000000, {4, 4}, {4, 4}});
     EXPECT_EQ(changed, (std::vector<Point>{{1, 1}, {4, 4}}));
 }

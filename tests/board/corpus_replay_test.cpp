@@ -17,7 +17,7 @@ bool readRecord(const std::string& name, CVariationTree& tree) {
     const auto path = test::corpusFile(name);
     if (!path) return false;
     CGameRecord record(tree);
-    return record.readForDisplay(path->string()).ok;
+    return record.readForDisplay(path->string()).ok();
 }
 
 class CorpusRecord : public ::testing::TestWithParam<const char*> {};
@@ -82,8 +82,8 @@ TEST_P(LongGame, MoveByMoveAgreesWithTheRebuild) {
         it = tree.nextSibling(it);
         if (!tree.isPointItem(item)) continue;
         const ElementRecord r = tree.decode(item);
-        live.place(r.x, r.y, 0, r.id, r.type, false);
-        if (isMoveType(r.type)) ++moves;
+        live.place(ElementRecord{r.x, r.y, 0, r.id, r.type}, false);
+        if (r.isMove()) ++moves;
         rebuildPosition(tree, item, {}, rebuilt, state);
         ASSERT_EQ(test::asciiBoard(rebuilt), test::asciiBoard(live)) << "after move " << moves;
         ASSERT_EQ(rebuilt.blackCaptures(), live.blackCaptures());

@@ -74,7 +74,7 @@ TEST(PositionBuilderTest, ReplaysCapturesAndCountsThem) {
     EXPECT_EQ(r.position.blackCaptures(), 1);
     EXPECT_EQ(r.position.numberAt(2, 1), 3);
     EXPECT_EQ(r.position.numberAt(1, 1), 0);
-    EXPECT_EQ(r.state.lastMove, (ElementRecord{5, 5, 4, r.state.path.back().id, W}));
+    EXPECT_EQ(r.state.lastMove, (ElementRecord{5, 5, 4, r.state.path.back().id, typeValue(PointType::WhiteMove)}));
 }
 
 TEST(PositionBuilderTest, DisplayDeadStoneKeepsCapturedStones) {
@@ -89,7 +89,7 @@ TEST(PositionBuilderTest, DisplayDeadStoneKeepsCapturedStones) {
 
 TEST(PositionBuilderTest, MarksLastUntilTheNextMove) {
     const TreeSketch sketch("B:aa TR:cc AB:dd#s W:bb#w", 9);
-    EXPECT_EQ(Rebuilt(sketch, sketch.at("s")).position.markAt(3, 3), kMarkTriangle);
+    EXPECT_EQ(Rebuilt(sketch, sketch.at("s")).position.markAt(3, 3), typeValue(PointType::MarkTriangle));
     EXPECT_EQ(Rebuilt(sketch, sketch.at("w")).position.markAt(3, 3), kNoMark);
 }
 
@@ -98,10 +98,10 @@ TEST(PositionBuilderTest, AMarkAfterAKoCaptureAllowsTheRetake) {
     const char* setup = "AB:ba AB:ab AB:bc AW:ca AW:bb AW:db AW:cc ";
     const TreeSketch plain(std::string(setup) + "B:cb", 5);
     Rebuilt atCapture(plain, plain.last());
-    EXPECT_TRUE(atCapture.position.isIllegal(2, 2, 0, 0, W, false));
+    EXPECT_TRUE(atCapture.position.isIllegal(2, 2, 0, 0, PointType::WhiteMove, false));
     const TreeSketch marked(std::string(setup) + "B:cb TR:ee", 5);
     Rebuilt atMark(marked, marked.last());
-    EXPECT_FALSE(atMark.position.isIllegal(2, 2, 0, 0, W, false));
+    EXPECT_FALSE(atMark.position.isIllegal(2, 2, 0, 0, PointType::WhiteMove, false));
 }
 
 TEST(PositionBuilderTest, RootAndGameItemTakeTheFirstMovesColour) {
@@ -113,7 +113,7 @@ TEST(PositionBuilderTest, RootAndGameItemTakeTheFirstMovesColour) {
         const Rebuilt r(sketch, target, {}, before);
         EXPECT_EQ(r.state.firstColour, W);
         EXPECT_EQ(r.state.colourToPlay, W);
-        EXPECT_EQ(r.state.lastMove.type, B);
+        EXPECT_EQ(r.state.lastMove.pointType(), PointType::BlackMove);
         EXPECT_EQ(r.state.moveNumber, 0);
         EXPECT_EQ(r.state.previousMoveNumber, 7);
         EXPECT_TRUE(r.state.path.empty());
@@ -257,9 +257,9 @@ TEST(ColourToPlayTest, LooksAheadWhenNoMoveWasPlayed) {
     EXPECT_EQ(Rebuilt(sketch, sketch.at("s")).state.colourToPlay, W);
     const TreeSketch noMoves("AB:aa#s", 9);
     PositionState before;
-    before.lastMove.type = B;
+    before.lastMove.type = typeValue(PointType::BlackMove);
     EXPECT_EQ(Rebuilt(noMoves, noMoves.at("s"), {}, before).state.colourToPlay, W);
-    before.lastMove.type = W;
+    before.lastMove.type = typeValue(PointType::WhiteMove);
     EXPECT_EQ(Rebuilt(noMoves, noMoves.at("s"), {}, before).state.colourToPlay, B);
 }
 
@@ -269,7 +269,7 @@ TEST(ColourToPlayTest, ExchangeMoveSwapsSides) {
     EXPECT_EQ(played.state.colourToPlay, B);
     exchangeMove(played.state);
     EXPECT_EQ(played.state.colourToPlay, W);
-    EXPECT_EQ(played.state.lastMove.type, B);
+    EXPECT_EQ(played.state.lastMove.pointType(), PointType::BlackMove);
     EXPECT_EQ(played.state.firstColour, B);
 
     Rebuilt atRoot(sketch, sketch.tree.root());
@@ -313,9 +313,10 @@ TEST(PositionBuilderTest, RebuildAgreesWithMoveByMoveReplay) {
             seed = seed * 1664525u + 1013904223u;
             const int x = static_cast<int>((seed >> 8) % static_cast<uint32_t>(size)) + 1;
             const int y = static_cast<int>((seed >> 18) % static_cast<uint32_t>(size)) + 1;
-            if (live.colourAt(x, y) != kColourEmpty || live.isIllegal(x, y, 0, 0, colour, false)) continue;
-            live.place(x, y, 0, 0, colour, false);
-            sketch.items.push_back(sketch.tree.addPoint(x, y, colour, sketch.game));
+            const PointType move = moveOfColour(colour);
+            if (live.colourAt(x, y) != kColourEmpty || live.isIllegal(x, y, 0, 0, move, false)) continue;
+            live.place(x, y, 0, 0, move, false);
+            sketch.items.push_back(sketch.tree.addPoint(x, y, move, sketch.game));
             boards.push_back(asciiBoard(live));
             captures.emplace_back(live.blackCaptures(), live.whiteCaptures());
             colour = 1 - colour;

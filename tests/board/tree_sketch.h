@@ -72,10 +72,12 @@ private:
         if (id == "DM") {
             return tree.addDiagramMark("Turn to next diagram", static_cast<uint32_t>(std::stoi(where)), parent);
         }
-        static const std::map<std::string, int> kTypes = {
-            {"W", kWhiteMove}, {"B", kBlackMove}, {"AE", kErase}, {"AB", kAddBlack}, {"AW", kAddWhite},
-            {"MA", kMarkX}, {"TR", kMarkTriangle}, {"SQ", kMarkSquare}, {"CR", kMarkCircle}, {"LB", kLabel}};
-        const int type = kTypes.at(id);
+        static const std::map<std::string, PointType> kTypes = {
+            {"W", PointType::WhiteMove},   {"B", PointType::BlackMove},       {"AE", PointType::Erase},
+            {"AB", PointType::AddBlack},   {"AW", PointType::AddWhite},       {"MA", PointType::MarkX},
+            {"TR", PointType::MarkTriangle}, {"SQ", PointType::MarkSquare}, {"CR", PointType::MarkCircle},
+            {"LB", PointType::Label}};
+        const PointType type = kTypes.at(id);
         if (where == "pass") return tree.addPoint(kPass, kPass, type, parent);
         return tree.addPoint(where[0] - 'a' + 1, where[1] - 'a' + 1, type, parent);
     }

@@ -217,9 +217,9 @@ TEST(Gl, PassChangesTheColourAndNoMoveMeansNoInformation) {
     EXPECT_EQ(tooShort.count(), 0);
 }
 
-// ---------------------------------------------------------------- binary A, B, C
+// ---------------------------------------------------------------- go2, 14 00 00, BF_G
 
-TEST(BinaryA, PlayersHandicapAndMirroredRecords) {
+TEST(Go2Binary, PlayersHandicapAndMirroredRecords) {
     RecordBytes file(141);
     file.put(0, "go2").put(40, "Lee").put(72, "Cho").put(116, {2});
     file.append({0, 15, 3});      // black at (19 - 15, 19 - 3) = (4, 16)
@@ -227,32 +227,32 @@ TEST(BinaryA, PlayersHandicapAndMirroredRecords) {
     file.append({0, 19, 0});      // f out of range: skipped
     file.append({1, 2});          // a partial record at the end
     MoveList list;
-    readBinaryA(file, list);
+    readGo2Binary(file, list);
     EXPECT_EQ(entriesOf(list), (Entries{"AB Q16", "AB D4", "B D4", "W T1"}));
     EXPECT_EQ(list.info.blackPlayer, "Lee");
     EXPECT_EQ(list.info.whitePlayer, "Cho");
 }
 
-TEST(BinaryA, NamesRunToTheEndOfAShortFile) {
+TEST(Go2Binary, NamesRunToTheEndOfAShortFile) {
     RecordBytes file;
     file.put(0, "go2").put(40, "Unended");
     MoveList list;
-    readBinaryA(file, list);
+    readGo2Binary(file, list);
     EXPECT_EQ(list.info.blackPlayer, "Unended");
     EXPECT_EQ(list.count(), 0);
 }
 
-TEST(BinaryB, HandicapAndRecords) {
+TEST(Header14Binary, HandicapAndRecords) {
     RecordBytes file(20);
     file.put(0, {0x14, 0, 0}).put(4, {4});
     file.append({0, 2, 2});       // black (3, 3)
     file.append({5, 18, 18});     // white (19, 19)
     MoveList list;
-    readBinaryB(file, list);
+    readHeader14Binary(file, list);
     EXPECT_EQ(entriesOf(list), (Entries{"AB D16", "AB Q16", "AB D4", "AB Q4", "B C17", "W T1"}));
 }
 
-TEST(BinaryC, SameColourTwiceMakesSetupStones) {
+TEST(BfgBinary, SameColourTwiceMakesSetupStones) {
     RecordBytes file(160);
     file.put(0, "BF_G");
     file.append({3, 3, 1});       // black
@@ -261,17 +261,17 @@ TEST(BinaryC, SameColourTwiceMakesSetupStones) {
     file.append({20, 3, 1});      // invalid: skipped, does not count as previous
     file.append({3, 15, 1});      // black
     MoveList list;
-    readBinaryC(file, list);
+    readBfgBinary(file, list);
     EXPECT_EQ(entriesOf(list), (Entries{"AB D16", "AB Q4", "W Q16", "B D4"}));
 
     MoveList shortList;
-    readBinaryC(std::string_view(file).substr(0, 160), shortList);
+    readBfgBinary(std::string_view(file).substr(0, 160), shortList);
     EXPECT_EQ(shortList.count(), 0);
 }
 
-// ---------------------------------------------------------------- binary D
+// ---------------------------------------------------------------- 03 man 03 Lee
 
-TEST(BinaryD, LengthPrefixedTextsThenAlternatingPairs) {
+TEST(ManBinary, LengthPrefixedTextsThenAlternatingPairs) {
     RecordBytes file;
     file.put(0, {3, 'm', 'a', 'n', 3, 'L', 'e', 'e', 0, 0});
     file.append({3}).append("Lee").append({3}).append("Cho").append({3}).append("B+R");
@@ -280,27 +280,27 @@ TEST(BinaryD, LengthPrefixedTextsThenAlternatingPairs) {
     file.append({30, 3});                    // invalid
     file.append({15, 15});                   // white (16, 16)
     MoveList list;
-    readBinaryD(file, list);
+    readManBinary(file, list);
     EXPECT_EQ(entriesOf(list), (Entries{"B D16", "W Q4"}));
     EXPECT_EQ(list.info.blackPlayer, "Lee");
     EXPECT_EQ(list.info.whitePlayer, "Cho");
     EXPECT_EQ(list.info.result, "B+R");
 }
 
-TEST(BinaryD, LengthBytePastTheEnd) {
+TEST(ManBinary, LengthBytePastTheEnd) {
     RecordBytes file;
     file.put(0, {3, 'm', 'a', 'n', 3, 'L', 'e', 'e', 0, 0, 200}).append("Lee");
     MoveList list;
-    readBinaryD(file, list);
+    readManBinary(file, list);
     EXPECT_EQ(list.info.blackPlayer, "Lee");
     EXPECT_EQ(list.count(), 0);
 }
 
-// ---------------------------------------------------------------- binary E
+// ---------------------------------------------------------------- counted binary
 
 // result "W+R"; records; names at count*5 + 3 + 47 and 11 bytes after the
 // first one's end; the order byte 69 bytes before the end.
-RecordBytes binaryE(const std::vector<std::vector<int>>& records, int count, bool firstIsBlack) {
+RecordBytes countedBinary(const std::vector<std::vector<int>>& records, int count, bool firstIsBlack) {
     RecordBytes file;
     file.put(0, {0, 0, 0, 1, 0});
     file.append({3}).append("W+R");
@@ -317,31 +317,31 @@ RecordBytes binaryE(const std::vector<std::vector<int>>& records, int count, boo
     return file;
 }
 
-TEST(BinaryE, RecordWithFourthByteSevenEndsTheMoves) {
-    RecordBytes file = binaryE({{3, 3, 1, 0, 0},        // black (4, 4)
-                                {15, 15, 2, 255, 255},  // white (16, 16): 255 255 does not end
-                                {2, 2, 1, 7, 0},        // fourth byte 7: the end
-                                {5, 5, 2, 0, 0}},
-                               4, true);
+TEST(CountedBinary, RecordWithFourthByteSevenEndsTheMoves) {
+    RecordBytes file = countedBinary({{3, 3, 1, 0, 0},        // black (4, 4)
+                                      {15, 15, 2, 255, 255},  // white (16, 16): 255 255 does not end
+                                      {2, 2, 1, 7, 0},        // fourth byte 7: the end
+                                      {5, 5, 2, 0, 0}},
+                                     4, true);
     MoveList list;
-    readBinaryE(file, list);
+    readCountedBinary(file, list);
     EXPECT_EQ(entriesOf(list), (Entries{"B D16", "W Q4"}));
     EXPECT_EQ(list.info.result, "W+R");
     EXPECT_EQ(list.info.blackPlayer, "Lee");
     EXPECT_EQ(list.info.whitePlayer, "Cho");
 }
 
-TEST(BinaryE, OrderByteZeroSwapsThePlayersAndCountIsBounded) {
-    RecordBytes file = binaryE({{3, 3, 1, 0, 0}}, 1, false);
+TEST(CountedBinary, OrderByteZeroSwapsThePlayersAndCountIsBounded) {
+    RecordBytes file = countedBinary({{3, 3, 1, 0, 0}}, 1, false);
     MoveList list;
-    readBinaryE(file, list);
+    readCountedBinary(file, list);
     EXPECT_EQ(list.info.blackPlayer, "Cho");
     EXPECT_EQ(list.info.whitePlayer, "Lee");
 
     RecordBytes lying;
     lying.put(0, {0, 0, 0, 1, 0, 3}).append("W+R").append({0, 0, 0xFF, 0xFF, 3, 3, 1, 0, 0, 4});
     MoveList bounded;
-    readBinaryE(lying, bounded);
+    readCountedBinary(lying, bounded);
     EXPECT_EQ(entriesOf(bounded), (Entries{"B D16"}));
 }
 
@@ -415,8 +415,8 @@ TEST(TextDiagram, BottomLeft) {
 
 TEST(FlatReaders, DispatchByCode) {
     MoveList list;
-    EXPECT_FALSE(readFlatFormat(10, "(;B[aa])", list, nullptr));
-    EXPECT_TRUE(readFlatFormat(23, "\xA1\xF1", list, nullptr));
+    EXPECT_FALSE(readFlatFormat(FormatCode::Sgf, "(;B[aa])", list, nullptr));
+    EXPECT_TRUE(readFlatFormat(FormatCode::TextDiagram, "\xA1\xF1", list, nullptr));
     EXPECT_EQ(list.count(), 1);
 }
 

@@ -17,6 +17,12 @@
 namespace vanto::formats {
 namespace {
 
+// Every format whose reader fills the flat move list.
+constexpr FormatCode kFlatFormats[] = {
+    FormatCode::HsText,        FormatCode::Go2Binary,  FormatCode::EventText,     FormatCode::Gl,
+    FormatCode::Header14Binary, FormatCode::BfgBinary, FormatCode::Ngf,           FormatCode::KoreanKeys,
+    FormatCode::CountedBinary, FormatCode::HeaderText, FormatCode::ManBinary,     FormatCode::TextDiagram};
+
 TEST(FormatsCorpus, EveryReaderSurvivesEveryFile) {
     if (const std::string why = test::missingCorpus(); !why.empty()) GTEST_SKIP() << why;
     SilentPrompt prompt;
@@ -25,11 +31,11 @@ TEST(FormatsCorpus, EveryReaderSurvivesEveryFile) {
         if (!entry.is_regular_file()) continue;
         std::string bytes = test::readFile(entry.path());
         ++files;
-        const int code = detectFormat(bytes);
+        const FormatCode code = detectFormat(bytes);
         if (entry.path().extension() == ".sgf") {
-            EXPECT_EQ(code, kFormatSgf) << entry.path();
+            EXPECT_EQ(code, FormatCode::Sgf) << entry.path();
         }
-        for (int reader : {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 23}) {
+        for (FormatCode reader : kFlatFormats) {
             MoveList list;
             readFlatFormat(reader, bytes, list, &prompt);
             CVariationTree tree;
@@ -65,7 +71,7 @@ TEST(FormatsCorpus, LargeRepetitiveInputs) {
     SilentPrompt prompt;
     for (const std::string& bytes : inputs) {
         detectFormat(bytes);
-        for (int reader : {2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 23}) {
+        for (FormatCode reader : kFlatFormats) {
             MoveList list;
             readFlatFormat(reader, bytes, list, &prompt);
             EXPECT_LE(list.count(), MoveList::kCapacity);
@@ -76,7 +82,8 @@ TEST(FormatsCorpus, LargeRepetitiveInputs) {
         CVariationTree tree;
         CGameRecord record(tree);
         record.setPrompt(&prompt);
-        record.readBuffer(bytes, "large");
+        const Result<ReadInfo> read = record.readBuffer(bytes, "large");
+        EXPECT_TRUE(read.ok() || !read.reason().empty());  // a failure says why
     }
 }
 

@@ -29,7 +29,7 @@ void fillPrevious(CVariationTree& tree) {
     tree.clear();
     tree.gameInfo().event = "previous";
     tree.addRoot();
-    tree.addPoint(3, 3, kBlackMove, tree.addGame("Game Record"));
+    tree.addPoint(3, 3, PointType::BlackMove, tree.addGame("Game Record"));
 }
 
 std::string glWithHandicapTwo() {
@@ -44,10 +44,10 @@ TEST(GameRecordFormats, FlatFormatBecomesOneGame) {
     fillPrevious(tree);
     tree.gameInfo().boardSize = 9;
     CGameRecord record(tree);
-    ReadOutcome r = record.readBuffer(glWithHandicapTwo(), "game.gl");
-    ASSERT_TRUE(r.ok) << r.reason;
-    EXPECT_EQ(r.format, kFormatGl);
-    EXPECT_EQ(r.items, 3u);
+    Result<ReadInfo> r = record.readBuffer(glWithHandicapTwo(), "game.gl");
+    ASSERT_TRUE(r.ok()) << r.reason();
+    EXPECT_EQ(r->format, FormatCode::Gl);
+    EXPECT_EQ(r->items, 3u);
     EXPECT_EQ(dumpTree(tree),
               "root c=\n"
               "  game 'Game Record'\n"
@@ -61,16 +61,23 @@ TEST(GameRecordFormats, FlatFormatBecomesOneGame) {
     EXPECT_EQ(record.moveList().count(), 3);
 }
 
+// A failed read says why and keeps the format it detected.
 TEST(GameRecordFormats, UnknownAndIndexFilesLeaveTheTree) {
-    for (std::string bytes : {"just some text that is no record"s,
-                              std::string(kIndexFileSignature) + std::string(120, 'x')}) {
+    struct Case {
+        std::string bytes;
+        FormatCode detected;
+    };
+    for (const Case& c : {Case{"just some text that is no record", FormatCode::Unrecognised},
+                          Case{std::string(kIndexFileSignature) + std::string(120, 'x'), FormatCode::IndexFile},
+                          Case{"(;", FormatCode::Unrecognised}}) {
         CVariationTree tree;
         fillPrevious(tree);
         std::string before = dumpTree(tree);
         CGameRecord record(tree);
-        ReadOutcome r = record.readBuffer(bytes, "x");
-        EXPECT_FALSE(r.ok);
-        EXPECT_FALSE(r.reason.empty());
+        Result<ReadInfo> r = record.readBuffer(c.bytes, "x");
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.reason().empty());
+        EXPECT_EQ(record.formatCode(), c.detected) << c.bytes;
         EXPECT_EQ(dumpTree(tree), before);
         EXPECT_EQ(tree.gameInfo().event, "previous");
     }
@@ -84,8 +91,8 @@ TEST(GameRecordFormats, HeaderReaderGivingUpStillShowsOneGame) {
     CGameRecord record(tree);
     RecordingPrompt prompt;
     record.setPrompt(&prompt);
-    ReadOutcome r = record.readBuffer(file, "h.txt");
-    EXPECT_TRUE(r.ok);
+    Result<ReadInfo> r = record.readBuffer(file, "h.txt");
+    EXPECT_TRUE(r.ok());
     EXPECT_EQ(dumpTree(tree), "root c=\n  game 'Game Record'\n");
     EXPECT_EQ(prompt.messages, (std::vector<std::string>{"Failed to read the file"}));
 }
@@ -93,8 +100,9 @@ TEST(GameRecordFormats, HeaderReaderGivingUpStillShowsOneGame) {
 TEST(GameRecordFormats, EventTextWithSgfInsideIsSgf) {
     CVariationTree tree;
     CGameRecord record(tree);
-    ReadOutcome r = record.readBuffer("EVENT\r\nx\r\ny\r\n(;B[dd])", "e.txt");
-    EXPECT_EQ(r.format, kFormatSgf);
+    Result<ReadInfo> r = record.readBuffer("EVENT\r\nx\r\ny\r\n(;B[dd])", "e.txt");
+    ASSERT_TRUE(r.ok()) << r.reason();
+    EXPECT_EQ(r->format, FormatCode::Sgf);
     EXPECT_EQ(dumpTree(tree), "root c=\n  game 'Game Record'\n    point t1 4,4\n");
 }
 
@@ -104,8 +112,9 @@ TEST(GameRecordFormats, NgfThroughTheEntry) {
     file += std::string(100, ' ');
     CVariationTree tree;
     CGameRecord record(tree);
-    ReadOutcome r = record.readBuffer(file, "g.ngf");
-    EXPECT_EQ(r.format, kFormatNgf);
+    Result<ReadInfo> r = record.readBuffer(file, "g.ngf");
+    ASSERT_TRUE(r.ok()) << r.reason();
+    EXPECT_EQ(r->format, FormatCode::Ngf);
     EXPECT_EQ(dumpTree(tree),
               "root c=\n  game 'Game Record'\n"
               "    point t3 4,4\n    point t3 16,4\n    point t3 4,16\n    point t3 16,16\n"
@@ -127,9 +136,9 @@ TEST(GameRecordFormats, OwnFormatReadsHeaderAndBody) {
     std::string sgf = "C[game]VF[](;B[dd]C[" + escaped + "];W[jj](;B[cc])(;B[kk]))";
     CVariationTree tree;
     CGameRecord record(tree);
-    ReadOutcome r = record.readBuffer(vloFile(info, sgf), "g.vlo");
-    ASSERT_TRUE(r.ok) << r.reason;
-    EXPECT_EQ(r.format, kFormatVlo);
+    Result<ReadInfo> r = record.readBuffer(vloFile(info, sgf), "g.vlo");
+    ASSERT_TRUE(r.ok()) << r.reason();
+    EXPECT_EQ(r->format, FormatCode::Vlo);
     EXPECT_EQ(dumpTree(tree),
               "root c=\n"
               "  game 'Game Record' c=game\n"
@@ -153,8 +162,8 @@ TEST(GameRecordFormats, OwnFormatWithEmptyBodyLeavesTheTree) {
     GameInfo info;
     info.event = "new";
     CGameRecord record(tree);
-    ReadOutcome r = record.readBuffer(formats::vloHeaderText(info), "e.vlo");
-    EXPECT_TRUE(r.ok);
+    Result<ReadInfo> r = record.readBuffer(formats::vloHeaderText(info), "e.vlo");
+    EXPECT_TRUE(r.ok());
     EXPECT_EQ(dumpTree(tree), before);
     EXPECT_EQ(tree.gameInfo().event, "previous");
 }
@@ -164,10 +173,10 @@ TEST(GameRecordFormats, ImportScansMainLines) {
     fillPrevious(tree);
     std::string before = dumpTree(tree);
     CGameRecord sgf(tree);
-    ReadOutcome r = sgf.readBufferForImport("(;PB[Lee]AB[aa];B[dd](;W[ee])(;W[ff]))", "a.sgf");
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.items, 4u);
-    EXPECT_EQ(sgf.moveList().at(1).type, kAddBlack);
+    Result<ReadInfo> r = sgf.readBufferForImport("(;PB[Lee]AB[aa];B[dd](;W[ee])(;W[ff]))", "a.sgf");
+    ASSERT_TRUE(r.ok()) << r.reason();
+    EXPECT_EQ(r->items, 4u);
+    EXPECT_EQ(sgf.moveList().at(1).pointType(), PointType::AddBlack);
     EXPECT_EQ(sgf.moveList().at(4).x, 6);
     EXPECT_EQ(dumpTree(tree), before);
 
@@ -175,14 +184,14 @@ TEST(GameRecordFormats, ImportScansMainLines) {
     info.whitePlayer = "Cho";
     CGameRecord vlo(tree);
     r = vlo.readBufferForImport(vloFile(info, "(;B[dd];W[pp])"), "a.vlo");
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.items, 2u);
+    ASSERT_TRUE(r.ok()) << r.reason();
+    EXPECT_EQ(r->items, 2u);
     EXPECT_EQ(vlo.gameInfo().whitePlayer, "Cho");
 
     CGameRecord gl(tree);
     r = gl.readBufferForImport(glWithHandicapTwo(), "a.gl");
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.items, 3u);
+    ASSERT_TRUE(r.ok()) << r.reason();
+    EXPECT_EQ(r->items, 3u);
 }
 
 TEST(GameRecordFormats, IndexScanReadsOnlyInformation) {
@@ -191,23 +200,23 @@ TEST(GameRecordFormats, IndexScanReadsOnlyInformation) {
     std::string before = dumpTree(tree);
 
     CGameRecord sgf(tree);
-    EXPECT_TRUE(sgf.indexScan("(;EV[Cup]PB[Lee];B[dd]C[x])", "a.sgf").ok);
+    EXPECT_TRUE(sgf.indexScan("(;EV[Cup]PB[Lee];B[dd]C[x])", "a.sgf").ok());
     EXPECT_EQ(sgf.gameInfo().event, "Cup");
     EXPECT_TRUE(sgf.gameInfo().hasComments);
 
     GameInfo info;
     info.event = "Meijin";
     CGameRecord vlo(tree);
-    EXPECT_TRUE(vlo.indexScan(vloFile(info, "(;B[dd]C[note])"), "a.vlo").ok);
+    EXPECT_TRUE(vlo.indexScan(vloFile(info, "(;B[dd]C[note])"), "a.vlo").ok());
     EXPECT_EQ(vlo.gameInfo().event, "Meijin");
     EXPECT_TRUE(vlo.gameInfo().hasComments);
 
     CGameRecord gl(tree);
-    EXPECT_TRUE(gl.indexScan(glWithHandicapTwo(), "a.gl").ok);
+    EXPECT_TRUE(gl.indexScan(glWithHandicapTwo(), "a.gl").ok());
     EXPECT_EQ(gl.gameInfo().blackPlayer, "Lee");
 
     CGameRecord none(tree);
-    EXPECT_FALSE(none.indexScan("nothing", "n").ok);
+    EXPECT_FALSE(none.indexScan("nothing", "n").ok());
     EXPECT_EQ(dumpTree(tree), before);
 }
 

@@ -16,8 +16,8 @@ std::vector<Point> pointsOf(const MoveList& list) {
 TEST(MoveList, HoldsAThousandEntriesNumberedFromOne) {
     MoveList list;
     EXPECT_FALSE(list.readOk());
-    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(list.add(4, 4, kBlackMove));
-    EXPECT_FALSE(list.add(5, 5, kWhiteMove));
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(list.add(4, 4, PointType::BlackMove));
+    EXPECT_FALSE(list.add(5, 5, PointType::WhiteMove));
     EXPECT_EQ(list.count(), 1000);
     EXPECT_TRUE(list.readOk());
     EXPECT_EQ(list.at(1).number, 1);
@@ -58,7 +58,7 @@ TEST(MoveList, StandardHandicapStones) {
         MoveList list;
         addHandicapStones(list, c.h, c.layout);
         EXPECT_EQ(pointsOf(list), c.points) << "handicap " << c.h;
-        for (int i = 1; i <= list.count(); ++i) EXPECT_EQ(list.at(i).type, kAddBlack);
+        for (int i = 1; i <= list.count(); ++i) EXPECT_EQ(list.at(i).pointType(), PointType::AddBlack);
     }
 }
 
@@ -66,11 +66,11 @@ TEST(MoveList, BecomesOneGameSkippingPointsOffTheBoard) {
     MoveList list;
     list.info.blackPlayer = "Lee";
     addHandicapStones(list, 2);
-    list.add(3, 3, kWhiteMove);
-    list.add(0, 5, kBlackMove);
-    list.add(20, 5, kBlackMove);
-    list.add(50, 50, kBlackMove);
-    list.add(19, 19, kBlackMove);
+    list.add(3, 3, PointType::WhiteMove);
+    list.add(0, 5, PointType::BlackMove);
+    list.add(20, 5, PointType::BlackMove);
+    list.add(50, 50, PointType::BlackMove);
+    list.add(19, 19, PointType::BlackMove);
 
     CVariationTree tree;
     tree.gameInfo().boardSize = 9;  // a previous record's size must not leak into the texts
@@ -87,7 +87,7 @@ TEST(MoveList, BecomesOneGameSkippingPointsOffTheBoard) {
     std::vector<std::string> texts;
     for (ItemHandle i = tree.firstChild(game); i; i = tree.nextSibling(i)) texts.push_back(tree.text(i));
     EXPECT_EQ(texts, (std::vector<std::string>{"Q16", "D4", "C17", "T1"}));
-    EXPECT_EQ(tree.typeOf(tree.firstChild(game)), kAddBlack);
+    EXPECT_EQ(tree.typeOf(tree.firstChild(game)), PointType::AddBlack);
     EXPECT_EQ(tree.gameInfo().blackPlayer, "Lee");
 }
 

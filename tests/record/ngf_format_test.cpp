@@ -37,11 +37,11 @@ void buildRecord(CVariationTree& tree, int moves) {
     tree.gameInfo().komi = "6.5";
     tree.addRoot();
     ItemHandle game = tree.addGame("Game Record");
-    tree.addPoint(16, 4, kAddBlack, game);
-    tree.addPoint(4, 16, kAddBlack, game);
+    tree.addPoint(16, 4, PointType::AddBlack, game);
+    tree.addPoint(4, 16, PointType::AddBlack, game);
     for (int i = 0; i < moves; ++i) {
-        tree.addPoint(1 + i % 19, 1 + (i / 19) % 19, i % 2 ? kBlackMove : kWhiteMove, game);
-        if (i == 0) tree.addPoint(10, 10, kBlackMove, tree.addVariation(game));
+        tree.addPoint(1 + i % 19, 1 + (i / 19) % 19, i % 2 ? PointType::BlackMove : PointType::WhiteMove, game);
+        if (i == 0) tree.addPoint(10, 10, PointType::BlackMove, tree.addVariation(game));
     }
 }
 
@@ -73,7 +73,7 @@ TEST(NgfWrite, PassUsesLetterSAndEvenGameHasTen) {
     tree.clear();
     tree.addRoot();
     ItemHandle game = tree.addGame("Game Record");
-    tree.addPoint(50, 50, kBlackMove, game);
+    tree.addPoint(50, 50, PointType::BlackMove, game);
     std::vector<std::string> lines = linesOf(ngfText(tree));
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[5], "0");
@@ -85,7 +85,7 @@ TEST(NgfWrite, PassUsesLetterSAndEvenGameHasTen) {
 TEST(Ngf, RoundTripSwapsPlayersAndSkipsPasses) {
     CVariationTree tree;
     buildRecord(tree, 3);
-    tree.addPoint(50, 50, kWhiteMove, tree.firstGame());
+    tree.addPoint(50, 50, PointType::WhiteMove, tree.firstGame());
     std::string path = (test::scratchDir("ngf_round_trip") / "game.ngf").string();
     ASSERT_TRUE(writeNgf(tree, path).ok());
 
@@ -107,8 +107,8 @@ TEST(Ngf, SmallBoardKeepsItsSizeAndPoints) {
     tree.gameInfo().boardSize = 9;
     tree.addRoot();
     const ItemHandle game = tree.addGame("Game Record");
-    tree.addPoint(3, 3, kBlackMove, game);
-    tree.addPoint(7, 7, kWhiteMove, game);
+    tree.addPoint(3, 3, PointType::BlackMove, game);
+    tree.addPoint(7, 7, PointType::WhiteMove, game);
     const std::string path = (test::scratchDir("ngf_nine") / "nine.ngf").string();
     ASSERT_TRUE(writeNgf(tree, path).ok());
 

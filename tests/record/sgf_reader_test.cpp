@@ -26,9 +26,9 @@ struct Read {
 Read readFile(const std::string& text) {
     CVariationTree tree;
     CGameRecord record(tree);
-    const ReadOutcome r = record.readBuffer(text, "test.sgf");
-    EXPECT_TRUE(r.ok) << r.reason;
-    return {dumpTree(tree), tree.gameInfo(), r.items, tree.keepBranchLayout, tree.recountVariations};
+    const Result<ReadInfo> r = record.readBuffer(text, "test.sgf");
+    EXPECT_TRUE(r.ok()) << r.reason();
+    return {dumpTree(tree), tree.gameInfo(), r.valueOr({}).items, tree.keepBranchLayout, tree.recountVariations};
 }
 
 struct Case {
@@ -195,7 +195,7 @@ TEST(SgfReader, DeepNestingAndHostileInput) {
     deep += ";B[aa]";
     CVariationTree tree;
     CGameRecord record(tree);
-    EXPECT_EQ(record.readBuffer(deep).items, 1u);
+    EXPECT_EQ(record.readBuffer(deep).valueOr({}).items, 1u);
     EXPECT_EQ(tree.itemCount(), 200003u);
     std::string brackets = "(;";
     for (int i = 0; i < 100000; ++i) brackets += "C[\\";
@@ -245,7 +245,7 @@ TEST(SgfTextReader, IntoATargetItem) {
     tree.clear();
     tree.addRoot();
     const ItemHandle game = tree.addGame("Game Record");
-    tree.addPoint(1, 1, kBlackMove, game);
+    tree.addPoint(1, 1, PointType::BlackMove, game);
     tree.setComment(0, "game comment");
     CGameRecord record(tree);
     const size_t items = record.readText("(;SZ[19]W[bb]C[x](;B[cc])(;B[dd]))(;W[ee])", game);
@@ -273,19 +273,19 @@ TEST(SgfTextReader, PointTargetsTakeNothing) {
 TEST(GameRecord, IndexScanLeavesTheTree) {
     CVariationTree tree;
     CGameRecord record(tree);
-    const ReadOutcome r = record.indexScan("(;GN[Indexed]EV[Cup]C[x];B[aa])", "lib.sgf");
-    EXPECT_TRUE(r.ok);
+    const Result<ReadInfo> r = record.indexScan("(;GN[Indexed]EV[Cup]C[x];B[aa])", "lib.sgf");
+    EXPECT_TRUE(r.ok());
     EXPECT_EQ(record.gameInfo().recordName, "Indexed");
     EXPECT_TRUE(record.gameInfo().hasComments);
     EXPECT_EQ(tree.root(), kNoItem);
-    EXPECT_FALSE(record.indexScan("(;B[aa])").ok);
-    EXPECT_FALSE(record.indexScan("no go here").ok);
+    EXPECT_FALSE(record.indexScan("(;B[aa])").ok());
+    EXPECT_FALSE(record.indexScan("no go here").ok());
 }
 
 TEST(GameRecord, FailuresLeaveTheTreeUntouched) {
     CVariationTree tree;
     CGameRecord first(tree);
-    ASSERT_TRUE(first.readBuffer("(;B[aa])").ok);
+    ASSERT_TRUE(first.readBuffer("(;B[aa])").ok());
     const std::string before = dumpTree(tree);
     const auto dir = test::scratchDir("game-record");
     struct FailCase { std::string path; std::string bytes; bool write; };
@@ -301,21 +301,21 @@ TEST(GameRecord, FailuresLeaveTheTreeUntouched) {
             std::fclose(f);
         }
         CGameRecord record(tree);
-        const ReadOutcome r = record.readForDisplay(c.path);
-        EXPECT_FALSE(r.ok) << c.path;
-        EXPECT_FALSE(r.reason.empty());
+        const Result<ReadInfo> r = record.readForDisplay(c.path);
+        EXPECT_FALSE(r.ok()) << c.path;
+        EXPECT_FALSE(r.reason().empty());
         EXPECT_EQ(dumpTree(tree), before);
     }
 }
 
 TEST(FormatDetect, Codes) {
-    struct DetectCase { std::string bytes; int code; };
+    struct DetectCase { std::string bytes; FormatCode code; };
     const DetectCase cases[] = {
-        {"", kFormatUnrecognised},     {"(;", kFormatUnrecognised},   {"(;B", kFormatSgf},
-        {"xx SZ[19]", kFormatSgf},     {"EV[x]", kFormatSgf},         {";W[aa]", kFormatSgf},
-        {"plain text here", kFormatUnrecognised},
-        {std::string(250, ' ') + "(;B[aa])", kFormatUnrecognised},
-        {std::string(190, ' ') + "(;B[aa])", kFormatSgf},
+        {"", FormatCode::Unrecognised},     {"(;", FormatCode::Unrecognised},   {"(;B", FormatCode::Sgf},
+        {"xx SZ[19]", FormatCode::Sgf},     {"EV[x]", FormatCode::Sgf},         {";W[aa]", FormatCode::Sgf},
+        {"plain text here", FormatCode::Unrecognised},
+        {std::string(250, ' ') + "(;B[aa])", FormatCode::Unrecognised},
+        {std::string(190, ' ') + "(;B[aa])", FormatCode::Sgf},
     };
     for (const auto& c : cases) EXPECT_EQ(detectFormat(c.bytes), c.code) << c.bytes;
 }

@@ -22,7 +22,7 @@ using test::dumpTree;
 std::unique_ptr<CVariationTree> read(const std::string& text) {
     auto tree = std::make_unique<CVariationTree>();
     CGameRecord record(*tree);
-    EXPECT_TRUE(record.readBuffer(text).ok) << text;
+    EXPECT_TRUE(record.readBuffer(text).ok()) << text;
     return tree;
 }
 
@@ -52,24 +52,24 @@ TEST(SgfWriter, Header) {
 TEST(SgfWriter, BuiltTreesWriteExactly) {
     {
         Built b;
-        b.tree.addPoint(4, 16, kBlackMove, b.game);
-        b.tree.addPoint(16, 4, kWhiteMove, b.game);
+        b.tree.addPoint(4, 16, PointType::BlackMove, b.game);
+        b.tree.addPoint(16, 4, PointType::WhiteMove, b.game);
         EXPECT_EQ(sgfFullText(b.tree), "(;SZ[19]FF[4];B[dp];W[pd])");
     }
     {
         Built b;
-        const ItemHandle move = b.tree.addPoint(4, 4, kBlackMove, b.game);
-        b.tree.addPoint(1, 1, kAddBlack, b.game);
-        b.tree.addPoint(2, 2, kAddBlack, b.game);
+        const ItemHandle move = b.tree.addPoint(4, 4, PointType::BlackMove, b.game);
+        b.tree.addPoint(1, 1, PointType::AddBlack, b.game);
+        b.tree.addPoint(2, 2, PointType::AddBlack, b.game);
         b.tree.comments().add(b.tree.idOf(move), "a]b\\c");
-        b.tree.addPoint(50, 50, kWhiteMove, b.game);
+        b.tree.addPoint(50, 50, PointType::WhiteMove, b.game);
         EXPECT_EQ(sgfFullText(b.tree), "(;SZ[19]FF[4];B[dd]C[a\\]b\\\\c]AB[aa][bb];W[])");
     }
     {
         Built b;
         b.tree.gameInfo().boardSize = 25;
-        b.tree.addPoint(20, 25, kBlackMove, b.game);
-        const ItemHandle label = b.tree.addPoint(25, 1, kLabel, b.game);
+        b.tree.addPoint(20, 25, PointType::BlackMove, b.game);
+        const ItemHandle label = b.tree.addPoint(25, 1, PointType::Label, b.game);
         b.tree.setLabel(b.tree.idOf(label), "x]y");
         EXPECT_EQ(sgfFullText(b.tree), "(;SZ[25]FF[4];B[ty]LB[ya:x\\]y])");
     }
@@ -220,8 +220,12 @@ TEST(SgfWriter, FlatText) {
     IdTextMap comments;
     comments.add(7, "note]");
     const std::vector<ElementRecord> entries = {
-        {3, 3, 0, 5, kAddBlack}, {4, 4, 0, 6, kAddBlack}, {5, 5, 0, 7, kBlackMove},
-        {50, 50, 0, 8, kWhiteMove}, {10, 10, 0, 9, kBlackMove}, {1, 1, 0, 10, kMarkTriangle},
+        {3, 3, 0, 5, typeValue(PointType::AddBlack)},
+        {4, 4, 0, 6, typeValue(PointType::AddBlack)},
+        {5, 5, 0, 7, typeValue(PointType::BlackMove)},
+        {50, 50, 0, 8, typeValue(PointType::WhiteMove)},
+        {10, 10, 0, 9, typeValue(PointType::BlackMove)},
+        {1, 1, 0, 10, typeValue(PointType::MarkTriangle)},
     };
     EXPECT_EQ(sgfFlatText(info, entries, comments), "(;SZ[9]FF[4];AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
     EXPECT_EQ(formats::vloFlatText(info, entries, comments).substr(0, 8), "vloSgf\r\n");
@@ -239,7 +243,7 @@ TEST(SgfWriter, DeepAndLargeInputsStayLinear) {
     for (int i = 0; i < 100000; ++i) deep += i % 2 ? "(;W[bb]" : "(;B[aa]";
     auto tree = std::make_unique<CVariationTree>();
     CGameRecord record(*tree);
-    ASSERT_EQ(record.readBuffer(deep).items, 100000u);
+    ASSERT_EQ(record.readBuffer(deep).valueOr({}).items, 100000u);
     const std::string full = sgfFullText(*tree);
     EXPECT_EQ(std::count(full.begin(), full.end(), '('), std::count(full.begin(), full.end(), ')'));
     EXPECT_EQ(sgfBranchText(*tree, tree->firstGame()).size(), full.size() - 13 + 2);
@@ -254,7 +258,7 @@ TEST(SgfWriter, DeepAndLargeInputsStayLinear) {
     for (const auto& p : patterns) {
         CVariationTree t;
         CGameRecord r(t);
-        EXPECT_TRUE(r.readBuffer(p).ok);
+        EXPECT_TRUE(r.readBuffer(p).ok());
         EXPECT_FALSE(sgfSaveText(t).empty());
     }
 }

@@ -33,7 +33,7 @@ std::string dumpTree(const CVariationTree& tree) {
             out += " t" + std::to_string(e.type) + " " + std::to_string(e.x) + "," + std::to_string(e.y);
             const std::string name = tree.nodeName(item);
             if (!name.empty() || tree.text(item).find(':') != std::string::npos) out += " n=" + name;
-            if (e.type == kLabel) out += " l=" + tree.labelOf(tree.idOf(item));
+            if (e.pointType() == PointType::Label) out += " l=" + tree.labelOf(tree.idOf(item));
             const std::string comment = tree.commentOf(tree.idOf(item));
             if (!comment.empty()) out += " c=" + comment;
         } else {
@@ -70,7 +70,7 @@ std::string pointLine(const CVariationTree& tree, ItemHandle item) {
     out += "t" + std::to_string(e.type) + "@" + std::to_string(e.x) + "," + std::to_string(e.y);
     const std::string name = tree.nodeName(item);
     if (!name.empty()) out += " n=" + name;
-    if (e.type == kLabel) out += " l=" + tree.labelOf(tree.idOf(item));
+    if (e.pointType() == PointType::Label) out += " l=" + tree.labelOf(tree.idOf(item));
     const std::string comment = tree.commentOf(tree.idOf(item));
     if (!comment.empty()) out += " c=" + comment;
     return out + ";";

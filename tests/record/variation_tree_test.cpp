@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,21 @@
 
 namespace vanto {
 namespace {
+
+// A stored number names a point type only in 0..9: a record's type (a
+// diagram mark's number, a peer's record) may be anything.
+TEST(PointTypeTest, StoredNumbersNameTheTypes) {
+    for (int value = 0; value <= 9; ++value) {
+        const std::optional<PointType> type = pointTypeOf(value);
+        ASSERT_TRUE(type) << value;
+        EXPECT_EQ(typeValue(*type), value);
+    }
+    for (int value : {-1, 10, 12, 13, 51, 999, -2147483647 - 1}) EXPECT_FALSE(pointTypeOf(value)) << value;
+    EXPECT_TRUE((ElementRecord{1, 1, 0, 0, 1}).isMove());
+    EXPECT_FALSE((ElementRecord{1, 1, 0, 0, 3}).isMove());
+    EXPECT_FALSE((ElementRecord{1, 1, 0, 0, 1001}).isMove());
+    EXPECT_EQ((ElementRecord{1, 1, 0, 0, 1001}).pointType(), std::nullopt);
+}
 
 // root / game / [B D16, AB Q4, variation [W C3], W Q16]
 struct SmallTree : ::testing::Test {
@@ -16,11 +32,11 @@ struct SmallTree : ::testing::Test {
         tree.clear();
         root = tree.addRoot();
         game = tree.addGame("Game Record");
-        move1 = tree.addPoint(4, 4, kBlackMove, game);
-        setup = tree.addPoint(16, 16, kAddBlack, game);
+        move1 = tree.addPoint(4, 4, PointType::BlackMove, game);
+        setup = tree.addPoint(16, 16, PointType::AddBlack, game);
         variation = tree.addVariation(game);
-        inner = tree.addPoint(3, 17, kWhiteMove, variation);
-        move2 = tree.addPoint(16, 4, kWhiteMove, game);
+        inner = tree.addPoint(3, 17, PointType::WhiteMove, variation);
+        move2 = tree.addPoint(16, 4, PointType::WhiteMove, game);
     }
 };
 
@@ -37,10 +53,10 @@ TEST_F(SmallTree, IdsFollowTheSerialCounter) {
 
 TEST_F(SmallTree, DecodesPointsAndStructure) {
     EXPECT_EQ(tree.text(move1), "D16");
-    EXPECT_EQ(tree.decode(move1), (ElementRecord{4, 4, 0, 3, kBlackMove}));
-    EXPECT_EQ(tree.decode(setup), (ElementRecord{16, 16, 0, 4, kAddBlack}));
-    EXPECT_EQ(tree.decode(variation), (ElementRecord{0, 0, 0, 0, kErase}));
-    EXPECT_EQ(tree.decode(game), (ElementRecord{0, 0, 0, 0, kErase}));
+    EXPECT_EQ(tree.decode(move1), (ElementRecord{4, 4, 0, 3, typeValue(PointType::BlackMove)}));
+    EXPECT_EQ(tree.decode(setup), (ElementRecord{16, 16, 0, 4, typeValue(PointType::AddBlack)}));
+    EXPECT_EQ(tree.decode(variation), (ElementRecord{0, 0, 0, 0, typeValue(PointType::Erase)}));
+    EXPECT_EQ(tree.decode(game), (ElementRecord{0, 0, 0, 0, typeValue(PointType::Erase)}));
 
     tree.setText(move2, "Q16:Joseki and a long name");
     EXPECT_EQ(tree.decode(move2).x, 16);
@@ -74,9 +90,9 @@ TEST_F(SmallTree, WalksInTreeOrder) {
 }
 
 TEST_F(SmallTree, InsertPositionsAndDelete) {
-    const ItemHandle first = tree.addPoint(1, 1, kMarkX, game, kInsertFirst);
+    const ItemHandle first = tree.addPoint(1, 1, PointType::MarkX, game, kInsertFirst);
     EXPECT_EQ(tree.firstChild(game), first);
-    const ItemHandle after = tree.addPoint(2, 2, kMarkCircle, game, move1);
+    const ItemHandle after = tree.addPoint(2, 2, PointType::MarkCircle, game, move1);
     EXPECT_EQ(tree.nextSibling(move1), after);
     EXPECT_EQ(tree.nextSibling(after), setup);
 
@@ -174,8 +190,8 @@ TEST(CVariationTree, CodedPointTextsDecodeAsTheirText) {
                 const bool pass = x == 52 && y == 52;
                 const int px = pass ? kPass : x, py = pass ? kPass : y;
                 tree.gameInfo().boardSize = size;
-                const ItemHandle added = tree.addPoint(px, py, kBlackMove, game);
-                const ItemHandle appended = tree.appendPoint(px, py, kWhiteMove, game);
+                const ItemHandle added = tree.addPoint(px, py, PointType::BlackMove, game);
+                const ItemHandle appended = tree.appendPoint(px, py, PointType::WhiteMove, game);
                 const std::string text = pointText({px, py}, size);
                 ASSERT_EQ(tree.text(added), text);
                 ASSERT_EQ(tree.text(appended), text);
@@ -213,10 +229,10 @@ TEST(CVariationTree, SiblingLinksFollowEveryInsertAndDelete) {
             tree.deleteItem(model[at]);
             model.erase(model.begin() + static_cast<long>(at));
         } else if (roll < 5) {
-            model.insert(model.begin(), tree.addPoint(1, 1, kBlackMove, game, kInsertFirst));
+            model.insert(model.begin(), tree.addPoint(1, 1, PointType::BlackMove, game, kInsertFirst));
         } else if (roll < 7 || model.empty()) {
-            model.push_back(roll == 6 ? tree.appendPoint(2, 2, kWhiteMove, game)
-                                      : tree.addPoint(2, 2, kWhiteMove, game));
+            model.push_back(roll == 6 ? tree.appendPoint(2, 2, PointType::WhiteMove, game)
+                                      : tree.addPoint(2, 2, PointType::WhiteMove, game));
         } else {
             const size_t at = next() % model.size();
             model.insert(model.begin() + static_cast<long>(at) + 1,
@@ -268,7 +284,7 @@ TEST(CVariationTree, ReserveKeepsItems) {
     CVariationTree tree;
     tree.clear();
     const ItemHandle game = tree.addGame("Game Record");
-    const ItemHandle move = tree.addPoint(4, 4, kBlackMove, game);
+    const ItemHandle move = tree.addPoint(4, 4, PointType::BlackMove, game);
     tree.reserve(100000);
     EXPECT_EQ(tree.text(move), "D16");
     EXPECT_EQ(tree.parent(move), game);
@@ -291,7 +307,7 @@ TEST(CVariationTree, TextsOfEveryLengthReadBack) {
     EXPECT_EQ(tree.text(items[0]), std::string(300, 'z'));
     EXPECT_EQ(tree.text(items[6]), "B2");
     tree.deleteItem(items[5]);
-    const ItemHandle reused = tree.addPoint(4, 4, kBlackMove, game);
+    const ItemHandle reused = tree.addPoint(4, 4, PointType::BlackMove, game);
     EXPECT_EQ(reused, items[5]);
     EXPECT_EQ(tree.text(reused), "D16");
     EXPECT_EQ(tree.parent(reused), game);
@@ -312,7 +328,7 @@ TEST(CVariationTree, PointTextsFollowTheBoardSize) {
     const ItemHandle game = tree.addGame("Game Record");
     for (const auto& c : cases) {
         tree.gameInfo().boardSize = c.size;
-        EXPECT_EQ(tree.text(tree.addPoint(c.x, c.y, kBlackMove, game)), c.text) << c.size << " " << c.x;
+        EXPECT_EQ(tree.text(tree.addPoint(c.x, c.y, PointType::BlackMove, game)), c.text) << c.size << " " << c.x;
     }
 }
 
@@ -330,13 +346,14 @@ TEST(VariationTree, IdsBeyondFourMillionKeepTheirOwnData) {
     tree.clear();
     tree.addRoot();
     const ItemHandle game = tree.addGame("Game Record");
-    const ItemHandle early = tree.addPoint(1, 1, kBlackMove, game);
+    const ItemHandle early = tree.addPoint(1, 1, PointType::BlackMove, game);
     tree.comments().add(tree.idOf(early), "early");
-    while (tree.serialCounter() < 4'294'967u + 10) tree.deleteItem(tree.addPoint(2, 2, kWhiteMove, game));
-    const ItemHandle late = tree.addPoint(3, 3, kAddWhite, game);
+    while (tree.serialCounter() < 4'294'967u + 10) tree.deleteItem(tree.addPoint(2, 2, PointType::WhiteMove, game));
+    const ItemHandle late = tree.addPoint(3, 3, PointType::AddWhite, game);
     EXPECT_EQ(tree.idOf(late), tree.serialCounter());
-    EXPECT_EQ(tree.typeOf(late), kAddWhite);
-    EXPECT_EQ(tree.decode(late), (ElementRecord{3, 3, 0, static_cast<int32_t>(tree.serialCounter()), kAddWhite}));
+    EXPECT_EQ(tree.typeOf(late), PointType::AddWhite);
+    EXPECT_EQ(tree.decode(late),
+              (ElementRecord{3, 3, 0, static_cast<int32_t>(tree.serialCounter()), typeValue(PointType::AddWhite)}));
     EXPECT_EQ(tree.commentOf(tree.idOf(late)), "");
     EXPECT_EQ(tree.commentOf(tree.idOf(early)), "early");
 }

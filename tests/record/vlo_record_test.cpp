@@ -36,25 +36,25 @@ void buildRecord(CVariationTree& tree, const std::string& comment) {
     info.background = "line one\r\nline two";
     tree.addRoot();
     ItemHandle game = tree.addGame("Game Record");
-    tree.addPoint(4, 4, kAddBlack, game);
-    ItemHandle move = tree.addPoint(16, 4, kBlackMove, game);
+    tree.addPoint(4, 4, PointType::AddBlack, game);
+    ItemHandle move = tree.addPoint(16, 4, PointType::BlackMove, game);
     tree.setComment(tree.idOf(move), comment);
-    ItemHandle label = tree.addPoint(10, 10, kLabel, game);
+    ItemHandle label = tree.addPoint(10, 10, PointType::Label, game);
     tree.setLabel(tree.idOf(label), "A");
     ItemHandle variation = tree.addVariation(game);
-    tree.addPoint(3, 3, kWhiteMove, variation);
-    tree.addPoint(5, 5, kMarkTriangle, variation);
-    ItemHandle named = tree.addPoint(16, 16, kWhiteMove, game);
+    tree.addPoint(3, 3, PointType::WhiteMove, variation);
+    tree.addPoint(5, 5, PointType::MarkTriangle, variation);
+    ItemHandle named = tree.addPoint(16, 16, PointType::WhiteMove, game);
     tree.setText(named, tree.text(named) + ":attack");
     ItemHandle second = tree.addGame("Game Record1");
-    tree.addPoint(10, 10, kBlackMove, second);
+    tree.addPoint(10, 10, PointType::BlackMove, second);
 }
 
 struct ReadBack {
     std::string dump;
     GameInfo info;
     bool recount = false;
-    ReadOutcome outcome;
+    Result<ReadInfo> outcome = fail("not read");
 };
 
 ReadBack readBack(const std::string& bytes) {
@@ -74,8 +74,8 @@ TEST(VloRecord, RoundTripKeepsTreeInformationAndRecount) {
         buildRecord(tree, "plain");
         tree.recountVariations = recount;
         ReadBack back = readBack(vloFileText(tree));
-        ASSERT_TRUE(back.outcome.ok);
-        EXPECT_EQ(back.outcome.format, kFormatVlo);
+        ASSERT_TRUE(back.outcome.ok());
+        EXPECT_EQ(back.outcome->format, FormatCode::Vlo);
         EXPECT_EQ(back.dump, dumpTree(tree));
         EXPECT_EQ(back.recount, recount);
         EXPECT_EQ(test::dumpGameInfo(back.info), test::dumpGameInfo(tree.gameInfo()));
@@ -117,7 +117,7 @@ TEST(VloRecord, EmptyBodyLeavesTheTreeAsItWas) {
     buildRecord(tree, "kept");
     std::string before = dumpTree(tree);
     CGameRecord record(tree);
-    EXPECT_TRUE(record.readBuffer(file, "empty.vlo").ok);
+    EXPECT_TRUE(record.readBuffer(file, "empty.vlo").ok());
     EXPECT_EQ(dumpTree(tree), before);
 }
 
@@ -150,10 +150,12 @@ TEST(VloRecord, FlatWriterOfDiagramEditingWritesAReadableFile) {
     IdTextMap comments;
     comments.add(7, "note ] \x01");
     const std::vector<ElementRecord> entries = {
-        {3, 3, 0, 5, kAddBlack}, {5, 5, 0, 7, kBlackMove}, {6, 6, 0, 8, kWhiteMove}};
+        {3, 3, 0, 5, typeValue(PointType::AddBlack)},
+        {5, 5, 0, 7, typeValue(PointType::BlackMove)},
+        {6, 6, 0, 8, typeValue(PointType::WhiteMove)}};
     std::string file = vloFlatText(info, entries, comments);
     ReadBack back = readBack(file);
-    ASSERT_TRUE(back.outcome.ok);
+    ASSERT_TRUE(back.outcome.ok());
     EXPECT_EQ(back.dump,
               "root c=\n  game 'Game Record'\n    point t3 3,3\n    point t1 5,5 c=note ] \x01\n"
               "    point t0 6,6\n");

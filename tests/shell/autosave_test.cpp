@@ -25,8 +25,8 @@ struct Session {
 
     void makeEdits() {
         doc.newRecord();
-        tree.addPoint(4, 4, kBlackMove, tree.firstGame());
-        tree.addPoint(16, 16, kWhiteMove, tree.firstGame());
+        tree.addPoint(4, 4, PointType::BlackMove, tree.firstGame());
+        tree.addPoint(16, 16, PointType::WhiteMove, tree.firstGame());
         doc.setModifiedFlag(true);
     }
 };
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(contentsOf(session.autosave.recordPath()), QByteArray("(;PB[First]PW[];B[aa];W[aa])"));
 
         session.tree.gameInfo().blackPlayer = "Second";
-        session.tree.addPoint(3, 3, kBlackMove, session.tree.firstGame());
+        session.tree.addPoint(3, 3, PointType::BlackMove, session.tree.firstGame());
         QVERIFY(session.autosave.saveNow());
         QCOMPARE(contentsOf(session.autosave.recordPath()), QByteArray("(;PB[Second]PW[];B[aa];W[aa];B[aa])"));
         QCOMPARE(filesIn(folder), QStringList({"record.ini", "record.sgf"}));

@@ -381,7 +381,7 @@ private slots:
         Frame frame;
         MainWindow& window = frame.window;
         CVariationTree& tree = window.treePane()->tree();
-        const ItemHandle move = tree.addPoint(4, 4, kBlackMove, tree.firstGame());
+        const ItemHandle move = tree.addPoint(4, 4, PointType::BlackMove, tree.firstGame());
         const ItemHandle variation = tree.addVariation(tree.firstGame(), move);
         tree.setComment(tree.idOf(move), "Joseki");
         window.treePane()->reloadTree();

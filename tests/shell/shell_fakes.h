@@ -128,7 +128,7 @@ public:
         int x = 1;
         for (qsizetype at = bytes.indexOf(";", 2); at >= 0; at = bytes.indexOf(";", at + 1)) {
             if (at + 1 < bytes.size() && (bytes[at + 1] == 'B' || bytes[at + 1] == 'W')) {
-                tree.addPoint(x, 1, bytes[at + 1] == 'B' ? kBlackMove : kWhiteMove, game);
+                tree.addPoint(x, 1, bytes[at + 1] == 'B' ? PointType::BlackMove : PointType::WhiteMove, game);
                 x = x % 19 + 1;
             }
         }
@@ -163,7 +163,7 @@ public:
                           QByteArray::fromStdString(info.whitePlayer) + "]";
         if (tree.firstGame()) {
             for (ItemHandle item = tree.firstChild(tree.firstGame()); item; item = tree.nextSibling(item)) {
-                text += tree.typeOf(item) == kBlackMove ? ";B[aa]" : ";W[aa]";
+                text += tree.typeOf(item) == PointType::BlackMove ? ";B[aa]" : ";W[aa]";
             }
         }
         file.write(text + ")");

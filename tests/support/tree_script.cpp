@@ -1,6 +1,7 @@
 #include "tree_script.h"
 
 #include <cassert>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -10,20 +11,22 @@ namespace {
 
 struct TypeName {
     const char* name;
-    int type;
+    PointType type;
 };
-constexpr TypeName kTypes[] = {{"W", kWhiteMove}, {"B", kBlackMove}, {"AE", kErase},  {"AB", kAddBlack},
-                               {"AW", kAddWhite}, {"MA", kMarkX},    {"TR", kMarkTriangle},
-                               {"SQ", kMarkSquare}, {"CR", kMarkCircle}, {"LB", kLabel}};
+constexpr TypeName kTypes[] = {
+    {"W", PointType::WhiteMove},     {"B", PointType::BlackMove},   {"AE", PointType::Erase},
+    {"AB", PointType::AddBlack},     {"AW", PointType::AddWhite},   {"MA", PointType::MarkX},
+    {"TR", PointType::MarkTriangle}, {"SQ", PointType::MarkSquare}, {"CR", PointType::MarkCircle},
+    {"LB", PointType::Label}};
 
-int typeOf(std::string_view name) {
+std::optional<PointType> typeOf(std::string_view name) {
     for (const TypeName& t : kTypes) {
         if (name == t.name) return t.type;
     }
-    return -1;
+    return std::nullopt;
 }
 
-const char* nameOf(int type) {
+const char* nameOf(std::optional<PointType> type) {
     for (const TypeName& t : kTypes) {
         if (t.type == type) return t.name;
     }
@@ -68,14 +71,15 @@ ItemNames buildTree(CVariationTree& tree, std::string_view script, int boardSize
         } else {
             const size_t colon = tok.find(':');
             assert(colon != std::string::npos);
-            const int type = typeOf(tok.substr(0, colon));
-            assert(type >= 0);
+            const std::optional<PointType> named = typeOf(tok.substr(0, colon));
+            assert(named);
+            const PointType type = named.value_or(PointType::WhiteMove);
             const std::string where = tok.substr(colon + 1, 2);
             const bool pass = where == "--";
             const int x = pass ? kPass : where[0] - 'a' + 1;
             const int y = pass ? kPass : where[1] - 'a' + 1;
             last = tree.addPoint(x, y, type, parents.back());
-            if (type == kLabel && tok.size() > colon + 4) tree.setLabel(tree.idOf(last), tok.substr(colon + 4));
+            if (type == PointType::Label && tok.size() > colon + 4) tree.setLabel(tree.idOf(last), tok.substr(colon + 4));
         }
         if (!name.empty()) names[name] = last;
     }
@@ -91,14 +95,14 @@ std::string itemToken(const CVariationTree& tree, ItemHandle item) {
         case ItemKind::Point: break;
     }
     const ElementRecord r = tree.decode(item);
-    std::string t = std::string(nameOf(r.type)) + ":";
+    std::string t = std::string(nameOf(r.pointType())) + ":";
     if (r.x == kPass && r.y == kPass) {
         t += "--";
     } else {
         t += static_cast<char>('a' + r.x - 1);
         t += static_cast<char>('a' + r.y - 1);
     }
-    if (r.type == kLabel) t += "=" + tree.labelOf(tree.idOf(item));
+    if (r.pointType() == PointType::Label) t += "=" + tree.labelOf(tree.idOf(item));
     return t;
 }
 

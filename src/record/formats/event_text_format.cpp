@@ -60,7 +60,7 @@ void readMoveLine(std::string_view line, MoveList& list) {
     int row = leadingInt(line.substr(space + 2), 0);
     int y = 20 - row;
     if (column < 1 || column > 19 || row < 1 || row > 19) return;
-    list.add(column, y, line[0] == 'B' ? kBlackMove : kWhiteMove);
+    list.add(column, y, line[0] == 'B' ? PointType::BlackMove : PointType::WhiteMove);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace vanto::formats {
 namespace {
 
 struct Reader {
-    int code;
+    FormatCode code;
     void (*read)(std::string_view, MoveList&, UserPrompt*);
 };
 
@@ -18,23 +18,23 @@ void withoutPrompt(std::string_view bytes, MoveList& list, UserPrompt*) {
 }
 
 constexpr std::array kReaders = {
-    Reader{kFormatHeaderText, readHeaderText},
-    Reader{kFormatEventText, withoutPrompt<readEventText>},
-    Reader{kFormatHsText, withoutPrompt<readHsText>},
-    Reader{kFormatGl, withoutPrompt<readGl>},
-    Reader{kFormatBinaryA, withoutPrompt<readBinaryA>},
-    Reader{kFormatBinaryB, withoutPrompt<readBinaryB>},
-    Reader{kFormatBinaryC, withoutPrompt<readBinaryC>},
-    Reader{kFormatBinaryD, withoutPrompt<readBinaryD>},
-    Reader{kFormatBinaryE, withoutPrompt<readBinaryE>},
-    Reader{kFormatKoreanKeys, withoutPrompt<readKoreanKeyText>},
-    Reader{kFormatTextDiagram, withoutPrompt<readTextDiagram>},
-    Reader{kFormatNgf, withoutPrompt<readNgf>},
+    Reader{FormatCode::HeaderText, readHeaderText},
+    Reader{FormatCode::EventText, withoutPrompt<readEventText>},
+    Reader{FormatCode::HsText, withoutPrompt<readHsText>},
+    Reader{FormatCode::Gl, withoutPrompt<readGl>},
+    Reader{FormatCode::Go2Binary, withoutPrompt<readGo2Binary>},
+    Reader{FormatCode::Header14Binary, withoutPrompt<readHeader14Binary>},
+    Reader{FormatCode::BfgBinary, withoutPrompt<readBfgBinary>},
+    Reader{FormatCode::ManBinary, withoutPrompt<readManBinary>},
+    Reader{FormatCode::CountedBinary, withoutPrompt<readCountedBinary>},
+    Reader{FormatCode::KoreanKeys, withoutPrompt<readKoreanKeyText>},
+    Reader{FormatCode::TextDiagram, withoutPrompt<readTextDiagram>},
+    Reader{FormatCode::Ngf, withoutPrompt<readNgf>},
 };
 
 }  // namespace
 
-bool readFlatFormat(int code, std::string_view bytes, MoveList& list, UserPrompt* prompt) {
+bool readFlatFormat(FormatCode code, std::string_view bytes, MoveList& list, UserPrompt* prompt) {
     for (const Reader& r : kReaders) {
         if (r.code == code) {
             r.read(bytes, list, prompt);

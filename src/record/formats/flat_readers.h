@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "record/format_detect.h"
 #include "record/move_list.h"
 
 namespace vanto {
@@ -17,20 +18,20 @@ namespace vanto::formats {
 // The message the [Header] reader shows before it gives up.
 inline constexpr std::string_view kFailedToReadFile = "Failed to read the file";
 
-void readHeaderText(std::string_view bytes, MoveList& list, UserPrompt* prompt);  // code 14
-void readEventText(std::string_view bytes, MoveList& list);                       // code 4
-void readHsText(std::string_view bytes, MoveList& list);                          // code 2
-void readGl(std::string_view bytes, MoveList& list);                              // code 5
-void readBinaryA(std::string_view bytes, MoveList& list);                         // code 3
-void readBinaryB(std::string_view bytes, MoveList& list);                         // code 6
-void readBinaryC(std::string_view bytes, MoveList& list);                         // code 7
-void readBinaryD(std::string_view bytes, MoveList& list);                         // code 15
-void readBinaryE(std::string_view bytes, MoveList& list);                         // code 13
-void readKoreanKeyText(std::string_view bytes, MoveList& list);                   // code 12
-void readTextDiagram(std::string_view bytes, MoveList& list);                     // code 23
-void readNgf(std::string_view bytes, MoveList& list);                             // code 8
+void readHeaderText(std::string_view bytes, MoveList& list, UserPrompt* prompt);  // HeaderText
+void readEventText(std::string_view bytes, MoveList& list);                       // EventText
+void readHsText(std::string_view bytes, MoveList& list);                          // HsText
+void readGl(std::string_view bytes, MoveList& list);                              // Gl
+void readGo2Binary(std::string_view bytes, MoveList& list);                       // Go2Binary
+void readHeader14Binary(std::string_view bytes, MoveList& list);                  // Header14Binary
+void readBfgBinary(std::string_view bytes, MoveList& list);                       // BfgBinary
+void readManBinary(std::string_view bytes, MoveList& list);                       // ManBinary
+void readCountedBinary(std::string_view bytes, MoveList& list);                   // CountedBinary
+void readKoreanKeyText(std::string_view bytes, MoveList& list);                   // KoreanKeys
+void readTextDiagram(std::string_view bytes, MoveList& list);                     // TextDiagram
+void readNgf(std::string_view bytes, MoveList& list);                             // Ngf
 
 // Runs the reader of a flat format code; false when the code has none.
-bool readFlatFormat(int code, std::string_view bytes, MoveList& list, UserPrompt* prompt);
+bool readFlatFormat(FormatCode code, std::string_view bytes, MoveList& list, UserPrompt* prompt);
 
 }  // namespace vanto::formats

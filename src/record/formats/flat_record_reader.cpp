@@ -5,7 +5,7 @@
 
 namespace vanto {
 
-ReadOutcome readFlatRecord(CGameRecord& record) {
+Result<ReadInfo> readFlatRecord(CGameRecord& record) {
     MoveList& list = record.moveList();
     list.dropEntries();
     list.info = record.gameInfo();
@@ -16,12 +16,11 @@ ReadOutcome readFlatRecord(CGameRecord& record) {
     buildTreeFromMoveList(list, tree);
     size_t items = 0;
     for (ItemHandle i = tree.firstChild(tree.firstGame()); i; i = tree.nextSibling(i)) ++items;
-    return {true, {}, record.formatCode(), items};
+    return ReadInfo{record.formatCode(), items};
 }
 
-ReadOutcome readIndexFileRecord(CGameRecord& record) {
-    return {false, "this is a library index file, not a record; open it from the library",
-            record.formatCode(), 0};
+Result<ReadInfo> readIndexFileRecord(CGameRecord&) {
+    return fail("this is a library index file, not a record; open it from the library");
 }
 
 }  // namespace vanto

@@ -21,10 +21,10 @@ void readGl(std::string_view bytes, MoveList& list) {
         int xPart = v % 20, yPart = v / 20;
         bool pass = xPart > 18 || yPart > 18;
         if (index < handicap) {
-            if (!pass) list.add(xPart + 1, yPart + 1, kAddBlack);
+            if (!pass) list.add(xPart + 1, yPart + 1, PointType::AddBlack);
             continue;
         }
-        if (!pass) list.add(xPart + 1, yPart + 1, black ? kBlackMove : kWhiteMove);
+        if (!pass) list.add(xPart + 1, yPart + 1, black ? PointType::BlackMove : PointType::WhiteMove);
         black = !black;
     }
     if (!list.readOk()) return;

@@ -32,7 +32,7 @@ bool readStone(std::string_view text, size_t at, MoveList& list) {
     int x = 0, y = 0;
     if (!numberThen(text, at, ',', x) || !numberThen(text, at, ',', y)) return false;
     if (x > 18 || y > 18) return false;
-    static constexpr int kTypes[] = {kErase, kBlackMove, kWhiteMove};
+    static constexpr PointType kTypes[] = {PointType::Erase, PointType::BlackMove, PointType::WhiteMove};
     list.add(x + 1, y + 1, kTypes[colour - '0']);
     return true;
 }

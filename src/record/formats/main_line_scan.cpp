@@ -38,19 +38,19 @@ void scanMainLine(std::string_view text, MoveList& list) {
         if (isBlank(c)) continue;
         window[0] = window[1];
         window[1] = c;
-        int type = -1;
+        std::optional<PointType> type;
         bool many = false;
-        if (window[0] == ';' && (c == 'W' || c == 'B')) type = c == 'B' ? kBlackMove : kWhiteMove;
+        if (window[0] == ';' && (c == 'W' || c == 'B')) type = c == 'B' ? PointType::BlackMove : PointType::WhiteMove;
         if (window[0] == 'A' && (c == 'B' || c == 'W')) {
-            type = c == 'B' ? kAddBlack : kAddWhite;
+            type = c == 'B' ? PointType::AddBlack : PointType::AddWhite;
             many = true;
         }
-        if (type < 0) continue;
+        if (!type) continue;
         window[0] = window[1] = '.';
         int x = 0, y = 0;
         for (size_t next; (next = readValue(text, at + 1, x, y)) != std::string_view::npos;) {
             at = next - 1;
-            if (x > 0 && y > 0) list.add(x, y, type);
+            if (x > 0 && y > 0) list.add(x, y, *type);
             if (!many || list.full()) break;
         }
     }

@@ -35,7 +35,7 @@ bool validLetter(char c) { return c >= 'B' && c <= 'T'; }
 void readMoveLine(std::string_view line, MoveList& list) {
     if (line.size() != 9 || (line[4] != 'B' && line[4] != 'W')) return;
     if (!validLetter(line[5]) || !validLetter(line[6])) return;
-    list.add(line[5] - 'A', line[6] - 'A', line[4] == 'B' ? kBlackMove : kWhiteMove);
+    list.add(line[5] - 'A', line[6] - 'A', line[4] == 'B' ? PointType::BlackMove : PointType::WhiteMove);
 }
 
 std::string orUnknown(const std::string& text) {
@@ -91,13 +91,13 @@ std::string ngfText(const CVariationTree& tree) {
     for (ItemHandle item = game ? tree.firstChild(game) : kNoItem; item; item = tree.nextSibling(item)) {
         if (!tree.isPointItem(item)) continue;
         ElementRecord e = tree.decode(item);
-        if (e.type == kAddBlack && number == 0) ++handicap;
-        if (!isMoveType(e.type) || e.x <= 0 || e.y <= 0) continue;
+        if (e.pointType() == PointType::AddBlack && number == 0) ++handicap;
+        if (!e.isMove() || e.x <= 0 || e.y <= 0) continue;
         ++number;
         char x = static_cast<char>('A' + e.x), y = static_cast<char>('A' + e.y);
         moves += "PMA";
         moves += static_cast<char>('A' + number % 26);
-        moves += e.type == kBlackMove ? 'B' : 'W';
+        moves += e.pointType() == PointType::BlackMove ? 'B' : 'W';
         moves += {x, y, y, x};
         moves += "\r\n";
     }

@@ -64,8 +64,8 @@ void readTextDiagram(std::string_view bytes, MoveList& list) {
     for (int r = 0; r < rowCount && !list.full(); ++r) {
         for (int c = 0; c < columns && !list.full(); ++c) {
             std::string_view cell = bytesAt(rows[static_cast<size_t>(r)], column0 + 2 * static_cast<size_t>(c), 2);
-            if (cell == kBlackStone) list.add(left + c, top + r, kAddBlack);
-            else if (cell == kWhiteStone) list.add(left + c, top + r, kAddWhite);
+            if (cell == kBlackStone) list.add(left + c, top + r, PointType::AddBlack);
+            else if (cell == kWhiteStone) list.add(left + c, top + r, PointType::AddWhite);
         }
     }
 }

@@ -11,14 +11,14 @@ std::string vloFlatText(const GameInfo& info, std::span<const ElementRecord> ent
     return vloFlatFileText(info, "(" + sgfFlatBody(entries, comments, info.boardSize));
 }
 
-ReadOutcome readVloRecord(CGameRecord& record) {
+Result<ReadInfo> readVloRecord(CGameRecord& record) {
     GameInfo& info = record.gameInfo();
     size_t body = readVloHeader(record.buffer(), info);
     std::string_view scrambled = record.buffer().substr(body);
-    if (scrambled.empty()) return {true, {}, kFormatVlo, 0};
+    if (scrambled.empty()) return ReadInfo{FormatCode::Vlo, 0};
     record.tree().keepBranchLayout = false;
     size_t items = record.readText(unscrambleVloBody(scrambled));
-    return {true, {}, kFormatVlo, items};
+    return ReadInfo{FormatCode::Vlo, items};
 }
 
 std::string vloBodySgf(const CVariationTree& tree) {

@@ -13,7 +13,7 @@ namespace vanto::formats {
 // The reader CGameRecord runs for the own format: the header into the
 // record's game information, the body through the SGF text reader into a
 // cleared tree. An empty body leaves the tree as it was.
-ReadOutcome readVloRecord(CGameRecord& record);
+Result<ReadInfo> readVloRecord(CGameRecord& record);
 
 // The SGF text of the body: the game comment, "VF[]" when move numbers
 // restart in variations, then the branch text of every game.

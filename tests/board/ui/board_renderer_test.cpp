@@ -96,9 +96,9 @@ private slots:
         RenderScene scene;
         scene.settings.boardType = BoardSurface::kPlainColour;
         vanto::test::placeRows(scene.position, {".....", ".X...", "..O..", ".....", "....."});
-        scene.position.place(2, 2, -1, 50, 8, false);  // circle on the black stone
-        scene.position.place(3, 3, -1, 51, 5, false);  // X on the white stone
-        scene.position.place(4, 4, -1, 52, 6, false);  // triangle on an empty point
+        scene.position.place(2, 2, -1, 50, PointType::MarkCircle, false);  // on the black stone
+        scene.position.place(3, 3, -1, 51, PointType::MarkX, false);       // on the white stone
+        scene.position.place(4, 4, -1, 52, PointType::MarkTriangle, false);  // on an empty point
         scene.size = {400, 400};
         QImage image = scene.render();
         dumpImage(image, "marks");
@@ -136,7 +136,7 @@ private slots:
         RenderScene scene;
         scene.settings.boardType = BoardSurface::kPlainColour;
         scene.position.setSize(5);
-        scene.position.place(2, 2, -1, 40, 9, false);
+        scene.position.place(2, 2, -1, 40, PointType::Label, false);
         scene.input.labelText = [](int id) { return id == 40 ? QStringLiteral("A") : QString(); };
         scene.size = {400, 400};
         QImage image = scene.render();
@@ -285,7 +285,7 @@ private slots:
         for (const QString& name : files) {
             CVariationTree tree;
             CGameRecord record(tree);
-            if (!record.readForDisplay(corpus.filePath(name).toStdString()).ok) continue;
+            if (!record.readForDisplay(corpus.filePath(name).toStdString()).ok()) continue;
             RenderScene scene;
             scene.size = {300, 300};
             scene.settings.coordinates = true;
@@ -344,10 +344,11 @@ private:
     static void addMarks(RenderScene& scene) {
         BoardPosition& pos = scene.position;
         int placed = 0;
+        // The stored numbers of the four marks, two labels and the two disc marks.
         const int kinds[] = {5, 6, 7, 8, 9, 9, 12, 13};
         for (int y = 2; y <= 18 && placed < 8; y += 2) {
             for (int x = 3; x <= 17 && placed < 8; x += 5) {
-                pos.place(x, y, -1, 500 + placed, kinds[placed], false);
+                pos.place(ElementRecord{x, y, -1, 500 + placed, kinds[placed]}, false);
                 ++placed;
             }
         }

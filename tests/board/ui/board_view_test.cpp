@@ -33,10 +33,10 @@ private slots:
         // One step forward: the next move is placed after a save of slot 1.
         position.saveSlot1();
         int x = 1, y = 1;
-        while (position.colourAt(x, y) != kColourEmpty || position.isIllegal(x, y, 151, 151, kColourBlack, false)) {
+        while (position.colourAt(x, y) != kColourEmpty || position.isIllegal(x, y, 151, 151, PointType::BlackMove, false)) {
             if (++x > 19) x = 1, ++y;
         }
-        position.place(x, y, 151, 151, kColourBlack, false);
+        position.place(x, y, 151, 151, PointType::BlackMove, false);
         view.positionRebuilt({x, y}, 151, {});
         QVERIFY2(view.lastRepaintedPointCount() >= 2 && view.lastRepaintedPointCount() <= 6,
                  qPrintable(QString::number(view.lastRepaintedPointCount())));

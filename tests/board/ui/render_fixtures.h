@@ -26,7 +26,7 @@ inline void placeRows(BoardPosition& pos, const std::vector<std::string>& rows) 
             const char c = rows[y - 1][x - 1];
             if (c != 'X' && c != 'O') continue;
             ++n;
-            pos.place(x, y, n, n, c == 'X' ? kColourBlack : kColourWhite, false);
+            pos.place(x, y, n, n, c == 'X' ? PointType::BlackMove : PointType::WhiteMove, false);
         }
     }
 }
@@ -40,7 +40,7 @@ inline Point playRandomGame(BoardPosition& pos, int moves, unsigned seed = 7) {
     int n = 0;
     for (int tries = 0; n < moves && tries < moves * 50; ++tries) {
         const int x = coordinate(random), y = coordinate(random);
-        const int type = (n + 1) % 2 == 1 ? kColourBlack : kColourWhite;
+        const PointType type = (n + 1) % 2 == 1 ? PointType::BlackMove : PointType::WhiteMove;
         if (pos.colourAt(x, y) != kColourEmpty) continue;
         if (pos.isIllegal(x, y, n + 1, n + 1, type, false)) continue;
         ++n;

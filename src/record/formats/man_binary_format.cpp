@@ -1,4 +1,4 @@
-// Binary format D, starting with 03 "man" 03 "Lee" 00 00: from offset 10
+// The binary format starting with 03 "man" 03 "Lee" 00 00: from offset 10
 // three length-prefixed texts (black player, white player, result), eight
 // bytes skipped, then byte pairs (x', y') with the point (x' + 1, y' + 1);
 // colours alternate from black over the stored moves.
@@ -19,7 +19,7 @@ std::string lengthPrefixed(std::string_view bytes, size_t& at) {
 
 }  // namespace
 
-void readBinaryD(std::string_view bytes, MoveList& list) {
+void readManBinary(std::string_view bytes, MoveList& list) {
     size_t at = 10;
     list.info.blackPlayer = lengthPrefixed(bytes, at);
     list.info.whitePlayer = lengthPrefixed(bytes, at);
@@ -29,7 +29,7 @@ void readBinaryD(std::string_view bytes, MoveList& list) {
     for (; at + 2 <= bytes.size() && !list.full(); at += 2) {
         int x = byteAt(bytes, at), y = byteAt(bytes, at + 1);
         if (x > 18 || y > 18) continue;
-        list.add(x + 1, y + 1, black ? kBlackMove : kWhiteMove);
+        list.add(x + 1, y + 1, black ? PointType::BlackMove : PointType::WhiteMove);
         black = !black;
     }
 }

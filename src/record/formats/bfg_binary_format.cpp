@@ -1,4 +1,4 @@
-// Binary format C, starting with "BF_G": from offset 160 three-byte records
+// The "BF_G" binary format: from offset 160 three-byte records
 // (e, c, d) with the point (e + 1, c + 1); d = 1 is black. Two valid records
 // of the same colour in a row are both black setup stones.
 #include "record/formats/byte_text.h"
@@ -6,7 +6,7 @@
 
 namespace vanto::formats {
 
-void readBinaryC(std::string_view bytes, MoveList& list) {
+void readBfgBinary(std::string_view bytes, MoveList& list) {
     if (bytes.size() < 161) return;
     int previousColour = -1;
     for (size_t at = 160; at + 3 <= bytes.size() && !list.full(); at += 3) {
@@ -15,10 +15,10 @@ void readBinaryC(std::string_view bytes, MoveList& list) {
         bool black = d == 1;
         int colour = black ? 1 : 0;
         if (colour == previousColour) {
-            list.at(list.count()).type = kAddBlack;
-            list.add(e + 1, c + 1, kAddBlack);
+            list.at(list.count()).type = typeValue(PointType::AddBlack);
+            list.add(e + 1, c + 1, PointType::AddBlack);
         } else {
-            list.add(e + 1, c + 1, black ? kBlackMove : kWhiteMove);
+            list.add(e + 1, c + 1, black ? PointType::BlackMove : PointType::WhiteMove);
         }
         previousColour = colour;
     }

@@ -1,4 +1,4 @@
-// Binary format E, starting with 00 00 00 01:
+// The binary format with a move count, starting with 00 00 00 01:
 //   5          length byte L, then L bytes: the result
 //   6 + L      two bytes skipped
 //   8 + L      record count n, 16-bit big-endian
@@ -25,7 +25,7 @@ std::string lengthPrefixed(std::string_view bytes, size_t at, size_t* end) {
 
 }  // namespace
 
-void readBinaryE(std::string_view bytes, MoveList& list) {
+void readCountedBinary(std::string_view bytes, MoveList& list) {
     size_t at = 5;
     std::string result = lengthPrefixed(bytes, at, &at);
     at += 2;
@@ -38,7 +38,7 @@ void readBinaryE(std::string_view bytes, MoveList& list) {
         int colour = byteAt(bytes, at + 2), a = byteAt(bytes, at + 3), b = byteAt(bytes, at + 4);
         if (a != 0 && !(a == 255 && b == 255)) break;
         if (x < 1 || x > 19 || y < 1 || y > 19) continue;
-        list.add(x, y, colour == 1 ? kBlackMove : kWhiteMove);
+        list.add(x, y, colour == 1 ? PointType::BlackMove : PointType::WhiteMove);
     }
     list.info.result = std::move(result);
     if (bytes.size() < 69) return;
