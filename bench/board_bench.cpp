@@ -43,7 +43,10 @@ void BM_PlaceGame(benchmark::State& state) {
     for (auto _ : state) {
         position.reset();
         int n = 0;
-        for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.type, false); }
+        for (const Move& m : game) {
+            ++n;
+            position.place(m.x, m.y, n, n, m.type, false);
+        }
         benchmark::DoNotOptimize(position.blackCaptures());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(game.size()));
@@ -57,7 +60,10 @@ void BM_IsIllegal(benchmark::State& state) {
     const std::vector<Move> game = syntheticGame(200);
     vanto::BoardPosition position;
     int n = 0;
-    for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.type, false); }
+    for (const Move& m : game) {
+        ++n;
+        position.place(m.x, m.y, n, n, m.type, false);
+    }
     int64_t tests = 0;
     for (auto _ : state) {
         for (int x = 1; x <= 19; ++x) {
@@ -74,7 +80,10 @@ void BM_CountScoreFull19(benchmark::State& state) {
     const std::vector<Move> game = syntheticGame(300);
     vanto::BoardPosition position;
     int n = 0;
-    for (const Move& m : game) { ++n; position.place(m.x, m.y, n, n, m.type, false); }
+    for (const Move& m : game) {
+        ++n;
+        position.place(m.x, m.y, n, n, m.type, false);
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(position.countScore(6.5, true));
     }

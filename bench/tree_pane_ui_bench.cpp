@@ -38,10 +38,12 @@ void fillTree(CVariationTree& tree, int moves, int every, int variationMoves) {
     tree.addRoot();
     const ItemHandle game = tree.addGame("Game Record");
     for (int i = 0; i < moves; ++i) {
-        const ItemHandle move = tree.addPoint(i % 19 + 1, (i / 19) % 19 + 1, i % 2 ? PointType::WhiteMove : PointType::BlackMove, game);
+        const ItemHandle move = tree.addPoint(i % 19 + 1, (i / 19) % 19 + 1,
+                                              i % 2 ? PointType::WhiteMove : PointType::BlackMove, game);
         if (every > 0 && i % every == every - 1) {
             const ItemHandle variation = tree.addVariation(game, move);
-            for (int j = 0; j < variationMoves; ++j) tree.addPoint(j % 19 + 1, 3, j % 2 ? PointType::BlackMove : PointType::WhiteMove, variation);
+            for (int j = 0; j < variationMoves; ++j)
+                tree.addPoint(j % 19 + 1, 3, j % 2 ? PointType::BlackMove : PointType::WhiteMove, variation);
         }
     }
     tree.select(tree.root());

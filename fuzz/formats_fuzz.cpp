@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vanto::CGameRecord record(tree);
         // A scan succeeds only for a record format, the one it detected.
         const vanto::Result<vanto::ReadInfo> scanned = record.indexScan(bytes, "fuzz");
-        if (scanned && (scanned->format != record.formatCode() ||
-                        scanned->format == vanto::FormatCode::Unrecognised ||
-                        scanned->format == vanto::FormatCode::IndexFile)) {
+        if (scanned &&
+            (scanned->format != record.formatCode() || scanned->format == vanto::FormatCode::Unrecognised ||
+             scanned->format == vanto::FormatCode::IndexFile)) {
             __builtin_trap();
         }
     }

@@ -285,7 +285,8 @@ void BoardEditor::tenuki() {
     const int colour = position_.colourToPlay();
     if (position_.currentMoveNumber() > 0 && sel != kNoItem && tree_.parent(sel) != kNoItem &&
         tree_.parent(sel) != tree_.root()) {
-        const ItemHandle pass = tree_.addPoint(kPass, kPass, moveOfColour(colour), tree_.parent(sel), kInsertLast);
+        const ItemHandle pass =
+            tree_.addPoint(kPass, kPass, moveOfColour(colour), tree_.parent(sel), kInsertLast);
         EditorChanges changes{kChangedTreeShape, {pass}};
         markModified(changes);
         lastPlaced_ = tree_.decode(pass);

@@ -230,7 +230,7 @@ private:
     // A user navigation: leaves counting, ends the variation being built.
     void navigate(ItemHandle item);
     void notify(const EditorChanges& changes);
-    void notify(uint32_t what) { notify(EditorChanges{what, {}, kNoItem}); }
+    void notify(uint32_t what) { notify(EditorChanges(what)); }
     void markModified(EditorChanges& changes);
     RebuildOptions rebuildOptions() const;
     WalkOptions walkOptions() const;

@@ -17,7 +17,8 @@ bool isMoveValue(int type) {
     return type == typeValue(PointType::WhiteMove) || type == typeValue(PointType::BlackMove);
 }
 bool isStoneType(int type) {
-    return isMoveValue(type) || type == typeValue(PointType::AddBlack) || type == typeValue(PointType::AddWhite);
+    return isMoveValue(type) || type == typeValue(PointType::AddBlack) ||
+           type == typeValue(PointType::AddWhite);
 }
 
 // The colour a stone-changing item leaves on its point (AE leaves it empty);

@@ -27,7 +27,9 @@ inline constexpr int kNoMark = 2;
 
 // Moves and colours share their numbers (0 white, 1 black); these two say
 // where code turns one into the other.
-constexpr int colourOfMove(PointType move) { return move == PointType::BlackMove ? kColourBlack : kColourWhite; }
+constexpr int colourOfMove(PointType move) {
+    return move == PointType::BlackMove ? kColourBlack : kColourWhite;
+}
 constexpr PointType moveOfColour(int colour) {
     return colour == kColourBlack ? PointType::BlackMove : PointType::WhiteMove;
 }

@@ -3,6 +3,7 @@
 // only what it must. Plain callbacks: the core has no signals.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "record/variation_tree.h"
@@ -22,6 +23,11 @@ enum EditorChange : uint32_t {
 
 // One report of the editor.
 struct EditorChanges {
+    EditorChanges() = default;
+    EditorChanges(uint32_t bits,
+                  std::vector<ItemHandle> addedItems = {})  // NOLINT(google-explicit-constructor)
+        : what(bits), added(std::move(addedItems)) {}
+
     uint32_t what = 0;  // EditorChange bits
     // With kChangedTreeShape: the items added, each after its parent, when
     // adding is all that happened. Empty means the tree changed in a way a

@@ -7,7 +7,9 @@ namespace {
 bool hasPoint(const ElementRecord& r) { return r.x != 0; }
 int opposite(int colour) { return colour == kColourBlack ? kColourWhite : kColourBlack; }
 // The colour of a move record.
-int moveColour(const ElementRecord& move) { return colourOfMove(move.pointType().value_or(PointType::WhiteMove)); }
+int moveColour(const ElementRecord& move) {
+    return colourOfMove(move.pointType().value_or(PointType::WhiteMove));
+}
 // AE on a stone that a move put there takes its number back; setup stones
 // (number -1), empty points and points off the board do not.
 bool erasesMoveStone(const BoardPosition& position, const ElementRecord& r) {

@@ -44,8 +44,9 @@ void writeMarks(JsonWriter& json, const CVariationTree& tree, const BoardPositio
         for (int x = 1; x <= position.size(); ++x) {
             const int mark = position.markAt(x, y);
             if (mark == kNoMark) continue;
-            const std::string label =
-                mark == typeValue(PointType::Label) ? tree.labelOf(static_cast<uint32_t>(position.itemIdAt(x, y))) : std::string();
+            const std::string label = mark == typeValue(PointType::Label)
+                                          ? tree.labelOf(static_cast<uint32_t>(position.itemIdAt(x, y)))
+                                          : std::string();
             json.beginObject().field("x", x).field("y", y).field("type", markName(mark));
             json.field("label", label).endObject();
         }

@@ -28,7 +28,9 @@ void writeItemFields(JsonWriter& json, const CVariationTree& tree, ItemHandle it
     const bool hasId = kind == ItemKind::Game || kind == ItemKind::Point;
     json.field("id", hasId ? static_cast<long long>(tree.idOf(item)) : 0LL).field("x", e.x).field("y", e.y).field("type", e.type);
     json.field("comment", hasId || kind == ItemKind::Root ? tree.commentOf(hasId ? tree.idOf(item) : 0) : "");
-    json.field("label", kind == ItemKind::Point && e.pointType() == PointType::Label ? tree.labelOf(tree.idOf(item)) : "");
+    json.field("label", kind == ItemKind::Point && e.pointType() == PointType::Label
+                            ? tree.labelOf(tree.idOf(item))
+                            : "");
 }
 
 // Depth-first without recursion: records nest more than a thousand deep.

@@ -107,7 +107,8 @@ int loadPositionFor(const CliCommand& command, const std::string& file, const Ta
         printError(loaded.reason());
         return kBadInput;
     }
-    if (const Status checked = checkTargetChoice(choice); !checked) return usageError(command, checked.reason());
+    if (const Status checked = checkTargetChoice(choice); !checked)
+        return usageError(command, checked.reason());
     const Result<ItemHandle> chosen = chooseTarget(tree, choice);
     if (!chosen) {
         printError(chosen.reason());

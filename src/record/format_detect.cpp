@@ -52,7 +52,8 @@ constexpr std::array kRules = {
     Rule{FormatCode::ManBinary,
          [](std::string_view b) { return longAndStarts(b, "\x03man\x03Lee\x00\x00"sv); }},
     Rule{FormatCode::KoreanKeys, [](std::string_view b) { return longAndStarts(b, "[MAIN]"); }},
-    Rule{FormatCode::CountedBinary, [](std::string_view b) { return longAndStarts(b, "\x00\x00\x00\x01"sv); }},
+    Rule{FormatCode::CountedBinary,
+         [](std::string_view b) { return longAndStarts(b, "\x00\x00\x00\x01"sv); }},
     Rule{FormatCode::HeaderText, [](std::string_view b) { return longAndStarts(b, "[Heade"); }},
     Rule{FormatCode::HsText, [](std::string_view b) { return longAndStarts(b, "\\HS"); }},
     Rule{FormatCode::EventText, [](std::string_view b) { return longAndStarts(b, "EVENT"); }},
@@ -115,8 +116,10 @@ std::string_view formatName(FormatCode code) {
 
 bool isFlatFormat(FormatCode code) {
     switch (code) {
-        case FormatCode::Vlo: case FormatCode::Sgf: case FormatCode::IndexFile: case FormatCode::Unrecognised:
-            return false;
+        case FormatCode::Vlo:
+        case FormatCode::Sgf:
+        case FormatCode::IndexFile:
+        case FormatCode::Unrecognised: return false;
         default:
             return formatName(code) != "unrecognised";
     }

@@ -8,22 +8,22 @@ namespace vanto {
 
 // The numbers of the format codes are fixed: vanto-cli prints them.
 enum class FormatCode : int {
-    Vlo = 1,              // the program's own format, "vloSgf"
-    HsText = 2,           // \HS text
-    Go2Binary = 3,        // "go2": players at 40 and 72, handicap at 116, three-byte moves from 141
-    EventText = 4,        // EVENT text
-    Gl = 5,               // GL binary
-    Header14Binary = 6,   // 14 00 00: handicap at 4, three-byte moves from 20
-    BfgBinary = 7,        // "BF_G": three-byte moves from 160
-    Ngf = 8,              // NGF text
-    IndexFile = 9,        // the library's index file, not a record
-    Sgf = 10,             // SGF
-    KoreanKeys = 12,      // "[MAIN]" text with EUC-KR keys
-    CountedBinary = 13,   // 00 00 00 01: result, big-endian move count, five-byte moves
-    HeaderText = 14,      // "[Header]" text
-    ManBinary = 15,       // 03 "man" 03 "Lee": length-prefixed players and result, byte pairs
+    Vlo = 1,             // the program's own format, "vloSgf"
+    HsText = 2,          // \HS text
+    Go2Binary = 3,       // "go2": players at 40 and 72, handicap at 116, three-byte moves from 141
+    EventText = 4,       // EVENT text
+    Gl = 5,              // GL binary
+    Header14Binary = 6,  // 14 00 00: handicap at 4, three-byte moves from 20
+    BfgBinary = 7,       // "BF_G": three-byte moves from 160
+    Ngf = 8,             // NGF text
+    IndexFile = 9,       // the library's index file, not a record
+    Sgf = 10,            // SGF
+    KoreanKeys = 12,     // "[MAIN]" text with EUC-KR keys
+    CountedBinary = 13,  // 00 00 00 01: result, big-endian move count, five-byte moves
+    HeaderText = 14,     // "[Header]" text
+    ManBinary = 15,      // 03 "man" 03 "Lee": length-prefixed players and result, byte pairs
     Unrecognised = 21,
-    TextDiagram = 23,     // GBK box-drawing diagram
+    TextDiagram = 23,  // GBK box-drawing diagram
 };
 
 // The stored number of a format code.

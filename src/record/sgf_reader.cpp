@@ -41,8 +41,12 @@ struct ListType {
 };
 
 constexpr std::array<ListType, 7> kPointLists{{
-    {"AB", PointType::AddBlack},     {"AW", PointType::AddWhite},   {"AE", PointType::Erase},
-    {"MA", PointType::MarkX},        {"TR", PointType::MarkTriangle}, {"SQ", PointType::MarkSquare},
+    {"AB", PointType::AddBlack},
+    {"AW", PointType::AddWhite},
+    {"AE", PointType::Erase},
+    {"MA", PointType::MarkX},
+    {"TR", PointType::MarkTriangle},
+    {"SQ", PointType::MarkSquare},
     {"CR", PointType::MarkCircle},
 }};
 

@@ -408,8 +408,8 @@ std::string sgfFlatBody(std::span<const ElementRecord> entries, const IdTextMap&
     for (const ElementRecord& e : entries) {
         const bool pass = e.x == kPass && e.y == kPass;
         const std::optional<PointType> type = e.pointType();
-        const bool written = (e.isMove() && pass) ||
-                             (type && type != PointType::Label && onBoard(e.x, e.y, boardSize));
+        const bool written =
+            (e.isMove() && pass) || (type && type != PointType::Label && onBoard(e.x, e.y, boardSize));
         if (written && e.isMove()) {
             out += ';';
             out += kTypeIds[static_cast<size_t>(e.type)];

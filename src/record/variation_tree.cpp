@@ -180,8 +180,7 @@ ItemHandle CVariationTree::addDiagramMark(std::string_view text, uint32_t moveNu
     return insertItem(text, kIconDiagramMark, moveNumber, parent, insertAfter);
 }
 
-ItemHandle CVariationTree::addPoint(int x, int y, PointType type, ItemHandle parent,
-                                    ItemHandle insertAfter) {
+ItemHandle CVariationTree::addPoint(int x, int y, PointType type, ItemHandle parent, ItemHandle insertAfter) {
     const uint32_t id = nextSerial();
     Node fresh;
     fresh.setIcon(pointIcon(type));

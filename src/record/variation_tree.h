@@ -62,7 +62,9 @@ constexpr std::optional<PointType> pointTypeOf(int value) {
     return static_cast<PointType>(value);
 }
 
-constexpr bool isMoveType(PointType type) { return type == PointType::WhiteMove || type == PointType::BlackMove; }
+constexpr bool isMoveType(PointType type) {
+    return type == PointType::WhiteMove || type == PointType::BlackMove;
+}
 
 enum ItemIcon : int {
     kIconBlack = 0, kIconBlackSelected = 1, kIconWhite = 2, kIconWhiteSelected = 3,
@@ -76,8 +78,10 @@ enum class ItemKind { Root, Game, Variation, DiagramMark, Point };
 // setup stones light up; every other icon stays).
 inline int pointIcon(PointType type) {
     switch (type) {
-        case PointType::WhiteMove: case PointType::AddWhite: return kIconWhite;
-        case PointType::BlackMove: case PointType::AddBlack: return kIconBlack;
+        case PointType::WhiteMove:
+        case PointType::AddWhite: return kIconWhite;
+        case PointType::BlackMove:
+        case PointType::AddBlack: return kIconBlack;
         case PointType::Erase: return kIconErase;
         case PointType::Label: return kIconLabel;
         default: return kIconMark;
@@ -105,7 +109,9 @@ struct ElementRecord {
     // The point type of `type`; nullopt when it names none (a diagram
     // mark's number, a peer's bad data).
     std::optional<PointType> pointType() const { return pointTypeOf(type); }
-    bool isMove() const { return type == typeValue(PointType::WhiteMove) || type == typeValue(PointType::BlackMove); }
+    bool isMove() const {
+        return type == typeValue(PointType::WhiteMove) || type == typeValue(PointType::BlackMove);
+    }
 };
 
 class CVariationTree {

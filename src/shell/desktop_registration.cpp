@@ -33,9 +33,9 @@ void refreshDesktopCaches() {
 }
 
 Status registerDesktopIntegration() {
-    Status installed = installDesktopIntegration(
-        app_ui::xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
-        app_ui::resourcePath("vanto.svg").toStdString());
+    Status installed = installDesktopIntegration(app_ui::xdgDataHome().toStdString(),
+                                                 QCoreApplication::applicationFilePath().toStdString(),
+                                                 app_ui::resourcePath("vanto.svg").toStdString());
     if (!installed) return installed;
     refreshDesktopCaches();
     return {};

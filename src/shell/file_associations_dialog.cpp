@@ -81,9 +81,9 @@ std::vector<std::string> FileAssociationsDialog::chosen() const {
 }
 
 Status applyFileAssociations(const std::vector<std::string>& extensions) {
-    Status installed = installDesktopIntegration(
-        app_ui::xdgDataHome().toStdString(), QCoreApplication::applicationFilePath().toStdString(),
-        app_ui::resourcePath("vanto.svg").toStdString(), extensions);
+    Status installed = installDesktopIntegration(app_ui::xdgDataHome().toStdString(),
+                                                 QCoreApplication::applicationFilePath().toStdString(),
+                                                 app_ui::resourcePath("vanto.svg").toStdString(), extensions);
     if (!installed) return installed;
     refreshDesktopCaches();
     return {};

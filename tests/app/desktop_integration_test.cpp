@@ -39,7 +39,8 @@ std::vector<std::string> namesIn(const std::filesystem::path& dir) {
 
 TEST(DesktopIntegration, InstallsAndRemovesBothFiles) {
     const auto home = test::scratchDir("desktop_integration");
-    ASSERT_TRUE(succeeded(installDesktopIntegration(home, "/opt/vanto/Vanto", "/opt/vanto/resources/vanto.svg")));
+    ASSERT_TRUE(
+        succeeded(installDesktopIntegration(home, "/opt/vanto/Vanto", "/opt/vanto/resources/vanto.svg")));
     const auto paths = desktopPaths(home);
     const std::string entry = test::readFile(paths.desktopFile);
     // Each file holds its whole text and nothing was left beside it.
@@ -115,7 +116,8 @@ TEST(DesktopIntegration, FolderThatCannotBeMadeIsAFailureWithAReason) {
     std::ofstream(other / "mime", std::ios::binary) << "mine";
     const Status mimeBlocked = installDesktopIntegration(other, "/opt/Vanto", "");
     EXPECT_FALSE(mimeBlocked);
-    EXPECT_NE(mimeBlocked.reason().find((other / "mime").string()), std::string::npos) << mimeBlocked.reason();
+    EXPECT_NE(mimeBlocked.reason().find((other / "mime").string()), std::string::npos)
+        << mimeBlocked.reason();
     EXPECT_EQ(test::readFile(desktopPaths(other).desktopFile), desktopEntryText("/opt/Vanto", ""));
 }
 

@@ -38,28 +38,62 @@ TEST_P(CaptureTest, PlaceRemovesGroupsWithoutLiberties) {
     EXPECT_EQ(position.itemIdAt(c.x, c.y), 99);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CaptureTest,
-    ::testing::Values(
-        CaptureCase{"NoCaptureWhileALibertyRemains",
-                    {".....", ".OO..", "X..X.", ".....", "....."}, 2, 3, kB,
-                    {".....", ".OO..", "XX.X.", ".....", "....."}, false, 0, 0},
-        CaptureCase{"WhiteGroupOfThree",
-                    {".XXX.", "XOOOX", ".XX..", ".....", "....."}, 4, 3, kB,
-                    {".XXX.", "X...X", ".XXX.", ".....", "....."}, true, 3, 0},
-        CaptureCase{"TwoGroupsCapturedByOneMove",
-                    {"OX.XO", "OXOXO", ".O.O.", ".....", "....."}, 3, 1, kW,
-                    {"O.O.O", "O.O.O", ".O.O.", ".....", "....."}, true, 0, 4},
-        CaptureCase{"CornerStone",
-                    {"O....", "X....", ".....", ".....", "....."}, 2, 1, kB,
-                    {".X...", "X....", ".....", ".....", "....."}, true, 1, 0},
-        CaptureCase{"SetupStoneCaptures",
-                    {"O....", "X....", ".....", ".....", "....."}, 2, 1, PointType::AddBlack,
-                    {".X...", "X....", ".....", ".....", "....."}, true, 1, 0},
-        CaptureCase{"CaptureBeforeSuicide",
-                    {".XO..", "XO...", "O....", ".....", "....."}, 1, 1, kW,
-                    {"O.O..", ".O...", "O....", ".....", "....."}, true, 0, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, CaptureTest,
+                         ::testing::Values(CaptureCase{"NoCaptureWhileALibertyRemains",
+                                                       {".....", ".OO..", "X..X.", ".....", "....."},
+                                                       2,
+                                                       3,
+                                                       kB,
+                                                       {".....", ".OO..", "XX.X.", ".....", "....."},
+                                                       false,
+                                                       0,
+                                                       0},
+                                           CaptureCase{"WhiteGroupOfThree",
+                                                       {".XXX.", "XOOOX", ".XX..", ".....", "....."},
+                                                       4,
+                                                       3,
+                                                       kB,
+                                                       {".XXX.", "X...X", ".XXX.", ".....", "....."},
+                                                       true,
+                                                       3,
+                                                       0},
+                                           CaptureCase{"TwoGroupsCapturedByOneMove",
+                                                       {"OX.XO", "OXOXO", ".O.O.", ".....", "....."},
+                                                       3,
+                                                       1,
+                                                       kW,
+                                                       {"O.O.O", "O.O.O", ".O.O.", ".....", "....."},
+                                                       true,
+                                                       0,
+                                                       4},
+                                           CaptureCase{"CornerStone",
+                                                       {"O....", "X....", ".....", ".....", "....."},
+                                                       2,
+                                                       1,
+                                                       kB,
+                                                       {".X...", "X....", ".....", ".....", "....."},
+                                                       true,
+                                                       1,
+                                                       0},
+                                           CaptureCase{"SetupStoneCaptures",
+                                                       {"O....", "X....", ".....", ".....", "....."},
+                                                       2,
+                                                       1,
+                                                       PointType::AddBlack,
+                                                       {".X...", "X....", ".....", ".....", "....."},
+                                                       true,
+                                                       1,
+                                                       0},
+                                           CaptureCase{"CaptureBeforeSuicide",
+                                                       {".XO..", "XO...", "O....", ".....", "....."},
+                                                       1,
+                                                       1,
+                                                       kW,
+                                                       {"O.O..", ".O...", "O....", ".....", "....."},
+                                                       true,
+                                                       0,
+                                                       2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardPositionTest, CapturedStonesLoseTheirNumbers) {
     BoardPosition position;
@@ -142,8 +176,9 @@ TEST(KoTest, AnyLaterPlacementClearsTheKo) {
         int x, y;
         PointType type;
     };
-    for (const Between& b : {Between{"move elsewhere", 5, 5, kW}, Between{"triangle mark", 5, 5, PointType::MarkTriangle},
-                             Between{"pass", 50, 50, kW}, Between{"item without point", 0, 0, PointType::Erase}}) {
+    for (const Between& b :
+         {Between{"move elsewhere", 5, 5, kW}, Between{"triangle mark", 5, 5, PointType::MarkTriangle},
+          Between{"pass", 50, 50, kW}, Between{"item without point", 0, 0, PointType::Erase}}) {
         SCOPED_TRACE(b.name);
         BoardPosition position;
         drawBoard(position, kKo);

@@ -74,7 +74,8 @@ TEST(PositionBuilderTest, ReplaysCapturesAndCountsThem) {
     EXPECT_EQ(r.position.blackCaptures(), 1);
     EXPECT_EQ(r.position.numberAt(2, 1), 3);
     EXPECT_EQ(r.position.numberAt(1, 1), 0);
-    EXPECT_EQ(r.state.lastMove, (ElementRecord{5, 5, 4, r.state.path.back().id, typeValue(PointType::WhiteMove)}));
+    EXPECT_EQ(r.state.lastMove,
+              (ElementRecord{5, 5, 4, r.state.path.back().id, typeValue(PointType::WhiteMove)}));
 }
 
 TEST(PositionBuilderTest, DisplayDeadStoneKeepsCapturedStones) {

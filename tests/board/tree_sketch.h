@@ -73,8 +73,8 @@ private:
             return tree.addDiagramMark("Turn to next diagram", static_cast<uint32_t>(std::stoi(where)), parent);
         }
         static const std::map<std::string, PointType> kTypes = {
-            {"W", PointType::WhiteMove},   {"B", PointType::BlackMove},       {"AE", PointType::Erase},
-            {"AB", PointType::AddBlack},   {"AW", PointType::AddWhite},       {"MA", PointType::MarkX},
+            {"W", PointType::WhiteMove},     {"B", PointType::BlackMove},   {"AE", PointType::Erase},
+            {"AB", PointType::AddBlack},     {"AW", PointType::AddWhite},   {"MA", PointType::MarkX},
             {"TR", PointType::MarkTriangle}, {"SQ", PointType::MarkSquare}, {"CR", PointType::MarkCircle},
             {"LB", PointType::Label}};
         const PointType type = kTypes.at(id);

@@ -19,9 +19,9 @@ namespace {
 
 // Every format whose reader fills the flat move list.
 constexpr FormatCode kFlatFormats[] = {
-    FormatCode::HsText,        FormatCode::Go2Binary,  FormatCode::EventText,     FormatCode::Gl,
-    FormatCode::Header14Binary, FormatCode::BfgBinary, FormatCode::Ngf,           FormatCode::KoreanKeys,
-    FormatCode::CountedBinary, FormatCode::HeaderText, FormatCode::ManBinary,     FormatCode::TextDiagram};
+    FormatCode::HsText,         FormatCode::Go2Binary,  FormatCode::EventText, FormatCode::Gl,
+    FormatCode::Header14Binary, FormatCode::BfgBinary,  FormatCode::Ngf,       FormatCode::KoreanKeys,
+    FormatCode::CountedBinary,  FormatCode::HeaderText, FormatCode::ManBinary, FormatCode::TextDiagram};
 
 TEST(FormatsCorpus, EveryReaderSurvivesEveryFile) {
     if (const std::string why = test::missingCorpus(); !why.empty()) GTEST_SKIP() << why;

@@ -67,9 +67,10 @@ TEST(GameRecordFormats, UnknownAndIndexFilesLeaveTheTree) {
         std::string bytes;
         FormatCode detected;
     };
-    for (const Case& c : {Case{"just some text that is no record", FormatCode::Unrecognised},
-                          Case{std::string(kIndexFileSignature) + std::string(120, 'x'), FormatCode::IndexFile},
-                          Case{"(;", FormatCode::Unrecognised}}) {
+    for (const Case& c :
+         {Case{"just some text that is no record", FormatCode::Unrecognised},
+          Case{std::string(kIndexFileSignature) + std::string(120, 'x'), FormatCode::IndexFile},
+          Case{"(;", FormatCode::Unrecognised}}) {
         CVariationTree tree;
         fillPrevious(tree);
         std::string before = dumpTree(tree);

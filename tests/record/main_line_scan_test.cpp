@@ -20,9 +20,9 @@ TEST(MainLineScan, MovesAndSetupInTextOrder) {
     // Variations are not told apart; a pass and an off-board point are not stored.
     auto got = scan("(;SZ[19]AB[dd]\r\n[pp]AW[dp];B[qd](;W[c c])(;W[];B[tt];W[ss]))");
     std::vector<ElementRecord> want = {
-        {4, 4, 0, 0, typeValue(PointType::AddBlack)},   {16, 16, 0, 0, typeValue(PointType::AddBlack)},
-        {4, 16, 0, 0, typeValue(PointType::AddWhite)},  {17, 4, 0, 0, typeValue(PointType::BlackMove)},
-        {3, 3, 0, 0, typeValue(PointType::WhiteMove)},  {19, 19, 0, 0, typeValue(PointType::WhiteMove)},
+        {4, 4, 0, 0, typeValue(PointType::AddBlack)},  {16, 16, 0, 0, typeValue(PointType::AddBlack)},
+        {4, 16, 0, 0, typeValue(PointType::AddWhite)}, {17, 4, 0, 0, typeValue(PointType::BlackMove)},
+        {3, 3, 0, 0, typeValue(PointType::WhiteMove)}, {19, 19, 0, 0, typeValue(PointType::WhiteMove)},
     };
     EXPECT_EQ(got, want);
 }

@@ -40,7 +40,8 @@ void buildRecord(CVariationTree& tree, int moves) {
     tree.addPoint(16, 4, PointType::AddBlack, game);
     tree.addPoint(4, 16, PointType::AddBlack, game);
     for (int i = 0; i < moves; ++i) {
-        tree.addPoint(1 + i % 19, 1 + (i / 19) % 19, i % 2 ? PointType::BlackMove : PointType::WhiteMove, game);
+        tree.addPoint(1 + i % 19, 1 + (i / 19) % 19, i % 2 ? PointType::BlackMove : PointType::WhiteMove,
+                      game);
         if (i == 0) tree.addPoint(10, 10, PointType::BlackMove, tree.addVariation(game));
     }
 }

@@ -38,13 +38,19 @@ TEST(SgfCorpus, EveryFileReads) {
 }
 
 TEST(SgfCorpus, FilesReadAsTheyMean) {
-    struct Expect { const char* file; int size; PointType type; bool passOnly; size_t count; };
+    struct Expect {
+        const char* file;
+        int size;
+        PointType type;
+        bool passOnly;
+        size_t count;
+    };
     const Expect cases[] = {
-        {"problem-compressed-9x9.sgf", 9, PointType::AddBlack, false, 10},   // aa:cc and ii
+        {"problem-compressed-9x9.sgf", 9, PointType::AddBlack, false, 10},  // aa:cc and ii
         {"problem-compressed-9x9.sgf", 9, PointType::AddWhite, false, 6},
-        {"passes-19x19.sgf", 19, PointType::WhiteMove, true, 4},              // tt is a pass
+        {"passes-19x19.sgf", 19, PointType::WhiteMove, true, 4},  // tt is a pass
         {"passes-19x19.sgf", 19, PointType::BlackMove, true, 4},
-        {"passes-25x25.sgf", 25, PointType::BlackMove, true, 1},              // tt is a point
+        {"passes-25x25.sgf", 25, PointType::BlackMove, true, 1},  // tt is a point
         {"setup-midgame-9x9.sgf", 9, PointType::Erase, false, 2},
         {"ff3-longnames-9x9.sgf", 9, PointType::BlackMove, false, 2},
     };

@@ -28,7 +28,8 @@ Read readFile(const std::string& text) {
     CGameRecord record(tree);
     const Result<ReadInfo> r = record.readBuffer(text, "test.sgf");
     EXPECT_TRUE(r.ok()) << r.reason();
-    return {dumpTree(tree), tree.gameInfo(), r.valueOr({}).items, tree.keepBranchLayout, tree.recountVariations};
+    return {dumpTree(tree), tree.gameInfo(), r.valueOr({}).items, tree.keepBranchLayout,
+            tree.recountVariations};
 }
 
 struct Case {
@@ -309,10 +310,17 @@ TEST(GameRecord, FailuresLeaveTheTreeUntouched) {
 }
 
 TEST(FormatDetect, Codes) {
-    struct DetectCase { std::string bytes; FormatCode code; };
+    struct DetectCase {
+        std::string bytes;
+        FormatCode code;
+    };
     const DetectCase cases[] = {
-        {"", FormatCode::Unrecognised},     {"(;", FormatCode::Unrecognised},   {"(;B", FormatCode::Sgf},
-        {"xx SZ[19]", FormatCode::Sgf},     {"EV[x]", FormatCode::Sgf},         {";W[aa]", FormatCode::Sgf},
+        {"", FormatCode::Unrecognised},
+        {"(;", FormatCode::Unrecognised},
+        {"(;B", FormatCode::Sgf},
+        {"xx SZ[19]", FormatCode::Sgf},
+        {"EV[x]", FormatCode::Sgf},
+        {";W[aa]", FormatCode::Sgf},
         {"plain text here", FormatCode::Unrecognised},
         {std::string(250, ' ') + "(;B[aa])", FormatCode::Unrecognised},
         {std::string(190, ' ') + "(;B[aa])", FormatCode::Sgf},

@@ -220,12 +220,9 @@ TEST(SgfWriter, FlatText) {
     IdTextMap comments;
     comments.add(7, "note]");
     const std::vector<ElementRecord> entries = {
-        {3, 3, 0, 5, typeValue(PointType::AddBlack)},
-        {4, 4, 0, 6, typeValue(PointType::AddBlack)},
-        {5, 5, 0, 7, typeValue(PointType::BlackMove)},
-        {50, 50, 0, 8, typeValue(PointType::WhiteMove)},
-        {10, 10, 0, 9, typeValue(PointType::BlackMove)},
-        {1, 1, 0, 10, typeValue(PointType::MarkTriangle)},
+        {3, 3, 0, 5, typeValue(PointType::AddBlack)},    {4, 4, 0, 6, typeValue(PointType::AddBlack)},
+        {5, 5, 0, 7, typeValue(PointType::BlackMove)},   {50, 50, 0, 8, typeValue(PointType::WhiteMove)},
+        {10, 10, 0, 9, typeValue(PointType::BlackMove)}, {1, 1, 0, 10, typeValue(PointType::MarkTriangle)},
     };
     EXPECT_EQ(sgfFlatText(info, entries, comments), "(;SZ[9]FF[4];AB[cc][dd];B[ee]C[note\\]];W[];TR[aa])");
     EXPECT_EQ(formats::vloFlatText(info, entries, comments).substr(0, 8), "vloSgf\r\n");

@@ -328,7 +328,8 @@ TEST(CVariationTree, PointTextsFollowTheBoardSize) {
     const ItemHandle game = tree.addGame("Game Record");
     for (const auto& c : cases) {
         tree.gameInfo().boardSize = c.size;
-        EXPECT_EQ(tree.text(tree.addPoint(c.x, c.y, PointType::BlackMove, game)), c.text) << c.size << " " << c.x;
+        EXPECT_EQ(tree.text(tree.addPoint(c.x, c.y, PointType::BlackMove, game)), c.text)
+            << c.size << " " << c.x;
     }
 }
 
@@ -348,12 +349,13 @@ TEST(VariationTree, IdsBeyondFourMillionKeepTheirOwnData) {
     const ItemHandle game = tree.addGame("Game Record");
     const ItemHandle early = tree.addPoint(1, 1, PointType::BlackMove, game);
     tree.comments().add(tree.idOf(early), "early");
-    while (tree.serialCounter() < 4'294'967u + 10) tree.deleteItem(tree.addPoint(2, 2, PointType::WhiteMove, game));
+    while (tree.serialCounter() < 4'294'967u + 10)
+        tree.deleteItem(tree.addPoint(2, 2, PointType::WhiteMove, game));
     const ItemHandle late = tree.addPoint(3, 3, PointType::AddWhite, game);
     EXPECT_EQ(tree.idOf(late), tree.serialCounter());
     EXPECT_EQ(tree.typeOf(late), PointType::AddWhite);
-    EXPECT_EQ(tree.decode(late),
-              (ElementRecord{3, 3, 0, static_cast<int32_t>(tree.serialCounter()), typeValue(PointType::AddWhite)}));
+    EXPECT_EQ(tree.decode(late), (ElementRecord{3, 3, 0, static_cast<int32_t>(tree.serialCounter()),
+                                                typeValue(PointType::AddWhite)}));
     EXPECT_EQ(tree.commentOf(tree.idOf(late)), "");
     EXPECT_EQ(tree.commentOf(tree.idOf(early)), "early");
 }

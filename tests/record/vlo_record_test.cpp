@@ -149,10 +149,9 @@ TEST(VloRecord, FlatWriterOfDiagramEditingWritesAReadableFile) {
     info.blackPlayer = "Lee";
     IdTextMap comments;
     comments.add(7, "note ] \x01");
-    const std::vector<ElementRecord> entries = {
-        {3, 3, 0, 5, typeValue(PointType::AddBlack)},
-        {5, 5, 0, 7, typeValue(PointType::BlackMove)},
-        {6, 6, 0, 8, typeValue(PointType::WhiteMove)}};
+    const std::vector<ElementRecord> entries = {{3, 3, 0, 5, typeValue(PointType::AddBlack)},
+                                                {5, 5, 0, 7, typeValue(PointType::BlackMove)},
+                                                {6, 6, 0, 8, typeValue(PointType::WhiteMove)}};
     std::string file = vloFlatText(info, entries, comments);
     ReadBack back = readBack(file);
     ASSERT_TRUE(back.outcome.ok());

@@ -13,11 +13,11 @@ struct TypeName {
     const char* name;
     PointType type;
 };
-constexpr TypeName kTypes[] = {
-    {"W", PointType::WhiteMove},     {"B", PointType::BlackMove},   {"AE", PointType::Erase},
-    {"AB", PointType::AddBlack},     {"AW", PointType::AddWhite},   {"MA", PointType::MarkX},
-    {"TR", PointType::MarkTriangle}, {"SQ", PointType::MarkSquare}, {"CR", PointType::MarkCircle},
-    {"LB", PointType::Label}};
+constexpr TypeName kTypes[] = {{"W", PointType::WhiteMove},     {"B", PointType::BlackMove},
+                               {"AE", PointType::Erase},        {"AB", PointType::AddBlack},
+                               {"AW", PointType::AddWhite},     {"MA", PointType::MarkX},
+                               {"TR", PointType::MarkTriangle}, {"SQ", PointType::MarkSquare},
+                               {"CR", PointType::MarkCircle},   {"LB", PointType::Label}};
 
 std::optional<PointType> typeOf(std::string_view name) {
     for (const TypeName& t : kTypes) {
@@ -79,7 +79,8 @@ ItemNames buildTree(CVariationTree& tree, std::string_view script, int boardSize
             const int x = pass ? kPass : where[0] - 'a' + 1;
             const int y = pass ? kPass : where[1] - 'a' + 1;
             last = tree.addPoint(x, y, type, parents.back());
-            if (type == PointType::Label && tok.size() > colon + 4) tree.setLabel(tree.idOf(last), tok.substr(colon + 4));
+            if (type == PointType::Label && tok.size() > colon + 4)
+                tree.setLabel(tree.idOf(last), tok.substr(colon + 4));
         }
         if (!name.empty()) names[name] = last;
     }

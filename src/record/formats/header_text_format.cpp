@@ -50,7 +50,8 @@ bool readDataLine(std::string_view line, MoveList& list) {
     if (colour != 'B' && colour != 'W') return false;
     bool setup = line[6] == '0';
     bool black = colour == 'B';
-    const PointType type = setup ? (black ? PointType::AddBlack : PointType::AddWhite) : (black ? PointType::BlackMove : PointType::WhiteMove);
+    const PointType type = setup ? (black ? PointType::AddBlack : PointType::AddWhite)
+                                 : (black ? PointType::BlackMove : PointType::WhiteMove);
     list.add(line[0] - 'A' + 1, line[1] - 'A' + 1, type);
     return true;
 }

@@ -41,7 +41,8 @@ void readMoveLine(std::string_view line, MoveList& list) {
     }
     long colour = numbers[2], x = numbers[3], y = numbers[4];
     if (x < 0 || x > 18 || y < 0 || y > 18) return;
-    list.add(static_cast<int>(x) + 1, static_cast<int>(y) + 1, colour == 1 ? PointType::BlackMove : PointType::WhiteMove);
+    list.add(static_cast<int>(x) + 1, static_cast<int>(y) + 1,
+             colour == 1 ? PointType::BlackMove : PointType::WhiteMove);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void scanMainLine(std::string_view text, MoveList& list) {
         window[1] = c;
         std::optional<PointType> type;
         bool many = false;
-        if (window[0] == ';' && (c == 'W' || c == 'B')) type = c == 'B' ? PointType::BlackMove : PointType::WhiteMove;
+        if (window[0] == ';' && (c == 'W' || c == 'B'))
+            type = c == 'B' ? PointType::BlackMove : PointType::WhiteMove;
         if (window[0] == 'A' && (c == 'B' || c == 'W')) {
             type = c == 'B' ? PointType::AddBlack : PointType::AddWhite;
             many = true;

@@ -96,8 +96,8 @@ private slots:
         RenderScene scene;
         scene.settings.boardType = BoardSurface::kPlainColour;
         vanto::test::placeRows(scene.position, {".....", ".X...", "..O..", ".....", "....."});
-        scene.position.place(2, 2, -1, 50, PointType::MarkCircle, false);  // on the black stone
-        scene.position.place(3, 3, -1, 51, PointType::MarkX, false);       // on the white stone
+        scene.position.place(2, 2, -1, 50, PointType::MarkCircle, false);    // on the black stone
+        scene.position.place(3, 3, -1, 51, PointType::MarkX, false);         // on the white stone
         scene.position.place(4, 4, -1, 52, PointType::MarkTriangle, false);  // on an empty point
         scene.size = {400, 400};
         QImage image = scene.render();

@@ -33,7 +33,8 @@ private slots:
         // One step forward: the next move is placed after a save of slot 1.
         position.saveSlot1();
         int x = 1, y = 1;
-        while (position.colourAt(x, y) != kColourEmpty || position.isIllegal(x, y, 151, 151, PointType::BlackMove, false)) {
+        while (position.colourAt(x, y) != kColourEmpty ||
+               position.isIllegal(x, y, 151, 151, PointType::BlackMove, false)) {
             if (++x > 19) x = 1, ++y;
         }
         position.place(x, y, 151, 151, PointType::BlackMove, false);

@@ -25,7 +25,8 @@ void fillTree(CVariationTree& tree, int moves, int every, int variationMoves) {
     tree.addRoot();
     const ItemHandle game = tree.addGame("Game Record");
     for (int i = 0; i < moves; ++i) {
-        const ItemHandle move = tree.addPoint(i % 19 + 1, (i / 19) % 19 + 1, i % 2 ? PointType::WhiteMove : PointType::BlackMove, game);
+        const ItemHandle move = tree.addPoint(i % 19 + 1, (i / 19) % 19 + 1,
+                                              i % 2 ? PointType::WhiteMove : PointType::BlackMove, game);
         if (every > 0 && i % every == every - 1) {
             const ItemHandle variation = tree.addVariation(game, move);
             for (int j = 0; j < variationMoves; ++j) {
