@@ -15,34 +15,34 @@ Point transformPoint(BoardTransform transform, Point p, int size) {
 
 namespace {
 
-// Calls visit(item, new point) for every item with a point on the board.
+// Calls visit(item, new point, board size) for every item with a point on
+// the board.
 template <typename Visit>
 void forEachMovedPoint(const CVariationTree& tree, BoardTransform transform, Visit visit) {
-    const int size = tree.boardSize();
+    const bool mixed = tree.mixesBoardSizes();
+    const int recordSize = tree.boardSize();
     for (ItemHandle it = tree.root(); it != kNoItem; it = tree.nextInWalk(it)) {
         if (!tree.isPointItem(it)) continue;
         const ElementRecord r = tree.decode(it);
         if (r.x == 0 || r.x == kPass) continue;
-        if (!visit(it, transformPoint(transform, {r.x, r.y}, size))) return;
+        // Each game turns on its own board.
+        const int size = mixed ? tree.boardSizeOf(it) : recordSize;
+        if (!visit(it, transformPoint(transform, {r.x, r.y}, size), size)) return;
     }
 }
 
 }  // namespace
 
 int transformTree(CVariationTree& tree, BoardTransform transform) {
-    const int size = tree.boardSize();
     bool writable = true;
-    forEachMovedPoint(tree, transform, [&](ItemHandle, Point to) {
-        writable = decodePointText(pointText(to, size), size) == to;
+    forEachMovedPoint(tree, transform, [&](ItemHandle, Point to, int size) {
+        writable = to.x >= 1 && to.y >= 1 && to.x <= size && to.y <= size;
         return writable;
     });
     if (!writable) return -1;
     int changed = 0;
-    forEachMovedPoint(tree, transform, [&](ItemHandle it, Point to) {
-        const std::string old = tree.text(it);
-        std::string text = pointText(to, size);
-        if (const auto colon = old.find(':'); colon != std::string::npos) text += old.substr(colon);
-        tree.setText(it, text);
+    forEachMovedPoint(tree, transform, [&](ItemHandle it, Point to, int) {
+        tree.movePoint(it, to);
         ++changed;
         return true;
     });

@@ -18,8 +18,6 @@ bool isNamedPoint(const CVariationTree& tree, ItemHandle item) {
     return isMoveType(type) || type == PointType::AddBlack || type == PointType::AddWhite;
 }
 
-std::string pointPart(const std::string& text) { return text.substr(0, text.find(':')); }
-
 }  // namespace
 
 std::string BoardEditor::commentOf(ItemHandle item) const {
@@ -53,12 +51,8 @@ bool BoardEditor::renameNode(ItemHandle item, const std::string& bytes) {
     const bool point = tree_.kind(item) == ItemKind::Point;
     if (point && !isNamedPoint(tree_, item)) return false;  // marks and labels keep their text
     if (!point && bytes.empty()) return false;               // an emptied box never blanks a branch
-    if (point) {
-        const std::string at = pointPart(tree_.text(item));
-        tree_.setText(item, bytes.empty() ? at : at + ':' + bytes);
-    } else {
-        tree_.setText(item, bytes);
-    }
+    if (point) tree_.setNodeName(item, bytes);
+    else tree_.setText(item, bytes);
     EditorChanges changes{kChangedItemText};
     changes.renamed = item;
     markModified(changes);

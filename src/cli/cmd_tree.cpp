@@ -16,8 +16,16 @@ const char* kindName(ItemKind kind) {
         case ItemKind::Variation: return "variation";
         case ItemKind::DiagramMark: return "diagramMark";
         case ItemKind::Point: return "point";
+        case ItemKind::Node: return "node";
     }
     return "point";
+}
+
+void writeGameInfo(JsonWriter& json, const GameInfo& info) {
+    json.key("gameInfo").beginObject();
+    json.field("boardSize", info.boardSize);
+    for (const auto& field : gameInfoHeaderFields()) json.field(field.sgfId, info.*field.member);
+    json.endObject();
 }
 
 void writeItemFields(JsonWriter& json, const CVariationTree& tree, ItemHandle item) {
@@ -25,12 +33,15 @@ void writeItemFields(JsonWriter& json, const CVariationTree& tree, ItemHandle it
     const ElementRecord e = tree.decode(item);
     json.field("kind", kindName(kind)).field("text", tree.text(item));
     json.field("data", static_cast<long long>(tree.data(item)));
-    const bool hasId = kind == ItemKind::Game || kind == ItemKind::Point;
+    const bool hasId = kind == ItemKind::Game || kind == ItemKind::Point || kind == ItemKind::Node;
     json.field("id", hasId ? static_cast<long long>(tree.idOf(item)) : 0LL).field("x", e.x).field("y", e.y).field("type", e.type);
     json.field("comment", hasId || kind == ItemKind::Root ? tree.commentOf(hasId ? tree.idOf(item) : 0) : "");
     json.field("label", kind == ItemKind::Point && e.pointType() == PointType::Label
                             ? tree.labelOf(tree.idOf(item))
                             : "");
+    // The properties of its node the tree keeps as they were read.
+    json.field("properties", hasId ? tree.keptProperties(tree.idOf(item)) : std::string());
+    if (kind == ItemKind::Game) writeGameInfo(json, tree.gameInfoOf(item));
 }
 
 // Depth-first without recursion: records nest more than a thousand deep.
@@ -86,11 +97,7 @@ int runTree(CliArgs& args) {
     json.beginObject();
     json.field("file", positional[0]).field("format", codeValue(read->format));
     json.field("items", static_cast<long long>(read->items));
-    const GameInfo& info = tree.gameInfo();
-    json.key("gameInfo").beginObject();
-    json.field("boardSize", info.boardSize);
-    for (const auto& field : gameInfoHeaderFields()) json.field(field.sgfId, info.*field.member);
-    json.endObject();
+    writeGameInfo(json, tree.gameInfo());
     json.field("recountVariations", tree.recountVariations);
     json.field("keepBranchLayout", tree.keepBranchLayout);
     json.key("tree");

@@ -1,5 +1,7 @@
 #include "record/sgf_lexer.h"
 
+#include "record/sgf_text.h"
+
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -11,13 +13,15 @@ std::string SgfValue::text() const {
     if (!escaped) return std::string(raw);
     std::string out;
     out.reserve(raw.size());
-    // A backslash drops itself and keeps the next character whatever it is.
+    // A backslash drops itself and keeps the next character whatever it is;
+    // before a line break it makes a soft line break, kept as kSoftBreak.
     size_t from = 0;
     while (from < raw.size()) {
         const void* hit = std::memchr(raw.data() + from, '\\', raw.size() - from);
         const size_t at = hit ? static_cast<size_t>(static_cast<const char*>(hit) - raw.data()) : raw.size();
         out.append(raw.data() + from, at - from);
         if (at + 1 >= raw.size()) break;
+        if (raw[at + 1] == '\n' || raw[at + 1] == '\r') out += kSoftBreak;
         out += raw[at + 1];
         from = at + 2;
     }

@@ -14,27 +14,6 @@ namespace vanto {
 
 namespace {
 
-// Fixed phrases that annotation properties append to the comment.
-struct Annotation {
-    const char* id;
-    const char* onEmpty;   // value [] (DO, IT)
-    const char* onOne;     // value [1]
-    const char* onTwo;     // value [2]
-};
-
-constexpr std::array<Annotation, 9> kAnnotations{{
-    {"DO", "Move in doubt\r\n", nullptr, nullptr},
-    {"IT", "Interesting move\r\n", nullptr, nullptr},
-    {"GB", nullptr, "In black Favor\r\n", "Black Favor\r\n"},
-    {"GW", nullptr, "In white favor\r\n", "White Favor\r\n"},
-    {"BM", nullptr, "Bad move\r\n", "Bad Move\r\n"},
-    {"TE", nullptr, "Local point good move\r\n", "Local point good move\r\n"},
-    {"DM", nullptr, "Situation is running smooth so far\r\n", "Situation is running smooth sofar\r\n"},
-    {"UC", nullptr, "Difficult to judge situation favor which size\r\n",
-     "Situation now is entry into cticial phase\r\n"},
-    {"HO", nullptr, "Situation now entry into important phase\r\n", nullptr},
-}};
-
 struct ListType {
     const char* id;
     PointType type;
@@ -56,7 +35,7 @@ class SgfReader {
 public:
     SgfReader(std::string_view text, CVariationTree& tree, GameInfo& info, SgfReadMode mode,
               ItemHandle target)
-        : lexer_(text), tree_(tree), info_(info), mode_(mode), target_(target) {}
+        : lexer_(text), tree_(tree), info_(info), game_(&info), mode_(mode), target_(target) {}
 
     SgfReadStats run();
 
@@ -65,7 +44,7 @@ private:
     struct Entry {
         const char* id;
         Handler handler;
-        bool fileOnly;    // game information: file reader, first game only
+        bool fileOnly;  // game information: the file reader's
     };
     static const std::vector<Entry>& table();
     static const std::vector<int16_t>& index();
@@ -73,9 +52,27 @@ private:
     const Entry* entries_ = table().data();
     const int16_t* index_ = index().data();
 
+    // The node being read. Its owner is the first item made in it (the
+    // game item for a game's first node); what belongs to the node as a
+    // whole waits here until the owner exists.
+    struct NodeState {
+        ItemHandle owner = kNoItem;
+        bool open = false;  // a ';' began it
+        bool hasMove = false;
+        bool firstOfVariation = false;  // a name alone here names the variation
+        std::string comment;
+        std::string name;
+        std::string kept;
+    };
+    void beginNode();
+    void endNode();
+    void takeOwner(ItemHandle item);
+    void nameOwner(ItemHandle owner, const std::string& name);
+
     void open();
     void close();
     void property();
+    void keepProperty(std::string_view id);
 
     void readPlainMoves();
     void onMove(std::string_view id);
@@ -90,7 +87,7 @@ private:
     void onDiagramBreak(std::string_view id);
     void onDiagramMark(std::string_view id);
     void onGameInfo(std::string_view id);
-    void onAnnotation(std::string_view id);
+    void onDropped(std::string_view id);
 
     void readComment();
     void appendComment(std::string_view text);
@@ -98,17 +95,17 @@ private:
     ItemHandle addPoint(int x, int y, PointType type);
     uint32_t commentKey(ItemHandle item) const;
     int coordinate(char c) const;
-    void retextMixedSizes();
 
     SgfLexer lexer_;
     CVariationTree& tree_;
-    GameInfo& info_;
+    GameInfo& info_;  // the first game's
+    GameInfo* game_;  // the game being read
     SgfReadMode mode_;
     ItemHandle target_;
     ItemHandle root_ = kNoItem;
     ItemHandle stopAt_ = kNoItem;       // ')' never climbs above this
     ItemHandle parent_ = kNoItem;       // receives new items
-    ItemHandle last_ = kNoItem;         // comments and names attach here
+    ItemHandle last_ = kNoItem;         // the item made last (diagram marks go before it)
     ItemHandle marker_ = kNoItem;       // diagram mark of the property just read
     ItemHandle nameTarget_ = kNoItem;   // marker_ as seen by the current property
     bool swallowName_ = false;          // an MN that made no mark: its N goes too
@@ -116,15 +113,12 @@ private:
     uint32_t serialAtStart_ = 0;        // ids above it belong to items of this read
     uint32_t lastCommentKey_ = 0;       // the key the last comment went to
     bool skipFirstOpen_ = false;
-    bool afterFirstClose_ = false;
+    ItemHandle gameNodeOwner_ = kNoItem;  // the game whose first node comes next
+    bool variationOpened_ = false;        // '(' of a variation, no node yet
+    NodeState node_;
     int gameCount_ = 0;
     SgfReadStats stats_;
     std::string scratch_;
-    // Board size in force at each point item, for collections that mix sizes.
-    // Items of a fresh tree get rising handles, so a run of points made
-    // under one size is a range of handles.
-    struct SizeRun { ItemHandle firstItem; int size; };
-    std::vector<SizeRun> sizeRuns_;
 };
 
 const std::vector<SgfReader::Entry>& SgfReader::table() {
@@ -143,7 +137,8 @@ const std::vector<SgfReader::Entry>& SgfReader::table() {
         for (const auto& list : kPointLists) t.push_back({list.id, &SgfReader::onPointList, false});
         for (const auto& field : gameInfoHeaderFields())
             t.push_back({field.sgfId, &SgfReader::onGameInfo, true});
-        for (const auto& a : kAnnotations) t.push_back({a.id, &SgfReader::onAnnotation, false});
+        // The writer writes the format itself.
+        t.push_back({"FF", &SgfReader::onDropped, false});
         return t;
     }();
     return entries;
@@ -170,9 +165,7 @@ const SgfReader::Entry* SgfReader::find(std::string_view id) const {
     if (id.empty() || id.size() > 2) return nullptr;
     const int16_t slot = index_[identifierIndex(id)];
     if (slot < 0) return nullptr;
-    const Entry& e = entries_[static_cast<size_t>(slot)];
-    if (e.fileOnly && (mode_ != SgfReadMode::File || afterFirstClose_)) return nullptr;
-    return &e;
+    return &entries_[static_cast<size_t>(slot)];
 }
 
 SgfReadStats SgfReader::run() {
@@ -180,7 +173,11 @@ SgfReadStats SgfReader::run() {
         root_ = tree_.root();
         parent_ = last_ = stopAt_ = target_;
         skipFirstOpen_ = true;
-        info_.boardSize = tree_.boardSize();   // pasted text keeps the board's size
+        // Pasted text keeps the board's size; into an empty game, its first
+        // node is the game's.
+        game_ = &tree_.gameInfoOf(tree_.gameOf(target_));
+        if (tree_.kind(target_) == ItemKind::Game && !tree_.hasChildren(target_)) gameNodeOwner_ = target_;
+        else variationOpened_ = tree_.kind(target_) == ItemKind::Variation;
     } else {
         tree_.clear();
         tree_.gameInfo().boardSize = info_.boardSize;
@@ -200,12 +197,13 @@ SgfReadStats SgfReader::run() {
             case SgfLexer::Token::Close: close(); break;
             case SgfLexer::Token::Property: property(); break;
             case SgfLexer::Token::Semicolon:
+                beginNode();
                 readPlainMoves();
                 break;
             default: break;
         }
     }
-    if (target_ == kNoItem) retextMixedSizes();
+    endNode();
     tree_.gameInfo().copyFrom(info_);
     return stats_;
 }
@@ -218,7 +216,76 @@ void SgfReader::beginToken() {
     swallowName_ = false;
 }
 
+// ---- nodes -------------------------------------------------------------------
+
+void SgfReader::beginNode() {
+    // Properties written before a sequence's first ';' belong to the node it
+    // begins; a name alone there names the variation.
+    NodeState carried;
+    if (!node_.open && node_.owner == kNoItem) {
+        const bool nameAlone = !node_.name.empty() && node_.comment.empty() && node_.kept.empty();
+        if (nameAlone && variationOpened_ && tree_.kind(parent_) == ItemKind::Variation) {
+            tree_.setText(parent_, node_.name);
+            node_ = NodeState{};
+        } else {
+            carried = std::move(node_);
+        }
+    }
+    endNode();
+    node_ = std::move(carried);
+    node_.open = true;
+    node_.firstOfVariation = variationOpened_;
+    variationOpened_ = false;
+    if (gameNodeOwner_ != kNoItem) {
+        const ItemHandle game = gameNodeOwner_;
+        gameNodeOwner_ = kNoItem;
+        takeOwner(game);
+    }
+}
+
+// A node that made no item but holds something gets an item of its own,
+// unless it is a name alone at the start of a variation: that names the
+// variation (the writer writes variation names so). A node without any
+// property leaves nothing.
+void SgfReader::endNode() {
+    const bool pending = !node_.comment.empty() || !node_.name.empty() || !node_.kept.empty();
+    if (node_.owner != kNoItem || parent_ == root_ || !pending) {
+        node_ = NodeState{};
+        return;
+    }
+    const bool nameAlone = !node_.name.empty() && node_.comment.empty() && node_.kept.empty();
+    const bool atStart = node_.firstOfVariation || (!node_.open && variationOpened_);
+    if (atStart && nameAlone && tree_.kind(parent_) == ItemKind::Variation) {
+        tree_.setText(parent_, node_.name);
+    } else {
+        last_ = tree_.addNode(parent_);
+        takeOwner(last_);
+    }
+    node_ = NodeState{};
+}
+
+// The first item of a node owns it and takes what waited for it.
+void SgfReader::takeOwner(ItemHandle item) {
+    node_.owner = item;
+    tree_.setStartsNode(item, true);
+    if (!node_.comment.empty()) {
+        const std::string comment = std::move(node_.comment);
+        node_.comment.clear();
+        appendComment(comment);
+    }
+    if (!node_.name.empty()) nameOwner(item, node_.name);
+    if (!node_.kept.empty()) tree_.appendKeptProperty(tree_.idOf(item), node_.kept);
+    node_.name.clear();
+    node_.kept.clear();
+}
+
+void SgfReader::nameOwner(ItemHandle owner, const std::string& name) {
+    if (tree_.isPointItem(owner)) tree_.setNodeName(owner, name);
+    else tree_.setText(owner, name);
+}
+
 void SgfReader::open() {
+    endNode();
     if (skipFirstOpen_) {
         skipFirstOpen_ = false;
         return;
@@ -228,13 +295,24 @@ void SgfReader::open() {
         if (gameCount_ > 0) name += std::to_string(gameCount_);
         ++gameCount_;
         parent_ = last_ = tree_.addGame(name);
+        gameNodeOwner_ = parent_;
+        // Every game has its own information; a game without SZ is on 19 lines.
+        if (gameCount_ == 1) {
+            game_ = &info_;
+        } else {
+            game_ = &tree_.gameInfoOf(parent_);
+            *game_ = GameInfo{};
+        }
     } else {
         parent_ = last_ = tree_.addVariation(parent_);
+        variationOpened_ = true;
     }
 }
 
 void SgfReader::close() {
-    afterFirstClose_ = true;
+    endNode();
+    gameNodeOwner_ = kNoItem;
+    variationOpened_ = false;
     if (parent_ != stopAt_ && parent_ != root_) parent_ = tree_.parent(parent_);
 }
 
@@ -242,30 +320,71 @@ void SgfReader::property() {
     const std::string_view id = lexer_.identifier();
     const Entry* entry = find(id);
     if (!entry) {
-        lexer_.takeValue();   // not ours: skipped whole
+        keepProperty(id);
+        return;
+    }
+    // Text read into a record carries no game information of its own.
+    if (entry->fileOnly && mode_ != SgfReadMode::File) {
+        onDropped(id);
         return;
     }
     ++stats_.properties;
     (this->*entry->handler)(id);
 }
 
+// Properties of a record's first node that say what the whole record is:
+// text pasted into a branch leaves them behind.
+bool isRecordProperty(std::string_view id) { return id == "GM" || id == "CA" || id == "AP" || id == "ST"; }
+
+// A property the tree does not model stays with its node as it was read.
+void SgfReader::keepProperty(std::string_view id) {
+    if (id.empty() || (target_ != kNoItem && isRecordProperty(id))) {
+        lexer_.takeValue();
+        while (lexer_.atValue()) lexer_.takeValue();
+        return;
+    }
+    std::string raw(id);
+    do {
+        const SgfValue value = lexer_.takeValue();
+        raw += '[';
+        raw += value.raw;
+        raw += ']';
+    } while (lexer_.atValue());
+    if (node_.owner != kNoItem) tree_.appendKeptProperty(commentKey(node_.owner), raw);
+    else node_.kept += raw;
+}
+
+void SgfReader::onDropped(std::string_view) {
+    lexer_.takeValue();
+    while (lexer_.atValue()) lexer_.takeValue();
+}
+
 int SgfReader::coordinate(char c) const {
     const int v = sgfCoordinate(c);
-    return v <= info_.boardSize ? v : 0;
+    return v <= game_->boardSize ? v : 0;
 }
 
 ItemHandle SgfReader::addPoint(int x, int y, PointType type) {
-    if (parent_ == root_) return kNoItem;   // outside any game
-    const bool newRun = sizeRuns_.empty() || sizeRuns_.back().size != info_.boardSize;
+    if (parent_ == root_) return kNoItem;  // outside any game
     last_ = tree_.appendPoint(x, y, type, parent_);
-    if (newRun) sizeRuns_.push_back({last_, info_.boardSize});
     ++stats_.items;
+    const bool move = isMoveType(type);
+    if (node_.owner == kNoItem) {
+        takeOwner(last_);
+    } else if (move && node_.hasMove) {
+        // A second move in one node: it goes on as a node of its own.
+        node_ = NodeState{};
+        takeOwner(last_);
+    } else if (move) {
+        tree_.setStartsNode(last_, false);  // shares the node of the items before it
+    }
+    node_.hasMove = node_.hasMove || move;
     return last_;
 }
 
 uint32_t SgfReader::commentKey(ItemHandle item) const {
     const ItemKind kind = tree_.kind(item);
-    return kind == ItemKind::Game || kind == ItemKind::Point ? tree_.idOf(item) : 0;
+    return kind == ItemKind::Game || kind == ItemKind::Point || kind == ItemKind::Node ? tree_.idOf(item) : 0;
 }
 
 // Most nodes are a plain move, and most moves follow one another directly
@@ -279,6 +398,7 @@ void SgfReader::readPlainMoves() {
         addMove(color == 'W' ? PointType::WhiteMove : PointType::BlackMove, value);
         if (!lexer_.takeSemicolon()) return;
         beginToken();
+        beginNode();
     }
 }
 
@@ -288,7 +408,7 @@ void SgfReader::onMove(std::string_view id) {
 }
 
 void SgfReader::addMove(PointType type, std::string_view v) {
-    if (v.empty() || (v == "tt" && info_.boardSize <= 19)) {
+    if (v.empty() || (v == "tt" && game_->boardSize <= 19)) {
         addPoint(kPass, kPass, type);
         return;
     }
@@ -359,8 +479,13 @@ void SgfReader::readComment() {
     else appendComment(value.raw);
 }
 
+// A comment belongs to its node: to the owner, or it waits for one.
 void SgfReader::appendComment(std::string_view text) {
-    const uint32_t key = commentKey(last_);
+    if (node_.owner == kNoItem && parent_ != root_) {
+        node_.comment += text;
+        return;
+    }
+    const uint32_t key = commentKey(node_.owner != kNoItem ? node_.owner : last_);
     // An item made by this read that has no comment yet takes a new entry.
     if (key > serialAtStart_ && key != lastCommentKey_) tree_.comments().add(key, std::string(text));
     else tree_.comments().append(key, text);
@@ -376,12 +501,8 @@ void SgfReader::onName(std::string_view) {
         tree_.setText(nameTarget_, name);
         return;
     }
-    switch (tree_.kind(last_)) {
-        case ItemKind::Point: tree_.setText(last_, tree_.text(last_) + ":" + name); break;
-        case ItemKind::Game:
-        case ItemKind::Variation: tree_.setText(last_, name); break;
-        default: break;
-    }
+    if (node_.owner != kNoItem) nameOwner(node_.owner, name);
+    else if (parent_ != root_) node_.name = name;
 }
 
 void SgfReader::onSize(std::string_view) {
@@ -394,8 +515,8 @@ void SgfReader::onSize(std::string_view) {
         size = size * 10 + (c - '0');
     }
     if (size < 2 || size > kMaxBoardSize) return;
-    info_.boardSize = size;
-    tree_.gameInfo().boardSize = size;
+    game_->boardSize = size;
+    if (game_ == &info_) tree_.gameInfo().boardSize = size;
 }
 
 void SgfReader::onRecount(std::string_view) {
@@ -432,41 +553,9 @@ void SgfReader::onGameInfo(std::string_view id) {
     std::string value = lexer_.takeValue().text();
     if (value.empty()) return;
     const GameInfoField* field = gameInfoFieldFor(id[0], id[1]);
-    std::string& slot = info_.*(field->member);
+    std::string& slot = game_->*(field->member);
     if (id == "GC") slot += value;
     else slot = std::move(value);
-}
-
-void SgfReader::onAnnotation(std::string_view id) {
-    const std::string_view v = lexer_.takeValue().compact(scratch_);
-    for (const auto& a : kAnnotations) {
-        if (id != a.id) continue;
-        const char* phrase = v.empty() ? a.onEmpty : v == "1" ? a.onOne : v == "2" ? a.onTwo : nullptr;
-        if (phrase) appendComment(phrase);
-        return;
-    }
-}
-
-// Point texts depend on the board size. A collection that mixes sizes is
-// shown on the largest of them; points made under a smaller size get their
-// text again so that every point keeps its place.
-void SgfReader::retextMixedSizes() {
-    int finalSize = info_.boardSize;
-    for (const auto& run : sizeRuns_) finalSize = std::max(finalSize, run.size);
-    const bool mixed = std::any_of(sizeRuns_.begin(), sizeRuns_.end(),
-                                   [&](const SizeRun& r) { return r.size != finalSize; });
-    info_.boardSize = finalSize;
-    tree_.gameInfo().boardSize = finalSize;
-    if (!mixed) return;
-    const ItemHandle end = static_cast<ItemHandle>(tree_.itemCount() + 1);
-    for (size_t run = 0; run < sizeRuns_.size(); ++run) {
-        const int size = sizeRuns_[run].size;
-        if (size == finalSize) continue;
-        const ItemHandle last = run + 1 < sizeRuns_.size() ? sizeRuns_[run + 1].firstItem : end;
-        for (ItemHandle item = sizeRuns_[run].firstItem; item < last; ++item) {
-            if (tree_.isValid(item) && tree_.isPointItem(item)) tree_.retextPoint(item, size);
-        }
-    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "base/atomic_file.h"
 #include "record/sgf_coords.h"
+#include "record/sgf_text.h"
 
 namespace vanto {
 
@@ -24,7 +25,7 @@ constexpr std::array<const char*, 10> kTypeIds{"W", "B", "AE", "AB", "AW", "MA",
 // Texts the readers give by themselves: not written as names. Later games
 // of a collection are numbered ("Game Record1").
 bool isDefaultText(std::string_view text) {
-    if (text == "Variation" || text == "Game Information") return true;
+    if (text == "Variation" || text == "Game Information" || text == "Node") return true;
     if (!text.starts_with("Game Record")) return false;
     for (char c : text.substr(11)) {
         if (c < '0' || c > '9') return false;
@@ -46,12 +47,29 @@ void appendPoint(std::string& out, int x, int y) {
 
 bool onBoard(int x, int y, int size) { return x >= 1 && y >= 1 && x <= size && y <= size; }
 
+// The comment, name and kept properties of an item that owns a node (any
+// item's own comment too).
+void appendOwnerProperties(std::string& out, const CVariationTree& tree, ItemHandle owner) {
+    const uint32_t id = tree.idOf(owner);
+    const std::string comment = tree.commentOf(id);
+    if (!comment.empty()) appendValue(out, "C", comment);
+    if (tree.isPointItem(owner)) {
+        const std::string name = tree.nodeName(owner);
+        if (!name.empty()) appendValue(out, "N", name);
+    } else if (const std::string text = tree.text(owner); !isDefaultText(text)) {
+        appendValue(out, "N", text);
+    }
+    out += tree.keptProperties(id);
+}
+
 // Writes a game or variation item as it stands, without recursion: nested
 // variations are kept on an explicit stack.
 class BranchWriter {
 public:
-    BranchWriter(const CVariationTree& tree, std::string& out, bool gameComment = true)
-        : tree_(tree), out_(out), gameComment_(gameComment) {}
+    // gameRoot: the text of a game's first node, written in place of the
+    // plain "(;" and name when the item written is a game.
+    BranchWriter(const CVariationTree& tree, std::string& out, std::string gameRoot = {})
+        : tree_(tree), out_(out), gameRoot_(std::move(gameRoot)) {}
 
     void write(ItemHandle item) {
         // A game without items still has its name and comment to write.
@@ -73,8 +91,9 @@ public:
                     f.pending = sgfDiagramMarkText(tree_, c);
                     f.previousType = kNoPreviousType;
                     break;
-                case ItemKind::Point: {
-                    emit(sgfNodeText(tree_, c, f.previousType));
+                case ItemKind::Point:
+                case ItemKind::Node: {
+                    emit(sgfNodeText(tree_, c, f.previousType, size_));
                     if (!f.pending.empty()) {
                         emit(f.pending);
                         Frame& top = stack_.back();
@@ -109,6 +128,7 @@ private:
     }
 
     void open(ItemHandle item) {
+        if (stack_.empty()) size_ = tree_.boardSizeOf(item);
         Frame f;
         f.child = tree_.firstChild(item);
         f.restoreTo = out_.size();
@@ -122,15 +142,17 @@ private:
         out_ += '(';
         const std::string text = tree_.text(item);
         if (tree_.kind(item) == ItemKind::Game) {
-            // The game's first node holds its comment and name.
-            out_ += ';';
+            // The game's first node holds its comment, name and properties.
             f.started = true;
-            f.contentMark = out_.size();
-            if (gameComment_) {
-                const std::string comment = tree_.commentOf(tree_.idOf(item));
-                if (!comment.empty()) appendValue(out_, "C", comment);
+            if (!gameRoot_.empty()) {
+                out_.pop_back();  // the root text opens the game itself
+                out_ += gameRoot_;
+                f.contentMark = std::string::npos;  // a game is always written
+            } else {
+                out_ += ';';
+                f.contentMark = out_.size();
+                appendOwnerProperties(out_, tree_, item);
             }
-            if (!isDefaultText(text)) appendValue(out_, "N", text);
         } else {
             if (!isDefaultText(text)) {
                 out_ += ';';
@@ -162,28 +184,14 @@ private:
 
     const CVariationTree& tree_;
     std::string& out_;
-    bool gameComment_;
+    std::string gameRoot_;
+    int size_ = 19;
     std::vector<Frame> stack_;
 };
 
-// What follows the header: VF[] for the move-number mode, then the game
-// comment joined with the first game's own (they share the header's node
-// and read back as one comment).
-std::string gameCommentPrefix(const CVariationTree& tree) {
-    std::string out = tree.recountVariations ? "VF[]" : "";
-    std::string comment = tree.commentOf(0);
-    if (const ItemHandle game = tree.firstGame(); game != kNoItem) comment += tree.commentOf(tree.idOf(game));
-    if (!comment.empty()) appendValue(out, "C", comment);
-    return out;
-}
-
 std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first) {
-    std::string g = first ? "" : "(;";
-    // Comment, then name: the same order as the branch text.
-    const std::string comment = first ? std::string() : tree.commentOf(tree.idOf(game));
-    if (!comment.empty()) appendValue(g, "C", comment);
-    const std::string text = tree.text(game);
-    if (!isDefaultText(text)) appendValue(g, "N", text);
+    std::string g = sgfGameRootText(tree, game, first);
+    const int size = tree.gameInfoOf(game).boardSize;
     std::string collected;                 // variations met since the last point
     std::vector<std::string> tails;        // closed groups, written after the main line
     std::string pending;
@@ -204,8 +212,9 @@ std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first
                 pending = sgfDiagramMarkText(tree, c);
                 previousType = kNoPreviousType;
                 break;
-            case ItemKind::Point: {
-                const std::string node = sgfNodeText(tree, c, previousType);
+            case ItemKind::Point:
+            case ItemKind::Node: {
+                const std::string node = sgfNodeText(tree, c, previousType, size);
                 if (node.empty() && pending.empty()) break;
                 if (opened && (node.empty() || node[0] != ';')) g += ';';
                 g += node;
@@ -238,7 +247,13 @@ std::string fullGameText(const CVariationTree& tree, ItemHandle game, bool first
 std::string escapeSgfValue(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // A soft line break goes back as the backslash it was read from.
+        if (c == kSoftBreak && i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r')) {
+            out += '\\';
+            continue;
+        }
         if (c == '\\' || c == ']') out += '\\';
         out += c;
     }
@@ -254,22 +269,33 @@ std::string sgfHeader(const GameInfo& info) {
     return out;
 }
 
-std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, PreviousType& previousType) {
+std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, PreviousType& previousType,
+                        int boardSize) {
     std::string out;
+    if (tree.kind(item) == ItemKind::Node) {
+        out += ';';
+        appendOwnerProperties(out, tree, item);
+        previousType = kNoPreviousType;
+        return out;
+    }
     const ElementRecord e = tree.decode(item);
     if (e.x == 0 || e.y == 0) return out;
     const std::optional<PointType> type = e.pointType();
-    const int size = tree.boardSize();
     const bool pass = e.x == kPass && e.y == kPass;
+    const bool starts = tree.startsNode(item);
     if (type && isMoveType(*type)) {
-        if (pass || onBoard(e.x, e.y, size)) {
-            out += ';';
+        if (pass || onBoard(e.x, e.y, boardSize)) {
+            if (starts) out += ';';
             out += kTypeIds[static_cast<size_t>(e.type)];
             out += '[';
             if (!pass) appendPoint(out, e.x, e.y);
             out += ']';
         }
-    } else if (type && onBoard(e.x, e.y, size)) {
+    } else if (type && onBoard(e.x, e.y, boardSize)) {
+        if (starts) {
+            out += ';';
+            previousType = kNoPreviousType;
+        }
         if (type != previousType) out += kTypeIds[static_cast<size_t>(e.type)];
         out += '[';
         appendPoint(out, e.x, e.y);
@@ -279,18 +305,24 @@ std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, PreviousTyp
         }
         out += ']';
     }
-    if (e.id != 0) {
-        const std::string comment = tree.commentOf(static_cast<uint32_t>(e.id));
-        if (!comment.empty()) appendValue(out, "C", comment);
-    }
     previousType = type;
-    const std::string text = tree.text(item);
-    const size_t colon = text.find(':');
-    if (colon != std::string::npos) {
-        appendValue(out, "N", std::string_view(text).substr(colon + 1));
-        // A name ends a value list: the next point repeats its identifier.
-        previousType = kNoPreviousType;
-    }
+    // The comment, name and kept properties of the item follow it: the next
+    // point repeats its identifier after them.
+    const size_t before = out.size();
+    appendOwnerProperties(out, tree, item);
+    if (out.size() != before) previousType = kNoPreviousType;
+    return out;
+}
+
+std::string sgfGameRootText(const CVariationTree& tree, ItemHandle game, bool first) {
+    std::string out = sgfHeader(tree.gameInfoOf(game));
+    if (first && tree.recountVariations) out += "VF[]";
+    // The game comment shares the first game's node and reads back with it.
+    std::string comment = first ? tree.commentOf(0) : std::string();
+    comment += tree.commentOf(tree.idOf(game));
+    if (!comment.empty()) appendValue(out, "C", comment);
+    if (const std::string text = tree.text(game); !isDefaultText(text)) appendValue(out, "N", text);
+    out += tree.keptProperties(tree.idOf(game));
     return out;
 }
 
@@ -307,29 +339,28 @@ std::string sgfBranchText(const CVariationTree& tree, ItemHandle item) {
 }
 
 std::string sgfFullText(const CVariationTree& tree) {
-    std::string out = sgfHeader(tree.gameInfo()) + gameCommentPrefix(tree);
+    std::string out;
     bool first = true;
     for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game)) {
         out += fullGameText(tree, game, first);
         first = false;
     }
-    if (first) out += ')';
+    if (first) out += sgfHeader(tree.gameInfo()) + ")";
     return out;
 }
 
 std::string sgfMainLineFirstText(const CVariationTree& tree) {
-    std::string out = sgfHeader(tree.gameInfo());
-    if (tree.recountVariations) out += "VF[]";
+    std::string out;
     bool first = true;
     for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game)) {
-        if (!first) out += "(;";
-        std::string comment = first ? tree.commentOf(0) : std::string();
-        comment += tree.commentOf(tree.idOf(game));
-        if (!comment.empty()) appendValue(out, "C", comment);
+        out += sgfGameRootText(tree, game, first);
         first = false;
+        const int size = tree.gameInfoOf(game).boardSize;
         for (ItemHandle item = game; item != kNoItem;) {
-            const std::string text = tree.text(item);
-            if (!isDefaultText(text)) appendValue(out, "N", text);
+            if (item != game) {
+                if (const std::string text = tree.text(item); !isDefaultText(text))
+                    appendValue(out, "N", text);
+            }
             ItemHandle held = kNoItem;
             std::string pending;
             PreviousType previousType = kNoPreviousType;
@@ -340,18 +371,19 @@ std::string sgfMainLineFirstText(const CVariationTree& tree) {
                             held = c;
                             break;
                         }
-                    {
-                        const std::string branch = sgfBranchText(tree, c);
-                        if (!branch.empty()) previousType = kNoPreviousType;
-                        out += branch;
-                    }
+                        {
+                            const std::string branch = sgfBranchText(tree, c);
+                            if (!branch.empty()) previousType = kNoPreviousType;
+                            out += branch;
+                        }
                         break;
                     case ItemKind::DiagramMark:
                         pending = sgfDiagramMarkText(tree, c);
                         previousType = kNoPreviousType;
                         break;
                     case ItemKind::Point:
-                        out += sgfNodeText(tree, c, previousType);
+                    case ItemKind::Node:
+                        out += sgfNodeText(tree, c, previousType, size);
                         if (!pending.empty()) {
                             out += pending;
                             pending.clear();
@@ -365,25 +397,20 @@ std::string sgfMainLineFirstText(const CVariationTree& tree) {
         }
         out += ')';
     }
-    if (first) out += ')';
+    if (first) out += sgfHeader(tree.gameInfo()) + ")";
     return out;
 }
 
 std::string sgfLayoutText(const CVariationTree& tree) {
-    std::string out = sgfHeader(tree.gameInfo()) + gameCommentPrefix(tree);
+    std::string out;
     bool first = true;
     for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game)) {
         std::string branch;
-        BranchWriter(tree, branch, !first).write(game);
-        if (first) {
-            // The header opened the first game's node already.
-            out += branch.empty() ? ")" : std::string_view(branch).substr(2);
-            first = false;
-        } else {
-            out += branch.empty() ? "(;)" : branch;
-        }
+        BranchWriter(tree, branch, sgfGameRootText(tree, game, first)).write(game);
+        out += branch;
+        first = false;
     }
-    if (first) out += ')';
+    if (first) out += sgfHeader(tree.gameInfo()) + ")";
     return out;
 }
 

@@ -34,9 +34,17 @@ inline constexpr PreviousType kNoPreviousType = std::nullopt;
 std::string escapeSgfValue(std::string_view text);
 // "(;SZ[n]FF[4]" and every non-empty field in header order.
 std::string sgfHeader(const GameInfo& info);
-// The text of one point item; previousType (in/out) decides whether a setup,
-// mark or label identifier must be repeated.
-std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, PreviousType& previousType);
+// The text of one point or node item with its comment, name and kept
+// properties; ';' before an item that begins a node. previousType (in/out)
+// decides whether a setup, mark or label identifier must be repeated;
+// points beyond boardSize are not written.
+std::string sgfNodeText(const CVariationTree& tree, ItemHandle item, PreviousType& previousType,
+                        int boardSize);
+// The first node of a game: the header of its own information, VF[] for the
+// first game when move numbers restart in variations, the comment (the
+// first game's joined with the record's game comment), the name and the
+// kept properties of the game's first node.
+std::string sgfGameRootText(const CVariationTree& tree, ItemHandle game, bool first);
 // The diagram-mark text "MN[n]N[name]".
 std::string sgfDiagramMarkText(const CVariationTree& tree, ItemHandle mark);
 // "(" ... ")" of a game or variation item as it stands; "" for an item

@@ -1,5 +1,8 @@
 #include "record/variation_tree.h"
 
+#include "record/raw_properties.h"
+
+#include <algorithm>
 #include <cassert>
 #include <iterator>
 #include <new>
@@ -20,6 +23,9 @@ void CVariationTree::reserve(size_t moreItems) {
 
 
 void CVariationTree::clear() {
+    info_ = gameInfo();  // the next first game takes it over
+    games_.clear();
+    kept_.clear();
     nodes_.clear();
     nodes_.resize(1);
     free_.clear();
@@ -116,26 +122,21 @@ void CVariationTree::storeText(ItemHandle item, std::string_view text, bool fres
     if (!text.empty()) texts_.insert_or_assign(item, std::string(text));
 }
 
-std::string_view CVariationTree::textView(ItemHandle item, char (&buffer)[kPointTextMax]) const {
+std::string_view CVariationTree::mapText(ItemHandle item) const {
     const uint16_t code = nodes_[item].textCode();
-    if (code == kTextInMap) {
+    if (code == kTextInMap || (nodes_[item].flag(Node::kNamedPoint))) {
         const auto it = texts_.find(item);
         return it == texts_.end() ? std::string_view() : std::string_view(it->second);
     }
-    if (code == kTextPass) return "pass";
-    if (code < kTextPoint) return kFixedTexts[code - kTextFixed];
-    // The text depends only on the column and the row (here on a board of
-    // size 0, where y = 1 - row).
-    const int x = (code >> 7) & 0x3F;
-    const int row = (code & 0x7F) - 64;
-    return {buffer, formatPointText({x, 1 - row}, 0, buffer)};
+    if (code >= kTextFixed && code < kTextPoint) return kFixedTexts[code - kTextFixed];
+    return {};
 }
 
-Point CVariationTree::pointOf(ItemHandle item, int boardSize) const {
+Point CVariationTree::pointOf(ItemHandle item) const {
     const uint16_t code = nodes_[item].textCode();
-    if (code == kTextPass || code >= kTextPoint) return decodeTextCode(code, boardSize);
-    char buffer[kPointTextMax];
-    return decodePointText(textView(item, buffer), boardSize);
+    if (isPointCode(code)) return pointOfCode(code);
+    // A point beyond the code's range keeps its text, made on the game's board.
+    return decodePointText(mapText(item), boardSizeOf(item));
 }
 
 ItemHandle CVariationTree::insertItem(std::string_view text, int icon, uint64_t data,
@@ -158,8 +159,15 @@ ItemHandle CVariationTree::addBranch(std::string_view text, int icon, ItemHandle
                                      ItemHandle insertAfter) {
     if (root_ == kNoItem) return addRoot();
     if (parent == kNoItem || parent == root_) {
+        // The first game takes over the record's information; another game
+        // starts empty on the record's board.
+        GameInfo info;
+        if (firstGame() == kNoItem) info = info_;
+        else info.boardSize = boardSize();
         const uint32_t id = nextSerial();
-        return insertItem(text, kIconGame, uint64_t{id} * 1000, root_, insertAfter);
+        const ItemHandle game = insertItem(text, kIconGame, uint64_t{id} * 1000, root_, insertAfter);
+        games_[game] = std::move(info);
+        return game;
     }
     return insertItem(text, icon, 0, parent, insertAfter);
 }
@@ -180,18 +188,23 @@ ItemHandle CVariationTree::addDiagramMark(std::string_view text, uint32_t moveNu
     return insertItem(text, kIconDiagramMark, moveNumber, parent, insertAfter);
 }
 
+ItemHandle CVariationTree::addNode(ItemHandle parent, ItemHandle insertAfter) {
+    const uint32_t id = nextSerial();
+    return insertItem("Node", kIconNode, uint64_t{id} * 1000, parent, insertAfter);
+}
+
 ItemHandle CVariationTree::addPoint(int x, int y, PointType type, ItemHandle parent, ItemHandle insertAfter) {
     const uint32_t id = nextSerial();
     Node fresh;
     fresh.setIcon(pointIcon(type));
     fresh.setData(uint64_t{id} * 1000 + static_cast<uint64_t>(typeValue(type)));
     fresh.setFlag(Node::kAlive, true);
-    const uint16_t code = pointTextCode(x, y, info_.boardSize);
+    const uint16_t code = pointCode(x, y);
     const ItemHandle item = place(fresh, parent, insertAfter);
     if (code != kTextInMap) {
         nodes_[item].setTextCode(code);   // a fresh item has nothing in texts_
     } else {
-        storeText(item, pointText({x, y}, info_.boardSize), true);
+        storeText(item, pointText({x, y}, boardSizeOf(item)), true);
     }
     return item;
 }
@@ -208,8 +221,11 @@ void CVariationTree::deleteItem(ItemHandle item) {
         for (ItemHandle c = nodes_[current].firstChild; c != kNoItem; c = nodes_[c].next)
             pending.push_back(c);
         if (current == selection_) selection_ = kNoItem;
+        if (nodes_[current].icon() == kIconGame) games_.erase(current);
+        const bool inMap =
+            nodes_[current].textCode() == kTextInMap || nodes_[current].flag(Node::kNamedPoint);
         nodes_[current].setFlag(Node::kAlive, false);
-        if (nodes_[current].textCode() == kTextInMap) texts_.erase(current);
+        if (inMap) texts_.erase(current);
         free_.push_back(current);
         --count_;
     }
@@ -247,13 +263,24 @@ ItemHandle CVariationTree::childOrNext(ItemHandle item) const {
 }
 
 std::string CVariationTree::text(ItemHandle item) const {
-    node(item);   // checks the handle
+    const Node& n = node(item);
+    if (!isPointCode(n.textCode())) return std::string(mapText(item));
     char buffer[kPointTextMax];
-    return std::string(textView(item, buffer));
+    std::string text(buffer, formatPointText(pointOfCode(n.textCode()), boardSizeOf(item), buffer));
+    if (n.flag(Node::kNamedPoint)) {
+        text += ':';
+        text += mapText(item);
+    }
+    return text;
 }
 
 void CVariationTree::setText(ItemHandle item, std::string_view text) {
-    node(item);   // checks the handle
+    const Node& n = node(item);
+    if (isPointCode(n.textCode())) {
+        const size_t colon = text.find(':');
+        setNodeName(item, colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1));
+        return;
+    }
     // The text may come from this tree's own map.
     const std::string copy(text);
     storeText(item, copy);
@@ -265,8 +292,22 @@ ItemKind CVariationTree::kind(ItemHandle item) const {
         case kIconGame: return ItemKind::Game;
         case kIconVariation: return ItemKind::Variation;
         case kIconDiagramMark: return ItemKind::DiagramMark;
+        case kIconNode: return ItemKind::Node;
         default: return ItemKind::Point;
     }
+}
+
+bool CVariationTree::startsNode(ItemHandle item) const {
+    const Node& n = node(item);
+    if (n.icon() == kIconNode) return true;
+    if (kind(item) != ItemKind::Point) return false;
+    return isMoveType(typeOf(item)) != n.flag(Node::kNodeFlip);
+}
+
+void CVariationTree::setStartsNode(ItemHandle item, bool starts) {
+    Node& n = node(item);
+    if (kind(item) != ItemKind::Point) return;
+    n.setFlag(Node::kNodeFlip, starts != isMoveType(typeOf(item)));
 }
 
 ElementRecord CVariationTree::decode(ItemHandle item) const {
@@ -281,12 +322,12 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
         r.type = typeValue(PointType::Erase);
         return r;
     }
-    if (icon == kIconGame || icon == kIconRoot || icon == kIconVariation) {
+    if (icon == kIconGame || icon == kIconRoot || icon == kIconVariation || icon == kIconNode) {
         r.type = typeValue(PointType::Erase);
         r.id = static_cast<int32_t>(n.data() / 1000);
         return r;
     }
-    const Point p = pointOf(item, info_.boardSize);
+    const Point p = pointOf(item);
     r.x = p.x;
     r.y = p.y;
     r.id = static_cast<int32_t>(n.data() / 1000);
@@ -294,35 +335,121 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
     return r;
 }
 
-void CVariationTree::retextPoint(ItemHandle item, int fromSize) {
-    const Point p = pointOf(item, fromSize);
-    std::string name;   // a node name after ':' stays
-    if (node(item).textCode() == kTextInMap) {
-        char buffer[kPointTextMax];
-        const std::string_view old = textView(item, buffer);
-        if (const size_t colon = old.find(':'); colon != std::string_view::npos) name = old.substr(colon);
-    }
-    const uint16_t code = name.empty() ? pointTextCode(p.x, p.y, info_.boardSize) : kTextInMap;
-    if (code == kTextInMap) {
-        storeText(item, pointText(p, info_.boardSize) + name);
+void CVariationTree::movePoint(ItemHandle item, Point to) {
+    Node& n = node(item);
+    const uint16_t code = pointCode(to.x, to.y);
+    if (code != kTextInMap && isPointCode(n.textCode())) {
+        n.setTextCode(code);
         return;
     }
-    if (nodes_[item].textCode() == kTextInMap) texts_.erase(item);
-    nodes_[item].setTextCode(code);
+    const std::string name = nodeName(item);
+    if (n.flag(Node::kNamedPoint)) {
+        texts_.erase(item);
+        n.setFlag(Node::kNamedPoint, false);
+    }
+    if (code != kTextInMap) {
+        if (n.textCode() == kTextInMap) texts_.erase(item);
+        n.setTextCode(code);
+        setNodeName(item, name);
+        return;
+    }
+    storeText(item, pointText(to, boardSizeOf(item)) + (name.empty() ? "" : ":" + name));
 }
 
 std::string CVariationTree::nodeName(ItemHandle item) const {
-    node(item);   // checks the handle
-    char buffer[kPointTextMax];
-    const std::string_view t = textView(item, buffer);
+    const Node& n = node(item);
+    if (isPointCode(n.textCode()))
+        return n.flag(Node::kNamedPoint) ? std::string(mapText(item)) : std::string();
+    const std::string_view t = mapText(item);
     const size_t colon = t.find(':');
     return colon == std::string_view::npos ? std::string() : std::string(t.substr(colon + 1));
 }
 
+void CVariationTree::setNodeName(ItemHandle item, std::string_view name) {
+    Node& n = node(item);
+    if (!isPointCode(n.textCode())) {
+        const std::string_view t = mapText(item);
+        const std::string point(t.substr(0, t.find(':')));
+        storeText(item, name.empty() ? point : point + ":" + std::string(name));
+        return;
+    }
+    n.setFlag(Node::kNamedPoint, !name.empty());
+    if (name.empty()) texts_.erase(item);
+    else texts_.insert_or_assign(item, std::string(name));
+}
+
+// --- kept properties ---------------------------------------------------------
+
+const std::string& CVariationTree::keptProperties(uint32_t id) const {
+    static const std::string kNone;
+    const auto it = kept_.find(id);
+    return it == kept_.end() ? kNone : it->second;
+}
+
+void CVariationTree::setKeptProperties(uint32_t id, std::string raw) {
+    if (raw.empty()) kept_.erase(id);
+    else kept_.insert_or_assign(id, std::move(raw));
+}
+
+void CVariationTree::appendKeptProperty(uint32_t id, std::string_view raw) {
+    if (!raw.empty()) kept_[id].append(raw);
+}
+
+std::optional<std::string_view> CVariationTree::keptValue(uint32_t id, std::string_view identifier) const {
+    std::optional<std::string_view> found;
+    forEachRawProperty(keptProperties(id), [&](const RawProperty& p) {
+        if (p.id == identifier) found = p.firstValue;
+        return found.has_value();
+    });
+    return found;
+}
+
+// --- games -------------------------------------------------------------------
+
+ItemHandle CVariationTree::gameOf(ItemHandle item) const {
+    if (!isValid(item) || item == root_) return kNoItem;
+    ItemHandle up = item;
+    while (nodes_[up].parent != kNoItem && nodes_[up].parent != root_) up = nodes_[up].parent;
+    return nodes_[up].parent == root_ ? up : kNoItem;
+}
+
+GameInfo* CVariationTree::infoOfGame(ItemHandle game) const {
+    if (game == kNoItem) return nullptr;
+    const auto it = games_.find(game);
+    return it == games_.end() ? nullptr : &it->second;
+}
+
+GameInfo& CVariationTree::gameInfoOf(ItemHandle game) {
+    GameInfo* info = infoOfGame(game);
+    return info ? *info : info_;
+}
+
+const GameInfo& CVariationTree::gameInfoOf(ItemHandle game) const {
+    const GameInfo* info = infoOfGame(game);
+    return info ? *info : info_;
+}
+
+GameInfo& CVariationTree::gameInfo() { return gameInfoOf(firstGame()); }
+const GameInfo& CVariationTree::gameInfo() const { return gameInfoOf(firstGame()); }
+
+int CVariationTree::boardSizeOf(ItemHandle item) const {
+    if (games_.size() <= 1 || item == kNoItem) return boardSize();
+    return gameInfoOf(gameOf(item)).boardSize;
+}
+
+bool CVariationTree::mixesBoardSizes() const {
+    const int size = boardSize();
+    for (const auto& [game, info] : games_) {
+        if (info.boardSize != size) return true;
+    }
+    return false;
+}
+
 void CVariationTree::select(ItemHandle item) {
     if (selection_ != item && isValid(selection_)) {
-        char buffer[kPointTextMax];
-        if (textView(selection_, buffer).empty()) setText(selection_, "Variation");
+        if (!isPointCode(nodes_[selection_].textCode()) && mapText(selection_).empty()) {
+            setText(selection_, "Variation");
+        }
     }
     selection_ = item;
 }

@@ -5,18 +5,29 @@
 // Items are addressed by handles (ItemHandle, 0 = none) that stay valid
 // until the item is deleted. Each item has a display text, an icon (which
 // tells its kind; the icon shown while selected follows from it), data
-// (id * 1000 + type, held in 42 bits so that ids of records with millions of
+// (id * 1000 + type, held in 40 bits so that ids of records with millions of
 // items never wrap), a parent and an ordered list of children.
 //
 //   root "Game Information"         icon 10, data 0, children: the games
 //   game "Game Record" or a name    icon 9,  data id * 1000
 //   variation "Variation" or name   icon 5,  data 0, an alternative sequence
 //   diagram mark                    icon 8,  data = a move number
+//   node "Node" or a name           icon 11, data id * 1000: a node of the
+//                                   record that holds no point
 //   point item "D16" or "D16:name"  icon by type, data id * 1000 + PointType
 //
+// Nodes of SGF are runs of items. A move begins a node and the setup, mark
+// and label items after it belong to that node, unless an item says
+// otherwise (a reader marks the setup or mark item that opens a node of
+// its own and the move that shares a node with the items before it); a
+// node item always begins one. The game item owns the game's first node. A node's owner (its first item)
+// carries what belongs to the node as a whole: its comment, its name and the properties the tree does not
+// model, kept as they were read.
+//
 // Two dictionaries keyed by item id hold comments (id 0 = game comment) and
-// label texts. Nodes of SGF are not items: a move starts a node and the
-// setup, mark and label items after it belong to that node.
+// label texts; a third keeps a node's other properties. Every game has its
+// own game information and board size. Points are held by column and row,
+// so their text ("D16") follows the board size of their game.
 
 #include <cassert>
 #include <cstdint>
@@ -67,12 +78,21 @@ constexpr bool isMoveType(PointType type) {
 }
 
 enum ItemIcon : int {
-    kIconBlack = 0, kIconBlackSelected = 1, kIconWhite = 2, kIconWhiteSelected = 3,
-    kIconLabel = 4, kIconVariation = 5, kIconErase = 6, kIconMark = 7,
-    kIconDiagramMark = 8, kIconGame = 9, kIconRoot = 10,
+    kIconBlack = 0,
+    kIconBlackSelected = 1,
+    kIconWhite = 2,
+    kIconWhiteSelected = 3,
+    kIconLabel = 4,
+    kIconVariation = 5,
+    kIconErase = 6,
+    kIconMark = 7,
+    kIconDiagramMark = 8,
+    kIconGame = 9,
+    kIconRoot = 10,
+    kIconNode = 11,
 };
 
-enum class ItemKind { Root, Game, Variation, DiagramMark, Point };
+enum class ItemKind { Root, Game, Variation, DiagramMark, Point, Node };
 
 // Icon of a point type, and the icon an item shows while selected (moves and
 // setup stones light up; every other icon stays).
@@ -125,8 +145,9 @@ public:
     // room cannot be had, the tree grows as it goes.
     void reserve(size_t moreItems);
 
-    // Deletes all items, clears both dictionaries, serial counter := 1.
-    // Game information and the two flags stay.
+    // Deletes all items, clears the dictionaries, serial counter := 1. The
+    // first game's information and the two flags stay (the next first game
+    // takes them over).
     void clear();
 
     // --- creating items -------------------------------------------------
@@ -135,8 +156,7 @@ public:
     // data 0 (a variation item for icon 5).
     ItemHandle addBranch(std::string_view text, int icon, ItemHandle parent,
                          ItemHandle insertAfter = kInsertLast);
-    // A point item: text from (x, y) and the board size, icons by type,
-    // data = new id * 1000 + type.
+    // A point item at (x, y), icons by type, data = new id * 1000 + type.
     ItemHandle addPoint(int x, int y, PointType type, ItemHandle parent,
                         ItemHandle insertAfter = kInsertLast);
     // addPoint(x, y, type, parent) as the last child: what readers do
@@ -149,13 +169,16 @@ public:
                             std::string_view text = "Variation");
     ItemHandle addDiagramMark(std::string_view text, uint32_t moveNumber, ItemHandle parent,
                               ItemHandle insertAfter = kInsertLast);
+    // A node item (a node without a point) with a new id; it starts a node.
+    ItemHandle addNode(ItemHandle parent, ItemHandle insertAfter = kInsertLast);
     // The raw tree-control insert: nothing is derived. Data must be below
     // kMaxItemData.
     ItemHandle insertItem(std::string_view text, int icon, uint64_t data, ItemHandle parent,
                           ItemHandle insertAfter);
 
     // Deletes the item with its subtree. The selection moves to none when it
-    // was inside. Comments and labels of deleted ids stay in the dictionaries.
+    // was inside. Comments, labels and kept properties of deleted ids stay in
+    // the dictionaries.
     void deleteItem(ItemHandle item);
 
     // --- structure ------------------------------------------------------
@@ -189,7 +212,10 @@ public:
     ItemHandle childOrNext(ItemHandle item) const;
 
     // --- fields ---------------------------------------------------------
+    // The display text; a point's text follows its game's board size.
     std::string text(ItemHandle item) const;
+    // Another item's text. A point keeps its point: what follows ':' in the
+    // text becomes its node name.
     void setText(ItemHandle item, std::string_view text);
     int icon(ItemHandle item) const { return node(item).icon(); }
     int selectedIcon(ItemHandle item) const { return selectedIconOf(icon(item)); }
@@ -197,10 +223,14 @@ public:
     uint64_t data(ItemHandle item) const { return node(item).data(); }
     void setData(ItemHandle item, uint64_t data) { node(item).setData(data); }
 
-    // Item data is held in 42 bits: every 32-bit id times 1000 fits.
-    static constexpr uint64_t kMaxItemData = uint64_t{1} << 42;
+    // Item data is held in 40 bits: ids up to a thousand million times 1000
+    // fit, far beyond the items any memory holds.
+    static constexpr uint64_t kMaxItemData = uint64_t{1} << 40;
     bool isExpanded(ItemHandle item) const { return node(item).flag(Node::kExpanded); }
     void setExpanded(ItemHandle item, bool expanded) { node(item).setFlag(Node::kExpanded, expanded); }
+    // Whether a point or node item begins a node (see the top of this file).
+    bool startsNode(ItemHandle item) const;
+    void setStartsNode(ItemHandle item, bool starts);
 
     ItemKind kind(ItemHandle item) const;
     bool isPointItem(ItemHandle item) const { return kind(item) == ItemKind::Point; }
@@ -208,16 +238,16 @@ public:
     // The type of a point item (other items hold no point type in their data).
     PointType typeOf(ItemHandle item) const { return static_cast<PointType>(data(item) % 1000); }
 
-    // The decoded item with the current board size. Items that are not
-    // points decode as x = y = 0: data 0 or children give type 2 and id 0;
-    // a diagram mark gives its data modulo 1000 as type. A point text that
-    // is not on the board decodes as (0, 0).
+    // The decoded item. Items that are not points decode as x = y = 0:
+    // data 0 or children give type 2 and id 0; a diagram mark gives its data
+    // modulo 1000 as type.
     ElementRecord decode(ItemHandle item) const;
-    // Gives a point item made under board size fromSize the text of the same
-    // point under the current size; a node name after ':' stays.
-    void retextPoint(ItemHandle item, int fromSize);
-    // The node name after ':' in a point item's text, or "".
+    // Moves a point item to another point; its node name stays.
+    void movePoint(ItemHandle item, Point to);
+    // A point item's node name (after ':' in its text), or "".
     std::string nodeName(ItemHandle item) const;
+    // Names a point item's node; an empty name removes it.
+    void setNodeName(ItemHandle item, std::string_view name);
 
     // --- dictionaries ---------------------------------------------------
     IdTextMap& comments() { return comments_; }
@@ -229,10 +259,31 @@ public:
     std::string labelOf(uint32_t id) const { return labels_.get(id); }
     void setLabel(uint32_t id, std::string text) { labels_.set(id, std::move(text)); }
 
-    // --- tree-wide state --------------------------------------------------
-    GameInfo& gameInfo() { return info_; }
-    const GameInfo& gameInfo() const { return info_; }
-    int boardSize() const { return info_.boardSize; }
+    // The properties of a node that the tree does not model, as they were
+    // read (identifiers and bracketed values, in order), keyed by the id of
+    // the node's owner. "" when there are none.
+    const std::string& keptProperties(uint32_t id) const;
+    void setKeptProperties(uint32_t id, std::string raw);
+    void appendKeptProperty(uint32_t id, std::string_view raw);
+    // The first value of a kept property, as written between its brackets.
+    std::optional<std::string_view> keptValue(uint32_t id, std::string_view identifier) const;
+
+    // --- games ----------------------------------------------------------
+    // The game an item belongs to (the game item itself for a game); none
+    // for the root.
+    ItemHandle gameOf(ItemHandle item) const;
+    // A game's own information and board size. The record's (the first
+    // game's, or what the next first game takes over while there is none)
+    // are gameInfo() and boardSize().
+    GameInfo& gameInfoOf(ItemHandle game);
+    const GameInfo& gameInfoOf(ItemHandle game) const;
+    GameInfo& gameInfo();
+    const GameInfo& gameInfo() const;
+    int boardSize() const { return gameInfo().boardSize; }
+    // The board size of the item's game.
+    int boardSizeOf(ItemHandle item) const;
+    // True when the games of the record do not all have one board size.
+    bool mixesBoardSizes() const;
 
     bool recountVariations = false;   // move numbers restart inside variations (VF[])
     bool keepBranchLayout = false;    // SGF saving keeps the file's branch layout
@@ -257,18 +308,21 @@ private:
         ItemHandle prev = kNoItem;    // the first child: the last child
         ItemHandle next = kNoItem;
         uint32_t dataLow = 0;
-        // bits 0-9 data above 32 bits, 10-13 icon, 14 expanded, 15 alive,
-        // 16-31 text code
+        // bits 0-7 data above 32 bits, 8 the node boundary is not the
+        // usual one, 9 a point with a node name, 10-13 icon, 14 expanded,
+        // 15 alive, 16-31 text code
         uint32_t meta = 0;
 
+        static constexpr uint32_t kNodeFlip = 1u << 8;
+        static constexpr uint32_t kNamedPoint = 1u << 9;
         static constexpr uint32_t kExpanded = 1u << 14;
         static constexpr uint32_t kAlive = 1u << 15;
 
-        uint64_t data() const { return (uint64_t{meta & 0x3FFu} << 32) | dataLow; }
+        uint64_t data() const { return (uint64_t{meta & 0xFFu} << 32) | dataLow; }
         void setData(uint64_t v) {
-            assert(v < kMaxItemData && "item data beyond 42 bits");
+            assert(v < kMaxItemData && "item data beyond 40 bits");
             dataLow = static_cast<uint32_t>(v);
-            meta = (meta & ~0x3FFu) | static_cast<uint32_t>(v >> 32);
+            meta = (meta & ~0xFFu) | static_cast<uint32_t>(v >> 32);
         }
         int icon() const { return static_cast<int>((meta >> 10) & 0xFu); }
         void setIcon(int icon) {
@@ -283,31 +337,25 @@ private:
     static_assert(sizeof(Node) == 24);
 
     // Text codes: 0 the text is in texts_ (or empty), 1 "pass", 2 and up the
-    // fixed texts of kFixedTexts, and with the top bit a point text: the
-    // column x in bits 7-12, the row + 64 in bits 0-6 (the text
-    // formatPointText gives).
+    // fixed texts of kFixedTexts, and with the top bit a point: the column x
+    // in bits 6-11, the row y from the top in bits 0-5. A point with a node
+    // name keeps its code and has the name in texts_ (kNamedPoint).
     static constexpr uint16_t kTextInMap = 0;
     static constexpr uint16_t kTextPass = 1;
     static constexpr uint16_t kTextFixed = 2;
     static constexpr uint16_t kTextPoint = 0x8000;
     static constexpr std::string_view kFixedTexts[] = {"Variation", "Game Information",
-                                                       "Turn to next diagram", "Game Record"};
-    // decodePointText of a coded point text or pass, without the text.
-    static Point decodeTextCode(uint16_t code, int boardSize) {
+                                                       "Turn to next diagram", "Game Record", "Node"};
+    static bool isPointCode(uint16_t code) { return code == kTextPass || code >= kTextPoint; }
+    static Point pointOfCode(uint16_t code) {
         if (code == kTextPass) return kPassPoint;
-        const int x = (code >> 7) & 0x3F;
-        const int row = (code & 0x7F) - 64;
-        if (x < 1 || x > boardSize || x > kMaxBoardSize || row < 1 || row > boardSize) return kNoPoint;
-        return {x, boardSize - row + 1};
+        return {(code >> 6) & 0x3F, code & 0x3F};
     }
-    // The code of the text of (x, y) on a board of the given size, or
-    // kTextInMap when it has none.
-    static uint16_t pointTextCode(int x, int y, int size) {
+    // The code of a point, or kTextInMap for one beyond the code's range.
+    static uint16_t pointCode(int x, int y) {
         if (x == kPass && y == kPass) return kTextPass;
-        const int row = size - y + 1;
-        if (x < 0 || x > 52 || row < -63 || row > 63) return kTextInMap;
-        if (x == kPass && 1 - row == kPass) return kTextInMap;   // would read back as "pass"
-        return static_cast<uint16_t>(kTextPoint | (x << 7) | (row + 64));
+        if (x < 0 || x > 63 || y < 0 || y > 63) return kTextInMap;
+        return static_cast<uint16_t>(kTextPoint | (x << 6) | y);
     }
 
     Node& node(ItemHandle item) {
@@ -323,10 +371,11 @@ private:
     void unlink(ItemHandle item);
     // fresh: the item was just placed and has nothing in texts_.
     void storeText(ItemHandle item, std::string_view text, bool fresh = false);
-    // The text of an item; point texts are formatted into buffer.
-    std::string_view textView(ItemHandle item, char (&buffer)[kPointTextMax]) const;
-    // decodePointText of the item's text with the given board size.
-    Point pointOf(ItemHandle item, int boardSize) const;
+    // The text of an item without a point code; "" for none.
+    std::string_view mapText(ItemHandle item) const;
+    // The point of a point item.
+    Point pointOf(ItemHandle item) const;
+    GameInfo* infoOfGame(ItemHandle game) const;
 
     std::vector<Node> nodes_;          // index 0 is never used
     std::vector<ItemHandle> free_;
@@ -335,13 +384,15 @@ private:
     ItemHandle root_ = kNoItem;
     ItemHandle selection_ = kNoItem;
     uint32_t serial_ = 0;
-    GameInfo info_;
+    GameInfo info_;  // the record's while there is no game
+    mutable std::unordered_map<ItemHandle, GameInfo> games_;
     IdTextMap comments_;
     IdTextMap labels_;
+    std::unordered_map<uint32_t, std::string> kept_;
 };
 
 inline ItemHandle CVariationTree::appendPoint(int x, int y, PointType type, ItemHandle parent) {
-    const uint16_t code = pointTextCode(x, y, info_.boardSize);
+    const uint16_t code = pointCode(x, y);
     if (!free_.empty() || parent == kNoItem || code == kTextInMap) [[unlikely]]
         return addPoint(x, y, type, parent);
     assert(isValid(parent));

@@ -23,18 +23,17 @@ TEST(BoardTransformTest, MovesNamedPoints) {
         const char* from;
         const char* to;
     };
-    for (const Case& c : {Case{BoardTransform::Rotate, "A19", "T19"},
-                          Case{BoardTransform::Rotate, "T19", "T1"},
-                          Case{BoardTransform::Rotate, "D4", "D16"},
-                          Case{BoardTransform::FlipVertical, "D4", "D16"},
-                          Case{BoardTransform::FlipHorizontal, "D4", "Q4"},
-                          Case{BoardTransform::FlipHorizontal, "Q16:Joseki", "D16:Joseki"},
-                          Case{BoardTransform::FlipVertical, "K10:", "K10:"},
-                          Case{BoardTransform::Rotate, "pass", "pass"}}) {
+    for (const Case& c :
+         {Case{BoardTransform::Rotate, "A19", "T19"}, Case{BoardTransform::Rotate, "T19", "T1"},
+          Case{BoardTransform::Rotate, "D4", "D16"}, Case{BoardTransform::FlipVertical, "D4", "D16"},
+          Case{BoardTransform::FlipHorizontal, "D4", "Q4"},
+          Case{BoardTransform::FlipHorizontal, "Q16:Joseki", "D16:Joseki"},
+          Case{BoardTransform::FlipVertical, "K10:", "K10"}, Case{BoardTransform::Rotate, "pass", "pass"}}) {
         SCOPED_TRACE(c.from);
         TreeSketch sketch("B:aa", 19);
         const ItemHandle item = sketch.last();
-        sketch.tree.setText(item, c.from);
+        sketch.tree.movePoint(item, decodePointText(c.from, 19));
+        sketch.tree.setText(item, c.from);  // the node name after ':'
         transformTree(sketch.tree, c.transform);
         EXPECT_EQ(sketch.tree.text(item), c.to);
     }
@@ -42,7 +41,7 @@ TEST(BoardTransformTest, MovesNamedPoints) {
 
 TEST(BoardTransformTest, FourRotationsOrTwoFlipsRestoreTheRecord) {
     TreeSketch sketch("AB:cd TR:cd B:pd ( W:dp LB:ee ) DM:1 W:pass B:qq GAME W:ab", 19);
-    sketch.tree.setText(sketch.items[2], "Q16:Attack");
+    sketch.tree.setNodeName(sketch.items[2], "Attack");
     const auto before = allTexts(sketch.tree);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(transformTree(sketch.tree, BoardTransform::Rotate), 7);
     EXPECT_EQ(allTexts(sketch.tree), before);

@@ -56,15 +56,19 @@ TEST(CliTree, PrintsTheTreeAsJson) {
     const Json& root = out.at("tree");
     EXPECT_EQ(shape(root), "root(game(E5 C7 A9 variation(G3) variation(H2)))");
     const Json& game = root.at("children").at(0);
-    EXPECT_EQ(fieldsOf(game), R"({"kind": "game", "text": "Game Record", "data": 2000, "id": 2, "x": 0, "y": 0,
-                                 "type": 2, "comment": "gc", "label": ""})"_json);
+    // Each game carries its own information.
+    Json gameFields = fieldsOf(game);
+    EXPECT_EQ(gameFields.at("gameInfo"), info);
+    gameFields.erase("gameInfo");
+    EXPECT_EQ(gameFields, R"({"kind": "game", "text": "Game Record", "data": 2000, "id": 2, "x": 0, "y": 0,
+                              "type": 2, "comment": "gc", "label": "", "properties": ""})"_json);
     const Json& items = game.at("children");
     EXPECT_EQ(fieldsOf(items.at(0)), R"({"kind": "point", "text": "E5", "data": 3001, "id": 3, "x": 5, "y": 5,
-                                         "type": 1, "comment": "x]y", "label": ""})"_json);
+                                         "type": 1, "comment": "x]y", "label": "", "properties": ""})"_json);
     EXPECT_EQ(fieldsOf(items.at(2)), R"({"kind": "point", "text": "A9", "data": 5009, "id": 5, "x": 1, "y": 1,
-                                         "type": 9, "comment": "", "label": "A"})"_json);
+                                         "type": 9, "comment": "", "label": "A", "properties": ""})"_json);
     EXPECT_EQ(fieldsOf(items.at(3)), R"({"kind": "variation", "text": "Variation", "data": 0, "id": 0, "x": 0,
-                                         "y": 0, "type": 2, "comment": "", "label": ""})"_json);
+                                         "y": 0, "type": 2, "comment": "", "label": "", "properties": ""})"_json);
 }
 
 // Side lines nested 1,200 deep come out whole, as one JSON document.

@@ -134,7 +134,7 @@ TEST(GameRecordFormats, OwnFormatReadsHeaderAndBody) {
     info.boardSize = 13;
     const std::string comment = "odd \x01\x02\x0E\x0F\x10 bytes ];W[ and ];B[";
     const std::string escaped = "odd \x01\x02\x0E\x0F\x10 bytes \\];W[ and \\];B[";
-    std::string sgf = "C[game]VF[](;B[dd]C[" + escaped + "];W[jj](;B[cc])(;B[kk]))";
+    std::string sgf = "C[game]VF[](;;B[dd]C[" + escaped + "];W[jj](;B[cc])(;B[kk]))";
     CVariationTree tree;
     CGameRecord record(tree);
     Result<ReadInfo> r = record.readBuffer(vloFile(info, sgf), "g.vlo");

@@ -46,21 +46,26 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
          "root c=\n  game 'Game Record'\n    point t1 50,50\n    point t0 50,50\n    point t1 50,50\n"},
         {"tt is a point on 25 lines", "(;SZ[25];B[tt];W[])",
          "root c=\n  game 'Game Record'\n    point t1 20,20\n    point t0 50,50\n"},
-        {"setup with a comment", "(;AB[aa][bb]C[two stones];W[cc])",
-         "root c=\n  game 'Game Record'\n    point t3 1,1\n    point t3 2,2 c=two stones\n    point t0 3,3\n"},
+        {"setup and a comment of the first node belong to the game", "(;AB[aa][bb]C[two stones];W[cc])",
+         "root c=\n  game 'Game Record' c=two stones\n    point t3 1,1\n    point t3 2,2\n    point t0 "
+         "3,3\n"},
+        {"a node's comment goes to its first item", "(;B[aa];W[bb]TR[aa]C[note];B[cc])",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    point t0 2,2 c=note\n    point t6 1,1\n"
+         "    point t1 3,3\n"},
+        {"a node without a point is a node item", "(;B[aa];C[think];W[bb])",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    node 'Node' c=think\n    point t0 2,2\n"},
         {"whole identifiers only: TB is no black move", "(;B[aa]TB[bb]TW[cc];W[dd])",
-         "root c=\n  game 'Game Record'\n    point t1 1,1\n    point t0 4,4\n"},
+         "root c=\n  game 'Game Record' p=TB[bb]TW[cc]\n    point t1 1,1\n    point t0 4,4\n"},
         {"game information of a later game is no move", "(;PW[x];B[aa])(;PW[ab];W[cc])",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n  game 'Game Record1'\n    point t0 3,3\n"},
-        {"unknown values are skipped whole", "(;XX[(;B[cc\\]]B[bb])",
-         "root c=\n  game 'Game Record'\n    point t1 2,2\n"},
-        {"comments append", "(;B[aa]C[one]C[two]BM[1];W[bb]C[x\\]y\\\\z])",
-         "root c=\n  game 'Game Record'\n    point t1 1,1 c=onetwoBad move\r\n\n    point t0 2,2 c=x]y\\z\n"},
+        {"unknown properties are kept whole with their node", "(;XX[(;B[cc\\]]B[bb])",
+         "root c=\n  game 'Game Record' p=XX[(;B[cc\\]]\n    point t1 2,2\n"},
+        {"comments append", "(;B[aa]C[one]C[two];W[bb]C[x\\]y\\\\z])",
+         "root c=\n  game 'Game Record' c=onetwo\n    point t1 1,1\n    point t0 2,2 c=x]y\\z\n"},
         {"comment of a game item", "(;C[about];B[aa])",
          "root c=\n  game 'Game Record' c=about\n    point t1 1,1\n"},
-        {"comment before a variation's first item goes to the game comment",
-         "(;B[aa](C[v];W[bb]))",
-         "root c=v\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2\n"},
+        {"a comment before a variation's first ';' belongs to its first node", "(;B[aa](C[v];W[bb]))",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2 c=v\n"},
         {"labels with escapes and colons", "(;B[aa]LB[bb:A][cc:x:y][dd:br\\]acket])",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    point t9 2,2 l=A\n"
          "    point t9 3,3 l=x:y\n    point t9 4,4 l=br]acket\n"},
@@ -70,8 +75,8 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
         {"compressed point lists are rectangles", "(;SZ[9]AB[aa:bc])",
          "root c=\n  game 'Game Record'\n    point t3 1,1\n    point t3 2,1\n    point t3 1,2\n"
          "    point t3 2,2\n    point t3 1,3\n    point t3 2,3\n"},
-        {"a comment inside a point list", "(;AB[aa]C[c][bb])",
-         "root c=\n  game 'Game Record'\n    point t3 1,1 c=c\n    point t3 2,2\n"},
+        {"a comment inside a point list", "(;B[aa];AB[aa]C[c][bb])",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    point t3 1,1 c=c\n    point t3 2,2\n"},
         {"out-of-board points are skipped", "(;SZ[9]B[jj]AB[zz][aa])",
          "root c=\n  game 'Game Record'\n    point t3 1,1\n"},
         {"node names", "(;N[Opening];B[aa]N[Joseki](N[Side];W[bb]))",
@@ -84,16 +89,16 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
         {"MN without a point before it is dropped with its name", "(;B[aa](MN[4]N[Fourth];W[bb]))",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2\n"},
         {"RF adds a diagram mark", "(;B[aa]RF[];W[bb])",
-         "root c=\n  game 'Game Record'\n    point t1 1,1\n    mark 'Turn to next diagram' d=1\n    point t0 2,2\n"},
-        {"annotation phrases", "(;B[aa]DO[]IT[ ];W[bb]GW[2]HO[2]TE[3])",
-         "root c=\n  game 'Game Record'\n    point t1 1,1 c=Move in doubt\r\nInteresting move\r\n\n"
-         "    point t0 2,2 c=White Favor\r\n\n"},
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    mark 'Turn to next diagram' d=1\n    point t0 "
+         "2,2\n"},
+        {"annotations stay properties, never comments", "(;B[aa]DO[]IT[ ];W[bb]GW[2]HO[2]TE[3])",
+         "root c=\n  game 'Game Record' p=DO[]IT[ ]\n    point t1 1,1\n    point t0 2,2 p=GW[2]HO[2]TE[3]\n"},
         {"text before the first parenthesis is not a move", "B[aa] (;W[bb])",
          "root c=\n  game 'Game Record'\n    point t0 2,2\n"},
         {"unbalanced closing parentheses", "))(;B[aa]))(;W[bb]",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n  game 'Game Record1'\n    point t0 2,2\n"},
-        {"an unterminated comment runs to the end", "(;B[aa]C[cut (;W[bb]",
-         "root c=\n  game 'Game Record'\n    point t1 1,1 c=cut (;W[bb\n"},
+        {"an unterminated comment runs to the end", "(;B[aa];C[cut (;W[bb]",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    node 'Node' c=cut (;W[bb\n"},
         {"old mixed-case names", "(;SiZe[9]PlayerBlack[Al];B [ee]\n;W\n[cc])",
          "root c=\n  game 'Game Record'\n    point t1 5,5\n    point t0 3,3\n"},
     };
@@ -135,17 +140,33 @@ TEST(SgfReader, LargestBoardsKeepEveryLine) {
               "root c=\n  game 'Game Record'\n    point t1 29,1\n    point t0 26,27\n    point t1 19,19\n");
 }
 
-TEST(SgfReader, CollectionsOfMixedSizesKeepEveryPoint) {
+// Every game of a collection has its own board size and information.
+TEST(SgfReader, EachGameOfACollectionKeepsItsOwnSizeAndInformation) {
     const Read r = readFile("(;SZ[19];B[ss])(;SZ[9];B[ia])");
     EXPECT_EQ(r.info.boardSize, 19);
     EXPECT_EQ(r.dump, "root c=\n  game 'Game Record'\n    point t1 19,19\n  game 'Game Record1'\n    point t1 9,1\n");
-    // Named points, passes, setup and labels of the smaller game keep their
-    // places too.
-    const Read named = readFile("(;SZ[9];B[ia]N[here];W[];AB[ab]LB[cc:A])(;SZ[19];B[ss])");
-    EXPECT_EQ(named.info.boardSize, 19);
-    EXPECT_EQ(named.dump,
-              "root c=\n  game 'Game Record'\n    point t1 9,1 n=here\n    point t0 50,50\n"
-              "    point t3 1,2\n    point t9 3,3 l=A\n  game 'Game Record1'\n    point t1 19,19\n");
+
+    CVariationTree tree;
+    CGameRecord record(tree);
+    ASSERT_TRUE(
+        record.readBuffer("(;SZ[9]PB[a];B[ia]N[here];W[];AB[ab]LB[cc:A])(;SZ[13]PB[b];B[mm])(;PB[c];B[ss])")
+            .ok());
+    const ItemHandle first = tree.firstGame();
+    const ItemHandle second = tree.nextSibling(first);
+    const ItemHandle third = tree.nextSibling(second);
+    EXPECT_EQ(tree.gameInfoOf(first).boardSize, 9);
+    EXPECT_EQ(tree.gameInfoOf(second).boardSize, 13);
+    EXPECT_EQ(tree.gameInfoOf(third).boardSize, 19) << "a game without SZ is on 19 lines";
+    EXPECT_EQ(tree.gameInfoOf(first).blackPlayer, "a");
+    EXPECT_EQ(tree.gameInfoOf(second).blackPlayer, "b");
+    EXPECT_EQ(tree.gameInfoOf(third).blackPlayer, "c");
+    EXPECT_TRUE(tree.mixesBoardSizes());
+    // Points keep their places; their texts follow their game's board.
+    const ItemHandle named = tree.firstChild(first);
+    EXPECT_EQ(tree.text(named), "J9:here");
+    EXPECT_EQ(tree.text(tree.firstChild(second)), "N1");
+    EXPECT_EQ(tree.text(tree.firstChild(third)), "T1");
+    EXPECT_EQ(tree.boardSizeOf(tree.lastChild(first)), 9);
 }
 
 TEST(SgfReader, GameInformation) {
@@ -236,7 +257,10 @@ TEST(SgfTextReader, FreshTree) {
     EXPECT_EQ(tree.gameInfo().blackPlayer, "caller");
     EXPECT_EQ(tree.gameInfo().recordName, "");
     EXPECT_EQ(tree.boardSize(), 13);
-    EXPECT_EQ(dumpTree(tree), "root c=\n  game 'Game Record' c=topv\n    var 'Variation'\n      point t1 1,1\n");
+    // A property written in a variation without a node makes one.
+    EXPECT_EQ(dumpTree(tree),
+              "root c=\n  game 'Game Record' c=top\n    var 'Variation'\n      node 'Node' c=v\n"
+              "    var 'Variation'\n      point t1 1,1\n");
 }
 
 TEST(SgfTextReader, IntoATargetItem) {

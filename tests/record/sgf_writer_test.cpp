@@ -84,27 +84,27 @@ struct TextCase {
 TEST(SgfWriter, FullTextRestructuresTheMainLine) {
     const TextCase cases[] = {
         {"main line continues before its variations", "(;B[aa](;W[bb])(;W[cc];B[dd]))",
-         "(;SZ[19]FF[4];B[aa](;W[bb])(;W[cc];B[dd]))"},
+         "(;SZ[19]FF[4]B[aa](;W[bb])(;W[cc];B[dd]))"},
         {"variations between moves", "(;B[aa](;W[ee])(;W[bb]);W[cc];B[dd])",
-         "(;SZ[19]FF[4];B[aa](;W[cc];B[dd])(;W[ee])(;W[bb]))"},
+         "(;SZ[19]FF[4]B[aa](;W[cc];B[dd])(;W[ee])(;W[bb]))"},
         {"two levels", "(;B[aa](;W[ee]);W[bb](;B[ff]);B[cc])",
-         "(;SZ[19]FF[4];B[aa](;W[bb](;B[cc])(;B[ff]))(;W[ee]))"},
-        {"a comment keeps its parentheses", "(;B[aa]C[(a) () b])", "(;SZ[19]FF[4];B[aa]C[(a) () b])"},
+         "(;SZ[19]FF[4]B[aa](;W[bb](;B[cc])(;B[ff]))(;W[ee]))"},
+        {"a comment keeps its parentheses", "(;;B[aa]C[(a) () b])", "(;SZ[19]FF[4];B[aa]C[(a) () b])"},
         {"a variation of setup points starts a node", "(;B[aa](AB[bb];W[cc])(;W[dd]))",
-         "(;SZ[19]FF[4];B[aa](;AB[bb];W[cc])(;W[dd]))"},
-        {"names and comments", "(;N[My game]C[game c];B[aa]N[Joseki]C[x](;N[Side]W[bb]))",
-         "(;SZ[19]FF[4]C[game c]N[My game];B[aa]C[x]N[Joseki](;N[Side];W[bb]))"},
-        {"a name within a point list repeats the identifier", "(;AB[aa]N[n]AB[bb][cc])",
-         "(;SZ[19]FF[4]AB[aa]N[n]AB[bb][cc])"},
+         "(;SZ[19]FF[4]B[aa](;AB[bb];W[cc])(;W[dd]))"},
+        {"names and comments", "(;N[My game]C[game c];B[aa]N[Joseki]C[x](;N[Side];W[bb])(;N[Node]W[cc]))",
+         "(;SZ[19]FF[4]C[game c]N[My game];B[aa]C[x]N[Joseki](;N[Side];W[bb])(;W[cc]N[Node]))"},
+        {"a name within a point list repeats the identifier", "(;B[aa];AB[aa]N[n]AB[bb][cc])",
+         "(;SZ[19]FF[4]B[aa];AB[aa]N[n]AB[bb][cc])"},
         {"diagram marks", "(;B[aa];W[bb]MN[12]N[Second];B[cc])",
-         "(;SZ[19]FF[4];B[aa];W[bb]MN[12]N[Second];B[cc])"},
+         "(;SZ[19]FF[4]B[aa];W[bb]MN[12]N[Second];B[cc])"},
         {"a variation with a name and nothing else is left out", "(;B[aa](N[C](N[x](;))))",
-         "(;SZ[19]FF[4];B[aa])"},
-        {"tt passes are written empty", "(;B[tt];W[])", "(;SZ[19]FF[4];B[];W[])"},
-        {"later games open a node", "(;B[aa])(;AB[bb])(;GN[x])",
-         "(;SZ[19]FF[4];B[aa])(;AB[bb])(;)"},
+         "(;SZ[19]FF[4]B[aa])"},
+        {"tt passes are written empty", "(;;B[tt];W[])", "(;SZ[19]FF[4];B[];W[])"},
+        {"every game has its own first node", "(;B[aa])(;AB[bb])(;SZ[9]GN[x])",
+         "(;SZ[19]FF[4]B[aa])(;SZ[19]FF[4]AB[bb])(;SZ[9]FF[4]GN[x])"},
         {"names of later games", "(;B[aa])(;N[Game Record7];B[bb])(;N[Named];B[cc])",
-         "(;SZ[19]FF[4];B[aa])(;;B[bb])(;N[Named];B[cc])"},
+         "(;SZ[19]FF[4]B[aa])(;SZ[19]FF[4];B[bb])(;SZ[19]FF[4]N[Named];B[cc])"},
         {"escaped game information", "(;GN[a\\]b]PC[c\\\\d];B[aa])",
          "(;SZ[19]FF[4]GN[a\\]b]PC[c\\\\d];B[aa])"},
     };
@@ -118,8 +118,8 @@ TEST(SgfWriter, BranchAndLayoutText) {
     auto tree = read("(;C[top]B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))");
     EXPECT_TRUE(tree->keepBranchLayout);
     const ItemHandle game = tree->firstGame();
-    EXPECT_EQ(sgfBranchText(*tree, game), "(;C[top];B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))");
-    EXPECT_EQ(sgfSaveText(*tree), "(;SZ[19]FF[4]C[top];B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))");
+    EXPECT_EQ(sgfBranchText(*tree, game), "(;C[top]B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))");
+    EXPECT_EQ(sgfSaveText(*tree), "(;SZ[19]FF[4]C[top]B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))");
     EXPECT_EQ(clipboardBranchText(*tree, tree->root()), "");
     const ItemHandle firstVariation = tree->nextSibling(tree->firstChild(game));
     EXPECT_EQ(clipboardBranchText(*tree, firstVariation), "(;W[bb](;B[cc])(;B[dd]))");
@@ -129,7 +129,7 @@ TEST(SgfWriter, BranchAndLayoutText) {
 TEST(SgfWriter, MainLineFirstReadsBackAsOneSequence) {
     auto tree = read("(;B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))");
     const std::string text = sgfMainLineFirstText(*tree);
-    EXPECT_EQ(text, "(;SZ[19]FF[4];B[aa](;W[ee]);W[bb](;B[dd]);B[cc])");
+    EXPECT_EQ(text, "(;SZ[19]FF[4]B[aa](;W[ee]);W[bb](;B[dd]);B[cc])");
     CVariationTree normal;
     CGameRecord record(normal);
     record.readText(text);
@@ -185,7 +185,7 @@ TEST(SgfWriter, WhatWasWrittenSavesToTheSameBytes) {
 
 TEST(SgfWriter, SaveReplacesTheFileOnlyWhenComplete) {
     const fs::path dir = test::scratchDir("sgf-save");
-    auto tree = read("(;B[aa];W[bb])");
+    auto tree = read("(;;B[aa];W[bb])");
     const fs::path target = dir / "game.sgf";
     {
         const Status saved = saveSgfFile(*tree, target.string());
@@ -203,7 +203,7 @@ TEST(SgfWriter, SaveReplacesTheFileOnlyWhenComplete) {
     size_t files = 0;
     for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1u) << "no temporary file is left behind";
-    auto other = read("(;B[cc])");
+    auto other = read("(;;B[cc])");
     ASSERT_TRUE(saveSgfFile(*other, target.string()).ok());
     EXPECT_EQ(test::readFile(target), "(;SZ[19]FF[4];B[cc])");
     // Saving through a link replaces the file it points to.

@@ -13,13 +13,14 @@ const char* kindName(ItemKind kind) {
         case ItemKind::Variation: return "var";
         case ItemKind::DiagramMark: return "mark";
         case ItemKind::Point: return "point";
+        case ItemKind::Node: return "node";
     }
     return "?";
 }
 
 }  // namespace
 
-std::string dumpTree(const CVariationTree& tree) {
+std::string dumpTree(const CVariationTree& tree, bool withNodes) {
     std::string out;
     if (tree.root() == kNoItem) return out;
     out += "root c=" + tree.commentOf(0) + "\n";
@@ -36,14 +37,19 @@ std::string dumpTree(const CVariationTree& tree) {
             if (e.pointType() == PointType::Label) out += " l=" + tree.labelOf(tree.idOf(item));
             const std::string comment = tree.commentOf(tree.idOf(item));
             if (!comment.empty()) out += " c=" + comment;
+            // Node boundaries other than the usual (a move begins a node).
+            if (withNodes && tree.startsNode(item) != e.isMove()) out += tree.startsNode(item) ? " ;" : " &";
         } else {
             out += " '" + tree.text(item) + "'";
             if (kind == ItemKind::DiagramMark) out += " d=" + std::to_string(tree.data(item));
-            if (kind == ItemKind::Game) {
+            if (kind == ItemKind::Game || kind == ItemKind::Node) {
                 const std::string comment = tree.commentOf(tree.idOf(item));
                 if (!comment.empty()) out += " c=" + comment;
             }
         }
+        const bool hasId = kind == ItemKind::Game || kind == ItemKind::Point || kind == ItemKind::Node;
+        if (hasId && !tree.keptProperties(tree.idOf(item)).empty())
+            out += " p=" + tree.keptProperties(tree.idOf(item));
         out += "\n";
         if (tree.hasChildren(item)) {
             ++depth;

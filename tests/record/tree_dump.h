@@ -1,7 +1,10 @@
 #pragma once
 // A readable listing of a game tree for tests: one line per item, indented
-// by depth, with the decoded point, node name, comment and label text.
-// Ids are left out so that trees read at different times compare equal.
+// by depth, with the decoded point, node name, comment, label text and the
+// kept properties ("p="). withNodes marks node boundaries other than the
+// usual: ";" a setup or mark item that opens a node, "&" a move that shares
+// the node before it. Ids are left out so that trees read at different
+// times compare equal.
 
 #include <string>
 
@@ -9,7 +12,7 @@
 
 namespace vanto::test {
 
-std::string dumpTree(const CVariationTree& tree);
+std::string dumpTree(const CVariationTree& tree, bool withNodes = false);
 
 // The game tree as SGF means it, whatever the layout of variation items:
 // at each branching point the inline continuation (if any) comes first,

@@ -178,9 +178,9 @@ TEST(GameInfo, SummaryListsNonEmptyFieldsInOrder) {
     EXPECT_EQ(gameInfoFieldFor('X', 'X'), nullptr);
 }
 
-// Whatever way a point text is held, decoding it and moving it to another
-// board size give what the text itself gives.
-TEST(CVariationTree, CodedPointTextsDecodeAsTheirText) {
+// A point is held by column and row: it decodes to itself on any board,
+// and its text follows the board size of its game.
+TEST(CVariationTree, PointsKeepTheirPlaceAndTheirTextFollowsTheBoard) {
     CVariationTree tree;
     tree.clear();
     const ItemHandle game = tree.addGame("Game Record");
@@ -192,22 +192,17 @@ TEST(CVariationTree, CodedPointTextsDecodeAsTheirText) {
                 tree.gameInfo().boardSize = size;
                 const ItemHandle added = tree.addPoint(px, py, PointType::BlackMove, game);
                 const ItemHandle appended = tree.appendPoint(px, py, PointType::WhiteMove, game);
-                const std::string text = pointText({px, py}, size);
-                ASSERT_EQ(tree.text(added), text);
-                ASSERT_EQ(tree.text(appended), text);
-                const Point expected = decodePointText(text, size);
-                const ElementRecord r = tree.decode(appended);
-                ASSERT_EQ((Point{r.x, r.y}), expected) << size << " " << text;
-
-                // Shown on the largest board: the place stays.
-                tree.gameInfo().boardSize = 29;
                 ASSERT_EQ(appended, added + 1);   // made on the direct path
-                tree.retextPoint(added, size);
-                tree.retextPoint(appended, size);
-                const Point moved = decodePointText(text, size);
-                const std::string again = pointText(moved, 29);
-                ASSERT_EQ(tree.text(added), again) << size << " " << text;
-                ASSERT_EQ(tree.text(appended), again);
+                for (ItemHandle item : {added, appended}) {
+                    const ElementRecord r = tree.decode(item);
+                    ASSERT_EQ((Point{r.x, r.y}), (Point{px, py})) << size;
+                    ASSERT_EQ(tree.text(item), pointText({px, py}, size));
+                }
+                tree.gameInfo().boardSize = 29;
+                ASSERT_EQ(tree.text(added), pointText({px, py}, 29));
+                tree.setNodeName(appended, "name");
+                ASSERT_EQ(tree.text(appended), pointText({px, py}, 29) + ":name");
+                ASSERT_EQ(tree.decode(appended).x, px);
             }
         }
     }

@@ -93,6 +93,7 @@ std::string itemToken(const CVariationTree& tree, ItemHandle item) {
         case ItemKind::Game: return "#";
         case ItemKind::Variation: return "(";
         case ItemKind::DiagramMark: return "DM";
+        case ItemKind::Node: return "node";
         case ItemKind::Point: break;
     }
     const ElementRecord r = tree.decode(item);
