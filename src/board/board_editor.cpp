@@ -163,8 +163,12 @@ void BoardEditor::show(ItemHandle item, EditorChanges changes) {
     }
     tree_.select(item);
     if (item != kNoItem) {
-        const ItemHandle shown = position_.rebuild(tree_, item, rebuildOptions());
-        if (shown != kNoItem && shown != item && tree_.isValid(shown)) tree_.select(shown);
+        // The position shows the item's node whole (training finds its own
+        // start in a game).
+        const bool trainingStart = flags_.training && tree_.kind(item) == ItemKind::Game;
+        const ItemHandle end = trainingStart ? item : nav::nodeEnd(tree_, item);
+        const ItemHandle shown = position_.rebuild(tree_, end, rebuildOptions());
+        if (shown != kNoItem && shown != end && tree_.isValid(shown)) tree_.select(shown);
     }
     updateStatusCount();
     changes.what |= kChangedCurrentItem | kChangedPosition | kChangedCounting;

@@ -256,6 +256,10 @@ private:
     void requestTrainingReply();
     void rightClickDeleteLast();
     std::string markSymbol(int mark) const;
+    // The last item of the current node: placements go after it.
+    ItemHandle shownEnd() const { return nav::nodeEnd(tree_, tree_.selection()); }
+    // The comment of an item's node: its owner's (the root shows the game comment).
+    uint32_t commentIdOf(ItemHandle item) const;
 
     // Enabling rules (the command table points at these).
     bool alwaysOn() const { return true; }

@@ -96,7 +96,7 @@ std::optional<std::string> BoardEditor::labelText() {
 // The mark item that put the mark shown at (x, y): walking back along the path
 // from the current item, before the move that owns the current node.
 ItemHandle BoardEditor::findMarkItem(int x, int y) const {
-    for (ItemHandle i = tree_.selection(); i != kNoItem && i != tree_.root(); i = tree_.previous(i)) {
+    for (ItemHandle i = shownEnd(); i != kNoItem && i != tree_.root(); i = tree_.previous(i)) {
         if (!tree_.isPointItem(i)) continue;
         const ElementRecord r = tree_.decode(i);
         const std::optional<PointType> type = r.pointType();
@@ -110,7 +110,7 @@ ItemHandle BoardEditor::findMarkItem(int x, int y) const {
 // The setup item that last set the point (x, y) on the path, if no move on
 // the point came after it.
 ItemHandle BoardEditor::findSetupItem(int x, int y) const {
-    for (ItemHandle i = tree_.selection(); i != kNoItem && i != tree_.root(); i = tree_.previous(i)) {
+    for (ItemHandle i = shownEnd(); i != kNoItem && i != tree_.root(); i = tree_.previous(i)) {
         if (!tree_.isPointItem(i)) continue;
         const ElementRecord r = tree_.decode(i);
         const std::optional<PointType> type = r.pointType();
@@ -230,7 +230,7 @@ PlaceResult BoardEditor::placeAt(int x, int y, bool alternate) {
     const Action a = decide(x, y, alternate);
     if (a.kind == Action::Remove) return removeItem(a.remove);
     if (a.kind == Action::None) return {};
-    return insertItem(x, y, a, nav::insertionPoint(tree_, tree_.selection()));
+    return insertItem(x, y, a, nav::insertionPoint(tree_, shownEnd()));
 }
 
 PlaceResult BoardEditor::placeVariation(int x, int y, bool alternate) {
@@ -240,7 +240,7 @@ PlaceResult BoardEditor::placeVariation(int x, int y, bool alternate) {
     const Action a = decide(x, y, alternate);
     if (a.kind == Action::Remove) return removeItem(a.remove);
     if (a.kind == Action::None) return {};
-    const InsertionPoint vp = nav::variationPoint(tree_, tree_.selection());
+    const InsertionPoint vp = nav::variationPoint(tree_, shownEnd());
     if (vp.parent == kNoItem) return {};
     const ItemHandle variation = tree_.addVariation(vp.parent, vp.insertAfter);
     variationBeingBuilt_ = variation;
@@ -254,7 +254,7 @@ PlaceResult BoardEditor::placeModify(int x, int y, bool alternate) {
     if (!onBoard(x, y) || autoPlay_) return {};
     const Action a = decide(x, y, alternate);
     if (a.kind != Action::Insert) return {};
-    const InsertionPoint ip = nav::insertionPoint(tree_, tree_.selection());
+    const InsertionPoint ip = nav::insertionPoint(tree_, shownEnd());
     if (ip.parent == kNoItem) return {};
     ItemHandle i = ip.insertAfter == kInsertFirst ? tree_.firstChild(ip.parent) : tree_.nextSibling(ip.insertAfter);
     for (; i != kNoItem; i = tree_.nextSibling(i)) {
@@ -378,8 +378,7 @@ void BoardEditor::doubleClick(int x, int y) {
     if (autoPlay_ || !onBoard(x, y)) return;
     const std::string symbol = markSymbol(position_.markAt(x, y));
     if (symbol.empty()) return;
-    const ItemHandle sel = tree_.selection();
-    const uint32_t id = sel == kNoItem ? 0 : tree_.idOf(sel);
+    const uint32_t id = commentIdOf(tree_.selection());
     tree_.comments().set(id, tree_.commentOf(id) + symbol);
     EditorChanges changes{kChangedComment};
     markModified(changes);

@@ -165,6 +165,21 @@ int colourToPlay(const CVariationTree& tree, ItemHandle current, const PositionS
     return opposite(moveColour(state.lastMove));
 }
 
+std::optional<int> playerToMove(const CVariationTree& tree, ItemHandle target) {
+    for (ItemHandle it = target; it != kNoItem && it != tree.root(); it = tree.previous(it)) {
+        const ItemKind kind = tree.kind(it);
+        if (kind != ItemKind::Point && kind != ItemKind::Node && kind != ItemKind::Game) continue;
+        if (const auto told = tree.keptValue(tree.idOf(it), "PL"); told && !told->empty()) {
+            const char c = (*told)[0];
+            if (c == 'B' || c == 'b') return kColourBlack;
+            if (c == 'W' || c == 'w') return kColourWhite;
+        }
+        // After a move the turn alternates: a PL before it no longer tells.
+        if (kind == ItemKind::Point && tree.decode(it).isMove()) break;
+    }
+    return std::nullopt;
+}
+
 void exchangeMove(PositionState& state) {
     if (state.moveNumber != 0) {
         state.colourToPlay = opposite(state.colourToPlay);
@@ -215,6 +230,7 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
     state.variationBase =
         tree.recountVariations && collected.variationStart ? n - collected.movesAfterStart : 0;
     state.colourToPlay = colourToPlay(tree, target, state);
+    if (const std::optional<int> told = playerToMove(tree, target)) state.colourToPlay = *told;
 }
 
 }  // namespace vanto

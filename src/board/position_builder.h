@@ -10,6 +10,7 @@
 // from one rebuild to the next (PositionState); it calls rebuildPosition and
 // then repaints.
 
+#include <optional>
 #include <vector>
 
 #include "board/board_position.h"
@@ -71,6 +72,10 @@ int firstMoveColour(const CVariationTree& tree, ItemHandle item);
 
 // The colour to play at `current` given the state of the last rebuild there.
 int colourToPlay(const CVariationTree& tree, ItemHandle current, const PositionState& state);
+
+// The colour a PL[] property tells at the target: the PL of its node or of
+// a node before it with no move in between; nothing when none tells.
+std::optional<int> playerToMove(const CVariationTree& tree, ItemHandle target);
 
 // "Exchange Move": swaps the colour to play; before the first move it swaps
 // the first colour instead.

@@ -33,6 +33,52 @@ bool isWithin(const CVariationTree& tree, ItemHandle item, ItemHandle ancestor) 
 
 namespace {
 
+// A point that belongs to the node before it.
+bool continuesNode(const CVariationTree& tree, ItemHandle item) {
+    return tree.kind(item) == ItemKind::Point && !tree.startsNode(item);
+}
+
+}  // namespace
+
+ItemHandle nodeOwner(const CVariationTree& tree, ItemHandle item) {
+    if (item == kNoItem || !tree.isValid(item)) return item;
+    const ItemKind kind = tree.kind(item);
+    if (kind != ItemKind::Point) return item;
+    ItemHandle owner = item;
+    while (continuesNode(tree, owner)) {
+        const ItemHandle before = tree.prevSibling(owner);
+        if (before == kNoItem) {
+            // The game's first items are the game's own node.
+            const ItemHandle parent = tree.parent(owner);
+            return tree.kind(parent) == ItemKind::Game ? parent : owner;
+        }
+        if (!continuesNode(tree, before) && tree.kind(before) != ItemKind::Point &&
+            tree.kind(before) != ItemKind::Node)
+            return owner;  // after a variation or a diagram mark
+        owner = before;
+    }
+    return owner;
+}
+
+ItemHandle nodeEnd(const CVariationTree& tree, ItemHandle item) {
+    if (item == kNoItem || !tree.isValid(item)) return item;
+    const ItemKind kind = tree.kind(item);
+    ItemHandle end = item;
+    if (kind == ItemKind::Game) {
+        for (ItemHandle c = tree.firstChild(item); c != kNoItem && continuesNode(tree, c);
+             c = tree.nextSibling(c))
+            end = c;
+        return end;
+    }
+    if (kind != ItemKind::Point && kind != ItemKind::Node) return item;
+    for (ItemHandle next = tree.nextSibling(end); next != kNoItem && continuesNode(tree, next);
+         next = tree.nextSibling(next))
+        end = next;
+    return end;
+}
+
+namespace {
+
 bool isRootOrNone(const CVariationTree& tree, ItemHandle item) {
     return item == kNoItem || item == tree.root();
 }

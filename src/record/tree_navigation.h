@@ -40,6 +40,13 @@ bool isVariation(const CVariationTree& tree, ItemHandle item);
 // True when item lies inside ancestor's subtree (or is ancestor).
 bool isWithin(const CVariationTree& tree, ItemHandle item, ItemHandle ancestor);
 
+// A node of the record is a run of items (see variation_tree.h). Its owner
+// is the item that begins it (the game item for a game's first node); its
+// end is its last item, the one whose position shows the whole node. For
+// other items (the root, variations, diagram marks) both are the item.
+ItemHandle nodeOwner(const CVariationTree& tree, ItemHandle item);
+ItemHandle nodeEnd(const CVariationTree& tree, ItemHandle item);
+
 // The item "Previous Move" selects, or none when nothing happens.
 ItemHandle previousPosition(const CVariationTree& tree, ItemHandle selection);
 // The item "Next Move" selects, or none when there is no next position.

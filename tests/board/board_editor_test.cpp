@@ -387,7 +387,7 @@ TEST_F(EditorTest, WheelStepsOnlyInModesOneAndTwo) {
 TEST_F(EditorTest, DoubleClickAppendsTheMarkSymbolToTheComment) {
     open("B:dd@m1 TR:dd@t SQ:cc CR:ee MA:ff");
     editor.execute(cmd::kLastMove);
-    const uint32_t id = tree.idOf(editor.currentItem());
+    const uint32_t id = tree.idOf(at("m1"));  // the comment of the move's node
     editor.doubleClick(4, 4);
     editor.doubleClick(3, 3);
     editor.doubleClick(5, 5);

@@ -49,35 +49,39 @@ TEST_F(EditorTest, TheRootShowsTheGameCommentAndADiagramMarkNone) {
     EXPECT_FALSE(editor.setComment(mark, "x"));
 }
 
-TEST_F(EditorTest, NodeNamesFollowTheKindOfItem) {
-    open("B:dd@m1 AB:ee@setup TR:dd@mark (@v W:cc ) W:pp@m2");
+TEST_F(EditorTest, NodeNamesBelongToTheNode) {
+    open("B:dd@m1 TR:cc@m1mark AB:ee@setup TR:dd@mark (@v W:cc ) W:pp@m2");
+    tree.setStartsNode(at("setup"), true);  // the setup stone opens a node of its own
     const ItemHandle game = tree.firstGame();
     struct Case {
         const char* what;
         ItemHandle item;
         std::string typed;
         bool renamed;
-        std::string text;  // the item's text afterwards
+        ItemHandle owner;  // the item that holds the name
+        std::string text;  // its text afterwards
     } cases[] = {
-        {"a move takes the name after its point", at("m1"), "Joseki", true, "D16:Joseki"},
-        {"an emptied name leaves the point alone", at("m1"), "", true, "D16"},
-        {"a setup stone is named too", at("setup"), "Start", true, "E15:Start"},
-        {"a mark keeps its text", at("mark"), "Shape", false, "D16"},
-        {"a variation takes the whole text", at("v"), "Attack", true, "Attack"},
-        {"an emptied name never blanks a branch", at("v"), "", false, "Attack"},
-        {"a game item takes the whole text", game, "Final", true, "Final"},
-        {"the root keeps its text", tree.root(), "x", false, "Game Information"},
+        {"a move takes the name after its point", at("m1"), "Joseki", true, at("m1"), "D16:Joseki"},
+        {"a mark names its node", at("m1mark"), "Shape", true, at("m1"), "D16:Shape"},
+        {"an emptied name leaves the point alone", at("m1"), "", true, at("m1"), "D16"},
+        {"a setup stone that opens a node is named too", at("setup"), "Start", true, at("setup"),
+         "E15:Start"},
+        {"so is the node from its mark", at("mark"), "Later", true, at("setup"), "E15:Later"},
+        {"a variation takes the whole text", at("v"), "Attack", true, at("v"), "Attack"},
+        {"an emptied name never blanks a branch", at("v"), "", false, at("v"), "Attack"},
+        {"a game item takes the whole text", game, "Final", true, game, "Final"},
+        {"the root keeps its text", tree.root(), "x", false, tree.root(), "Game Information"},
     };
     for (const Case& c : cases) {
         observer.reset();
         EXPECT_EQ(editor.renameNode(c.item, c.typed), c.renamed) << c.what;
-        EXPECT_EQ(tree.text(c.item), c.text) << c.what;
+        EXPECT_EQ(tree.text(c.owner), c.text) << c.what;
         if (c.renamed) {
             EXPECT_TRUE(observer.all & kChangedItemText) << c.what;
-            EXPECT_EQ(observer.last.renamed, c.item) << c.what;
+            EXPECT_EQ(observer.last.renamed, c.owner) << c.what;
         }
     }
-    EXPECT_EQ(editor.nodeNameOf(at("setup")), "Start");
+    EXPECT_EQ(editor.nodeNameOf(at("mark")), "Later");
     EXPECT_EQ(editor.nodeNameOf(game), "Final");
     EXPECT_EQ(editor.nodeNameOf(tree.root()), "");
     EXPECT_TRUE(editor.modified());
@@ -96,7 +100,7 @@ public:
 TEST_F(EditorTest, MarkSymbolsAreWrittenInTheRecordsCharacterSet) {
     open("B:dd@m1 TR:dd SQ:cc CR:ee MA:ff");
     editor.execute(cmd::kLastMove);
-    const uint32_t id = tree.idOf(editor.currentItem());
+    const uint32_t id = tree.idOf(at("m1"));
     BracketCodec codec;
     editor.setTextCodec(&codec);
     editor.doubleClick(4, 4);

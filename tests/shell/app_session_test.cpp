@@ -764,7 +764,7 @@ private slots:
         s.app.viewTimer().tick();
         QCOMPARE(s.tree().text(s.tree().root()), std::string("Game Information"));
 
-        // Marks keep their text; counting mode writes nothing back.
+        // Counting mode writes nothing back.
         s.key(Qt::Key_F12);
         QTRY_COMPARE(s.editor().movesShown(), 4);
         const ItemHandle last = s.editor().currentItem();
@@ -781,9 +781,11 @@ private slots:
         s.click(1, 1);
         QTRY_COMPARE(s.markAt(1, 1), 6);
         const ItemHandle mark = s.editor().currentItem();
+        // In browse mode the mark opens a variation: it is its node's first
+        // item and takes the node's name.
         box->setText(QStringLiteral("Mark"));
         s.app.viewTimer().tick();
-        QCOMPARE(s.tree().text(mark), std::string("A9"));
+        QCOMPARE(s.tree().text(mark), std::string("A9:Mark"));
         box->clear();
         s.window.dispatchCommand(cmd::kAddTriangle);
 
