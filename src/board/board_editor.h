@@ -97,6 +97,10 @@ public:
     bool modified() const { return modified_; }
     void setModified(bool modified);
     ItemHandle currentItem() const { return tree_.selection(); }
+    // The game of the current item (the first game at the root).
+    ItemHandle currentGame() const;
+    GameInfo& currentGameInfo() { return tree_.gameInfoOf(currentGame()); }
+    const GameInfo& currentGameInfo() const { return tree_.gameInfoOf(currentGame()); }
     int movesShown() const { return position_.currentMoveNumber(); }
     ItemHandle variationBeingBuilt() const { return variationBeingBuilt_; }
     const ElementRecord& lastPlaced() const { return lastPlaced_; }
@@ -145,6 +149,8 @@ public:
     // for variation items, the root, diagram marks and, while Show Variation
     // is on, game items. Marks the record modified when the text changed.
     bool setComment(ItemHandle item, const std::string& bytes);
+    // The phrases of the annotations of the item's node ("Bad move", ...).
+    std::vector<std::string> annotationsOf(ItemHandle item) const;
     // The node name the name box shows: a point item's text after ':', a
     // game, variation or diagram item's whole text, nothing for the root.
     std::string nodeNameOf(ItemHandle item) const;

@@ -3,7 +3,9 @@
 namespace vanto {
 
 ItemHandle DocumentPosition::rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options) {
-    if (position_.size() != tree.boardSize()) position_.setSize(tree.boardSize());
+    // Each game of a collection is shown on its own board.
+    const int size = tree.boardSizeOf(target);
+    if (position_.size() != size) position_.setSize(size);
     rebuildPosition(tree, target, options, position_, state_);
     return state_.target;
 }

@@ -21,7 +21,7 @@ struct CountTexts {
 
 class DocumentPosition {
 public:
-    // Rebuilds the position at target with the tree's board size and returns
+    // Rebuilds the position at target on its game's board and returns
     // the item actually shown (training may start further on).
     ItemHandle rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options);
 

@@ -2,8 +2,14 @@
 // the current item and its node name.
 
 #include "board/board_editor.h"
+#include "record/annotations.h"
 
 namespace vanto {
+
+ItemHandle BoardEditor::currentGame() const {
+    const ItemHandle game = tree_.gameOf(tree_.selection());
+    return game != kNoItem ? game : tree_.firstGame();
+}
 
 uint32_t BoardEditor::commentIdOf(ItemHandle item) const {
     if (item == kNoItem || item == tree_.root()) return 0;
@@ -29,6 +35,14 @@ bool BoardEditor::setComment(ItemHandle item, const std::string& bytes) {
     markModified(changes);
     notify(changes);
     return true;
+}
+
+std::vector<std::string> BoardEditor::annotationsOf(ItemHandle item) const {
+    if (!tree_.isValid(item) || item == tree_.root()) return {};
+    const ItemHandle owner = nav::nodeOwner(tree_, item);
+    const ItemKind kind = tree_.kind(owner);
+    if (kind != ItemKind::Point && kind != ItemKind::Node && kind != ItemKind::Game) return {};
+    return annotationPhrases(tree_.keptProperties(tree_.idOf(owner)));
 }
 
 std::string BoardEditor::nodeNameOf(ItemHandle item) const {

@@ -63,7 +63,9 @@ void buildTreeFromMoveList(const MoveList& list, CVariationTree& tree) {
     for (int i = 1; i <= list.count(); ++i) {
         const ElementRecord& e = list.at(i);
         const std::optional<PointType> type = e.pointType();
-        if (type && e.x > 0 && e.x < 20 && e.y > 0 && e.y < 20) tree.addPoint(e.x, e.y, *type, game);
+        const bool pass = e.x == kPass && e.y == kPass && e.isMove();
+        if (type && (pass || (e.x > 0 && e.x < 20 && e.y > 0 && e.y < 20)))
+            tree.addPoint(e.x, e.y, *type, game);
     }
 }
 

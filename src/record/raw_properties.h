@@ -10,6 +10,7 @@ namespace vanto {
 struct RawProperty {
     std::string_view id;
     std::string_view firstValue;
+    std::string_view whole;  // identifier and every bracketed value
 };
 
 // Calls visit(RawProperty) for each property in order; stops early when
@@ -35,8 +36,9 @@ void forEachRawProperty(std::string_view raw, Visit&& visit) {
             ++at;  // not a property: step over
             continue;
         }
+        const std::string_view whole = raw.substr(at, std::min(end, raw.size()) - at);
         at = end;
-        if (visit(RawProperty{id, value})) return;
+        if (visit(RawProperty{id, value, whole})) return;
     }
 }
 

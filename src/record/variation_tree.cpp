@@ -404,6 +404,23 @@ std::optional<std::string_view> CVariationTree::keptValue(uint32_t id, std::stri
     return found;
 }
 
+void CVariationTree::setKeptValue(uint32_t id, std::string_view identifier, std::string_view value) {
+    const std::string given = std::string(identifier) + "[" + std::string(value) + "]";
+    std::string out;
+    bool placed = false;
+    forEachRawProperty(keptProperties(id), [&](const RawProperty& p) {
+        if (p.id != identifier) {
+            out += p.whole;
+        } else if (!placed) {
+            out += given;
+            placed = true;
+        }
+        return false;
+    });
+    if (!placed) out += given;
+    setKeptProperties(id, std::move(out));
+}
+
 // --- games -------------------------------------------------------------------
 
 ItemHandle CVariationTree::gameOf(ItemHandle item) const {

@@ -267,6 +267,9 @@ public:
     void appendKeptProperty(uint32_t id, std::string_view raw);
     // The first value of a kept property, as written between its brackets.
     std::optional<std::string_view> keptValue(uint32_t id, std::string_view identifier) const;
+    // Gives a kept property this one value: in its place when the node has
+    // it (other values of it dropped), else at the end.
+    void setKeptValue(uint32_t id, std::string_view identifier, std::string_view value);
 
     // --- games ----------------------------------------------------------
     // The game an item belongs to (the game item itself for a game); none

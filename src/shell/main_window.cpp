@@ -456,7 +456,7 @@ void MainWindow::showFileAssociations() {
 }
 
 void MainWindow::showGameInformation() {
-    GameInfo& info = editor_.tree().gameInfo();
+    GameInfo& info = editor_.currentGameInfo();
     const GameInfo before = info;
     record_ui::GameInfoDialog dialog(
         info, [this](const std::string& bytes) { return doc_.decode(bytes); },

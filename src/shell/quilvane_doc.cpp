@@ -71,11 +71,24 @@ CQuilvaneDoc::~CQuilvaneDoc() {
 
 void CQuilvaneDoc::editorChanged(const EditorChanges& changes) {
     if (changes.has(kChangedModified)) emit modifiedChanged(editor_.modified());
+    // The title tells the players and result of the game shown.
+    if (changes.has(kChangedCurrentItem | kChangedTreeShape) && editor_.currentGame() != titledGame_) {
+        titledGame_ = editor_.currentGame();
+        emit titleChanged(windowTitle());
+    }
 }
 
 void CQuilvaneDoc::loadRecent() {
     auto settings = app_ui::openSettings();
     recent_ = app_ui::RecentFiles::load(*settings);
+}
+
+void CQuilvaneDoc::declareCharset(bool replace) {
+    CVariationTree& t = tree();
+    for (ItemHandle game = t.firstGame(); game != kNoItem; game = t.nextSibling(game)) {
+        const uint32_t id = t.idOf(game);
+        if (replace || !t.keptValue(id, "CA")) t.setKeptValue(id, "CA", charset_.sgfName());
+    }
 }
 
 void CQuilvaneDoc::addRecentFile(const QString& path) {
@@ -108,6 +121,7 @@ bool CQuilvaneDoc::newRecord(int boardSize) {
     resetTree(boardSize);
     kind_ = RecordKind::Sgf;
     charset_ = record_ui::RecordCharset();
+    declareCharset(true);
     editor_.startNewRecord();
     announce();
     return true;
@@ -189,14 +203,19 @@ QString CQuilvaneDoc::copySgf() const { return charset_.decode(io_->sgfText(tree
 
 bool CQuilvaneDoc::pasteSgf(const QString& text) {
     if (text.isEmpty() || !saveModified()) return false;
-    // Clipboard text is Unicode: the pasted record is kept in UTF-8.
+    // Clipboard text is Unicode: the pasted record is kept in UTF-8, and
+    // says so whatever it said before.
     if (!io_->readSgfText(text.toStdString(), tree())) return false;
     recordRead(RecordKind::Sgf, record_ui::RecordCharset(), QString());
+    declareCharset(true);
     announce();
     return true;
 }
 
 bool CQuilvaneDoc::writeTo(const QString& path) {
+    // Text typed into the record is in the record's character set: a record
+    // that did not name it does now.
+    if (isModified()) declareCharset(false);
     if (!io_->write(tree(), toPath(path), kind_)) return false;
     tree().gameInfo().sourcePath = toPath(path);
     setModifiedFlag(false);
@@ -277,7 +296,7 @@ bool CQuilvaneDoc::doFileSave() {
 }
 
 QString CQuilvaneDoc::windowTitle() const {
-    const GameInfo& info = tree().gameInfo();
+    const GameInfo& info = editor_.currentGameInfo();
     QString players;
     if (!info.blackPlayer.empty() && !info.whitePlayer.empty()) {
         players = decode(info.blackPlayer) + " VS " + decode(info.whitePlayer);

@@ -105,6 +105,9 @@ private:
     void announce();
     void loadRecent();
     void failOpen(const QString& path, const QString& reason);
+    // Gives every game a CA[] naming the record's character set: in place of
+    // one it has when replace is set, else only where there is none.
+    void declareCharset(bool replace);
 
     BoardEditor& editor_;
     RecordIo* io_;
@@ -115,6 +118,7 @@ private:
     record_ui::CharsetCodec codec_{charset_};
     bool firstOpen_ = true;
     QStringList recent_;
+    ItemHandle titledGame_ = kNoItem;  // the game the title was made for
 };
 
 }  // namespace vanto::shell

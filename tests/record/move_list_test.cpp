@@ -62,14 +62,14 @@ TEST(MoveList, StandardHandicapStones) {
     }
 }
 
-TEST(MoveList, BecomesOneGameSkippingPointsOffTheBoard) {
+TEST(MoveList, BecomesOneGameKeepingPassesAndSkippingPointsOffTheBoard) {
     MoveList list;
     list.info.blackPlayer = "Lee";
     addHandicapStones(list, 2);
     list.add(3, 3, PointType::WhiteMove);
     list.add(0, 5, PointType::BlackMove);
     list.add(20, 5, PointType::BlackMove);
-    list.add(50, 50, PointType::BlackMove);
+    list.add(50, 50, PointType::BlackMove);  // a pass
     list.add(19, 19, PointType::BlackMove);
 
     CVariationTree tree;
@@ -86,7 +86,7 @@ TEST(MoveList, BecomesOneGameSkippingPointsOffTheBoard) {
     EXPECT_EQ(tree.idOf(game), 2u);
     std::vector<std::string> texts;
     for (ItemHandle i = tree.firstChild(game); i; i = tree.nextSibling(i)) texts.push_back(tree.text(i));
-    EXPECT_EQ(texts, (std::vector<std::string>{"Q16", "D4", "C17", "T1"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Q16", "D4", "C17", "pass", "T1"}));
     EXPECT_EQ(tree.typeOf(tree.firstChild(game)), PointType::AddBlack);
     EXPECT_EQ(tree.gameInfo().blackPlayer, "Lee");
 }

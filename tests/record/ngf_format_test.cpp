@@ -53,12 +53,12 @@ TEST(NgfWrite, LinesDefaultsAndMoveLetters) {
     ASSERT_EQ(lines.size(), 12u + 27u);
     EXPECT_EQ(lines[0], "Unknow");       // no event
     EXPECT_EQ(lines[1], "19");
-    EXPECT_EQ(lines[2], "Lee");          // black first
-    EXPECT_EQ(lines[3], "Cho");
+    EXPECT_EQ(lines[2], "Cho");  // white first, as NGF files are read
+    EXPECT_EQ(lines[3], "Lee");
     EXPECT_EQ(lines[4], kNgfWebAddress);
     EXPECT_EQ(lines[5], "2");            // black setup points before the first move
     EXPECT_EQ(lines[6], "0");
-    EXPECT_EQ(lines[7], "6");            // first character of the komi
+    EXPECT_EQ(lines[7], "6.5");  // the komi
     EXPECT_EQ(lines[8], "Unknow");
     EXPECT_EQ(lines[9], "0");            // handicap game
     EXPECT_EQ(lines[10], "Unknow");
@@ -69,7 +69,7 @@ TEST(NgfWrite, LinesDefaultsAndMoveLetters) {
     EXPECT_EQ(lines[12 + 26], "PMABWICCI");  // move 27 has B
 }
 
-TEST(NgfWrite, PassUsesLetterSAndEvenGameHasTen) {
+TEST(NgfWrite, PassIsWrittenAsZeroCoordinatesAndEvenGameHasTen) {
     CVariationTree tree;
     tree.clear();
     tree.addRoot();
@@ -80,10 +80,10 @@ TEST(NgfWrite, PassUsesLetterSAndEvenGameHasTen) {
     EXPECT_EQ(lines[5], "0");
     EXPECT_EQ(lines[7], "0");
     EXPECT_EQ(lines[9], "10");
-    EXPECT_EQ(lines[12], "PMABBssss");
+    EXPECT_EQ(lines[12], "PMABBAAAA");
 }
 
-TEST(Ngf, RoundTripSwapsPlayersAndSkipsPasses) {
+TEST(Ngf, RoundTripKeepsPlayersKomiAndPasses) {
     CVariationTree tree;
     buildRecord(tree, 3);
     tree.addPoint(50, 50, PointType::WhiteMove, tree.firstGame());
@@ -94,12 +94,13 @@ TEST(Ngf, RoundTripSwapsPlayersAndSkipsPasses) {
     readNgf(test::readFile(path), list);
     CVariationTree back;
     buildTreeFromMoveList(list, back);
-    EXPECT_EQ(back.gameInfo().whitePlayer, "Lee");
-    EXPECT_EQ(back.gameInfo().blackPlayer, "Cho");
+    EXPECT_EQ(back.gameInfo().whitePlayer, tree.gameInfo().whitePlayer);
+    EXPECT_EQ(back.gameInfo().blackPlayer, tree.gameInfo().blackPlayer);
+    EXPECT_EQ(back.gameInfo().komi, "6.5");
     EXPECT_EQ(back.gameInfo().event, "Unknow");
     EXPECT_EQ(back.gameInfo().date, "Unknow");
-    // Handicap 2 gives the two stones again; the pass is gone.
-    EXPECT_EQ(treeTexts(back), (std::vector<std::string>{"Q16", "D4", "A19", "B19", "C19"}));
+    // Handicap 2 gives the two stones again; the pass comes back.
+    EXPECT_EQ(treeTexts(back), (std::vector<std::string>{"Q16", "D4", "A19", "B19", "C19", "pass"}));
 }
 
 TEST(Ngf, SmallBoardKeepsItsSizeAndPoints) {

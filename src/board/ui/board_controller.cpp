@@ -254,7 +254,7 @@ void BoardController::commandsRefreshed() {
 }
 
 QString BoardController::barText() const {
-    const GameInfo& info = editor_.tree().gameInfo();
+    const GameInfo& info = editor_.currentGameInfo();
     QString text;
     if (!info.blackPlayer.empty() || !info.whitePlayer.empty()) {
         text = tr("%1 (Black)  VS  %2 (White)    ")
@@ -265,6 +265,10 @@ QString BoardController::barText() const {
                 .arg(state.moveNumber)
                 .arg(state.colourToPlay == kColourBlack ? tr("Black") : tr("White"));
     if (editor_.viewMode() == ViewMode::Counting) text += tr("    Counting");
+    // What the record's author says of the position: "Bad move", ...
+    for (const std::string& phrase : editor_.annotationsOf(editor_.currentItem())) {
+        text += QStringLiteral("    ") + tr(phrase.c_str());
+    }
     return text;
 }
 

@@ -32,10 +32,26 @@ bool hasMoveLineShape(std::string_view line) { return line.size() == 9 && starts
 
 bool validLetter(char c) { return c >= 'B' && c <= 'T'; }
 
+// A move line: "PMA", the move number's letter, the colour, then X Y Y X
+// with 'A' + x and 'A' + y; "AAAA" is a pass.
 void readMoveLine(std::string_view line, MoveList& list) {
     if (line.size() != 9 || (line[4] != 'B' && line[4] != 'W')) return;
+    const PointType type = line[4] == 'B' ? PointType::BlackMove : PointType::WhiteMove;
+    if (line.substr(5) == "AAAA") {
+        list.add(kPass, kPass, type);
+        return;
+    }
     if (!validLetter(line[5]) || !validLetter(line[6])) return;
-    list.add(line[5] - 'A', line[6] - 'A', line[4] == 'B' ? PointType::BlackMove : PointType::WhiteMove);
+    list.add(line[5] - 'A', line[6] - 'A', type);
+}
+
+bool isNumber(std::string_view text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != '.' && c != '-' && c != '+') return false;
+    }
+    return digit;
 }
 
 std::string orUnknown(const std::string& text) {
@@ -73,6 +89,8 @@ void readNgf(std::string_view bytes, MoveList& list) {
     // Line 2 holds the board size; the move letters reach 19 lines at most.
     if (const int size = leadingInt(line(2)); size >= 2 && size <= 19) info.boardSize = size;
     addHandicapStones(list, leadingInt(line(6)));
+    // Line 8 is the komi.
+    if (const std::string komi = std::string(trimmed(line(8))); isNumber(komi)) info.komi = komi;
     info.date = line(9);
     info.result = line(11);
     const int n = leadingInt(line(12));
@@ -94,7 +112,8 @@ std::string ngfText(const CVariationTree& tree) {
         if (e.pointType() == PointType::AddBlack && number == 0) ++handicap;
         if (!e.isMove() || e.x <= 0 || e.y <= 0) continue;
         ++number;
-        char x = static_cast<char>('A' + e.x), y = static_cast<char>('A' + e.y);
+        const bool pass = e.x == kPass && e.y == kPass;
+        char x = pass ? 'A' : static_cast<char>('A' + e.x), y = pass ? 'A' : static_cast<char>('A' + e.y);
         moves += "PMA";
         moves += static_cast<char>('A' + number % 26);
         moves += e.pointType() == PointType::BlackMove ? 'B' : 'W';
@@ -108,12 +127,13 @@ std::string ngfText(const CVariationTree& tree) {
     };
     put(orUnknown(info.event));
     put(std::to_string(info.boardSize));
-    put(orUnknown(info.blackPlayer));
+    // White on line 3 and black on line 4, as NGF files are read.
     put(orUnknown(info.whitePlayer));
+    put(orUnknown(info.blackPlayer));
     put(kNgfWebAddress);
     put(std::to_string(handicap));
     put("0");
-    put(info.komi.empty() ? std::string("0") : info.komi.substr(0, 1));
+    put(info.komi.empty() ? std::string("0") : info.komi);
     put(orUnknown(info.date));
     put(handicap == 0 ? "10" : "0");
     put(orUnknown(info.result));

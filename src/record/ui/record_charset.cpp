@@ -147,4 +147,11 @@ std::string RecordCharset::encode(const QString& text) const {
     return convert(text.toStdString(), "UTF-8", target.c_str());
 }
 
+std::string RecordCharset::sgfName() const {
+    if (name_ == "BIG5") return "Big5";
+    if (name_ == "CP932") return "Shift_JIS";
+    if (name_ == "CP949") return "EUC-KR";
+    return name_;
+}
+
 }  // namespace vanto::record_ui
