@@ -5,6 +5,7 @@
 #include "cli/cli_command.h"
 #include "cli/json_writer.h"
 #include "record/game_record.h"
+#include "record/sgf_text.h"
 
 namespace vanto::cli {
 namespace {
@@ -35,7 +36,10 @@ void writeItemFields(JsonWriter& json, const CVariationTree& tree, ItemHandle it
     json.field("data", static_cast<long long>(tree.data(item)));
     const bool hasId = kind == ItemKind::Game || kind == ItemKind::Point || kind == ItemKind::Node;
     json.field("id", hasId ? static_cast<long long>(tree.idOf(item)) : 0LL).field("x", e.x).field("y", e.y).field("type", e.type);
-    json.field("comment", hasId || kind == ItemKind::Root ? tree.commentOf(hasId ? tree.idOf(item) : 0) : "");
+    // Texts as a reader sees them: soft line breaks are no breaks.
+    json.field("comment", hasId || kind == ItemKind::Root
+                              ? withoutSoftBreaks(tree.commentOf(hasId ? tree.idOf(item) : 0))
+                              : "");
     json.field("label", kind == ItemKind::Point && e.pointType() == PointType::Label
                             ? tree.labelOf(tree.idOf(item))
                             : "");

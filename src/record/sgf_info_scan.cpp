@@ -5,6 +5,7 @@
 #include <string>
 
 #include "record/sgf_lexer.h"
+#include "record/sgf_text.h"
 
 namespace vanto {
 
@@ -59,7 +60,7 @@ bool scanSgfGameInfo(std::string_view text, GameInfo& info) {
         }
         for (const auto& field : kScanFields) {
             if (id != field.id) continue;
-            std::string v = value.text();
+            std::string v = withoutSoftBreaks(value.text());
             if (!v.empty()) {
                 info.*field.member = std::move(v);
                 found = true;

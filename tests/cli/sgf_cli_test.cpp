@@ -102,6 +102,38 @@ TEST(CliTree, BytesThatAreNotUtf8CannotPassForCharacters) {
     EXPECT_NE(result.out.find("\"PW\":\"\xC3\xBF\""), std::string::npos) << result.out;
 }
 
+// A collection: each game its own information and size, the properties the
+// tree does not model listed with their node, a soft line break no break;
+// convert writes all of it back as it was.
+TEST(CliTree, CollectionKeepsEachGameAndEveryProperty) {
+    const auto dir = scratchDir("cli_tree_collection");
+    const auto path = dir / "two.sgf";
+    const std::string record =
+        "(;SZ[13]FF[4]PB[a]CA[UTF-8]XX[kept]PL[W];W[ee]C[Black is\\\n strong]BM[1])"
+        "(;SZ[9]FF[4]PB[b];B[gg]TE[2]XY[p][q])";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << record;
+    }
+    const Json out = cliJson("tree " + quoted(path));
+    const Json& games = out.at("tree").at("children");
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].at("gameInfo").at("boardSize"), 13);
+    EXPECT_EQ(games[0].at("gameInfo").at("PB"), "a");
+    EXPECT_EQ(games[0].at("properties"), "CA[UTF-8]XX[kept]PL[W]");
+    EXPECT_EQ(games[1].at("gameInfo").at("boardSize"), 9);
+    EXPECT_EQ(games[1].at("gameInfo").at("PB"), "b");
+    const Json& move = games[0].at("children").at(0);
+    EXPECT_EQ(move.at("comment"), "Black is strong");
+    EXPECT_EQ(move.at("properties"), "BM[1]");
+    EXPECT_EQ(games[1].at("children").at(0).at("properties"), "TE[2]XY[p][q]");
+
+    const auto converted = dir / "out.sgf";
+    const auto r = runCli("convert " + quoted(path) + " -o " + quoted(converted));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(converted), record);
+}
+
 TEST(CliConvert, SavesAsSgf) {
     const auto dir = scratchDir("cli-convert");
     const auto out = dir / "out.sgf";

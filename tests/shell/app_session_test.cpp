@@ -503,13 +503,15 @@ private slots:
         }
     }
 
-    // Comments in GB2312 and Shift_JIS records read right, and saving
-    // without a change keeps their bytes.
+    // Comments in GB2312 and Shift_JIS records read right, a soft line break
+    // is no break on screen, and saving without a change keeps their bytes.
     void foreignCharsets_data() {
         QTest::addColumn<QByteArray>("comment");
         QTest::addColumn<QString>("text");
         QTest::newRow("GB2312") << kGbComment << kGbText;
         QTest::newRow("Shift_JIS") << kSjisComment << kSjisText;
+        QTest::newRow("soft line break")
+            << QByteArray("Black is\\\n strong") << QStringLiteral("Black is strong");
     }
     void foreignCharsets() {
         QFETCH(QByteArray, comment);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/text_util.h"
+#include "record/sgf_text.h"
 
 namespace vanto::record_ui {
 
@@ -127,6 +128,13 @@ RecordCharset RecordCharset::forRecord(const QByteArray& bytes) {
 }
 
 QString RecordCharset::decode(std::string_view bytes) const {
+    // A soft line break is no break to the reader. Edits compare with the text
+    // shown, so an unchanged text keeps its soft breaks when written.
+    std::string plain;
+    if (bytes.find(kSoftBreak) != std::string_view::npos) {
+        plain = withoutSoftBreaks(bytes);
+        bytes = plain;
+    }
     const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (name_ == "UTF-8") return QString::fromUtf8(view);
     if (name_ == "ISO-8859-1") return QString::fromLatin1(view);
