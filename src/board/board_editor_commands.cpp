@@ -90,7 +90,8 @@ bool BoardEditor::navigationMode() const {
 bool BoardEditor::canGoBack() const {
     const ItemHandle sel = tree_.selection();
     if (!navigationMode() || sel == kNoItem || sel == tree_.root()) return false;
-    return !nav::isGame(tree_, sel);
+    // The items of the game's own node show the game's start already.
+    return !nav::isGame(tree_, nav::nodeOwner(tree_, sel));
 }
 
 bool BoardEditor::canGoForward() const {

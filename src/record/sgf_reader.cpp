@@ -29,8 +29,6 @@ constexpr std::array<ListType, 7> kPointLists{{
     {"CR", PointType::MarkCircle},
 }};
 
-constexpr const char* kDiagramMarkText = "Turn to next diagram";
-
 class SgfReader {
 public:
     SgfReader(std::string_view text, CVariationTree& tree, GameInfo& info, SgfReadMode mode,

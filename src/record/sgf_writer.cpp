@@ -328,7 +328,9 @@ std::string sgfGameRootText(const CVariationTree& tree, ItemHandle game, bool fi
 
 std::string sgfDiagramMarkText(const CVariationTree& tree, ItemHandle mark) {
     std::string out = "MN[" + std::to_string(tree.data(mark)) + "]";
-    appendValue(out, "N", tree.text(mark));
+    // An unnamed mark reads back as one without N[]; writing the default
+    // name would give the node a name other programs show.
+    if (const std::string text = tree.text(mark); text != kDiagramMarkText) appendValue(out, "N", text);
     return out;
 }
 

@@ -175,10 +175,12 @@ ItemHandle nextPosition(const CVariationTree& tree, ItemHandle selection, const 
     ItemHandle b = kNoItem;
     // Game items step into their own sequence, never across to the next game.
     const bool structural = selection == tree.root() || isGame(tree, selection);
-    if (options.showVariation && !structural && tree.nextSibling(selection) != kNoItem) {
-        b = tree.nextSibling(selection);
+    // Every item of a node shows the whole node: the step leaves the node.
+    const ItemHandle from = selection == tree.root() ? selection : nodeEnd(tree, selection);
+    if (options.showVariation && !structural && tree.nextSibling(from) != kNoItem) {
+        b = tree.nextSibling(from);
     } else {
-        b = tree.nextInWalk(selection);
+        b = tree.nextInWalk(from);
     }
     b = skipVariations(tree, b, options);
     if (b == kNoItem) return kNoItem;

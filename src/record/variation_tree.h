@@ -45,6 +45,8 @@ namespace vanto {
 
 using ItemHandle = uint32_t;
 inline constexpr ItemHandle kNoItem = 0;
+// The text of a diagram mark that has no name of its own.
+inline constexpr std::string_view kDiagramMarkText = "Turn to next diagram";
 // Insert positions besides "after this item".
 inline constexpr ItemHandle kInsertFirst = 0xFFFFFFFEu;
 inline constexpr ItemHandle kInsertLast = 0xFFFFFFFFu;

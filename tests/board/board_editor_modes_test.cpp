@@ -99,7 +99,7 @@ TEST_F(EditorTest, CountingRemovesDeadGroupsUntilLeft) {
     editor.execute(cmd::kCountTerritory);
     EXPECT_EQ(editor.viewMode(), ViewMode::Normal);
 
-    open("AB:ba AB:bb AB:bc AB:bd AB:be AW:da AW:db AW:dc AW:dd AW:de AB:ee", 5);
+    open("AB:ba AB:bb AB:bc AB:bd AB:be AW:da AW:db AW:dc AW:dd AW:de B:ee", 5);
     editor.execute(cmd::kLastMove);
     EXPECT_TRUE(editor.execute(cmd::kCountTerritory));
     EXPECT_EQ(editor.viewMode(), ViewMode::Counting);

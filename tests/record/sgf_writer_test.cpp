@@ -169,6 +169,14 @@ TEST(SgfWriter, RoundTrips) {
     for (const char* t : texts) expectRoundTrip(t, "case " + std::to_string(n++));
 }
 
+// MN[] marks a diagram; only a mark with a name of its own writes N[].
+TEST(SgfWriter, DiagramMarksKeepTheirNodeNames) {
+    for (const char* text : {"(;SZ[19]FF[4]B[aa];W[bb];B[cc]MN[3];W[dd])",
+                             "(;SZ[19]FF[4]B[aa];W[bb];B[cc]MN[3]N[Second];W[dd])"}) {
+        EXPECT_EQ(sgfSaveText(*read(text)), text);
+    }
+}
+
 TEST(SgfWriter, WhatWasWrittenSavesToTheSameBytes) {
     // Variations with nothing but names, a diagram mark with no point before
     // it: not kept, but the first save is final.

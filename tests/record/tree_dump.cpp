@@ -72,8 +72,11 @@ std::string pointLine(const CVariationTree& tree, ItemHandle item) {
     std::string out;
     if (tree.kind(item) == ItemKind::DiagramMark)
         return "mark '" + tree.text(item) + "' " + std::to_string(tree.data(item)) + ";";
+    const std::string kept = tree.keptProperties(tree.idOf(item));
+    if (tree.kind(item) == ItemKind::Node) return "node p=" + kept + ";";
     const ElementRecord e = tree.decode(item);
     out += "t" + std::to_string(e.type) + "@" + std::to_string(e.x) + "," + std::to_string(e.y);
+    if (!kept.empty()) out += " p=" + kept;
     const std::string name = tree.nodeName(item);
     if (!name.empty()) out += " n=" + name;
     if (e.pointType() == PointType::Label) out += " l=" + tree.labelOf(tree.idOf(item));
@@ -122,7 +125,9 @@ std::string canonicalTree(const CVariationTree& tree) {
         std::string comment = first ? tree.commentOf(0) : std::string();
         comment += tree.commentOf(tree.idOf(game));
         const std::string text = tree.text(game);
-        out += "game " + (text.starts_with("Game Record") ? std::string() : text) + " c=" + comment + "\n  ";
+        out += "game " + (text.starts_with("Game Record") ? std::string() : text) + " c=" + comment;
+        out += " info=" + dumpGameInfo(tree.gameInfoOf(game)) + " p=" + tree.keptProperties(tree.idOf(game)) +
+               "\n  ";
         out += canonicalSequence(tree, tree.firstChild(game)) + "\n";
         first = false;
     }

@@ -17,7 +17,8 @@ std::string dumpTree(const CVariationTree& tree, bool withNodes = false);
 // The game tree as SGF means it, whatever the layout of variation items:
 // at each branching point the inline continuation (if any) comes first,
 // then the variations in order; a single alternative is inlined. The game
-// comment is joined to the first game's comment.
+// comment is joined to the first game's comment. Each game shows its own
+// information; every item its kept properties.
 std::string canonicalTree(const CVariationTree& tree);
 
 // Game comment and first game's comment joined: writers store the first in

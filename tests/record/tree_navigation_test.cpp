@@ -74,21 +74,16 @@ TEST(TreeNavigation, NextPositionSelectsTheLastItemOfTheNextNode) {
     CVariationTree tree;
     const auto names = buildTree(tree, kRecord);
     const StepCase cases[] = {
-        {"game", "aw", false, 0},      // board without moves: the last setup before move 1
-        {"ab", "aw", false, 0},
-        {"aw", "m1", false, 0},        // no moves yet: stops at the first move
-        {"m1", "m2", false, 1},        // the mark belongs to move 1's node; next node has no marks
-        {"t1", "m2", false, 1},
-        {"m2", "v1", false, 2},        // tree walk meets the variation item
-        {"v1", "v1a", false, 2},
-        {"v1b", "v2", false, 3},       // climbing out of the variation
-        {"v2a", "c3", false, 3},       // climbs out of the variation to m3 and takes its marks
-        {"m3", "m4", false, 3},
-        {"m2", "v1", true, 2},         // siblings only
-        {"v1", "v2", true, 2},
-        {"v2", "c3", true, 2},
-        {"m4", "#", false, 4},         // the walk continues into the next game
-        {"m4", "#", true, 4},          // no sibling: the tree walk climbs on
+        {"game", "m1", false, 0},  // the game's node holds the setup: on to move 1
+        {"ab", "m1", false, 0},     {"aw", "m1", false, 0},
+        {"m1", "m2", false, 1},  // the mark belongs to move 1's node; next node has no marks
+        {"t1", "m2", false, 1},     {"m2", "v1", false, 2},   // tree walk meets the variation item
+        {"v1", "v1a", false, 2},    {"v1b", "v2", false, 3},  // climbing out of the variation
+        {"v2a", "c3", false, 3},  // climbs out of the variation to m3 and takes its marks
+        {"m3", "m4", false, 3},     {"m2", "v1", true, 2},  // siblings only
+        {"v1", "v2", true, 2},      {"v2", "c3", true, 2},
+        {"m4", "#", false, 4},  // the walk continues into the next game
+        {"m4", "#", true, 4},   // no sibling: the tree walk climbs on
         {"g2m1", "none", false, 4},
     };
     for (const StepCase& c : cases) {
@@ -99,6 +94,11 @@ TEST(TreeNavigation, NextPositionSelectsTheLastItemOfTheNextNode) {
                                                                   : named(tree, names, c.expected);
         EXPECT_EQ(nav::nextPosition(tree, named(tree, names, c.from), o), expected) << "from " << c.from;
     }
+    // Setup in a node of its own after the game's: no moves yet, so the step
+    // takes the setup and stops before move 1.
+    tree.setStartsNode(names.at("ab"), true);
+    EXPECT_EQ(nav::nextPosition(tree, tree.firstGame(), WalkOptions{}), names.at("aw"));
+    EXPECT_EQ(nav::nextPosition(tree, names.at("ab"), WalkOptions{}), names.at("m1"));
 }
 
 TEST(TreeNavigation, NoShowVariationPassesOverVariations) {
