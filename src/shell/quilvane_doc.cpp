@@ -87,7 +87,9 @@ void CQuilvaneDoc::declareCharset(bool replace) {
     CVariationTree& t = tree();
     for (ItemHandle game = t.firstGame(); game != kNoItem; game = t.nextSibling(game)) {
         const uint32_t id = t.idOf(game);
-        if (replace || !t.keptValue(id, "CA")) t.setKeptValue(id, "CA", charset_.sgfName());
+        const std::optional<std::string_view> declared = t.keptValue(id, "CA");
+        if (replace || !declared || !charset_.isNamedBy(*declared))
+            t.setKeptValue(id, "CA", charset_.sgfName());
     }
 }
 

@@ -106,7 +106,8 @@ private:
     void loadRecent();
     void failOpen(const QString& path, const QString& reason);
     // Gives every game a CA[] naming the record's character set: in place of
-    // one it has when replace is set, else only where there is none.
+    // one it has when replace is set, else where there is none or it names
+    // another set.
     void declareCharset(bool replace);
 
     BoardEditor& editor_;

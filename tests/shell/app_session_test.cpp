@@ -694,6 +694,37 @@ private slots:
 
     // The node-name box above the board: it shows the current item's name,
     // and the 100 ms timer writes what is typed into the tree.
+    // A collection of a 13 and a 9 board: the second game shows on its own
+    // board with its own players in the title, its information is edited
+    // in the dialog, and saving keeps each game's size and players.
+    void eachGameOfACollectionIsItsOwn() {
+        const QString path = writeScratch("two.sgf", "(;SZ[13]PB[a]PW[x];B[ee])(;SZ[9]PB[b]PW[y];B[gg])");
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY(s.app.document().openByPath(path));
+        const ItemHandle second = s.tree().nextSibling(s.tree().firstGame());
+        s.editor().selectItem(s.tree().firstChild(s.tree().firstGame()));
+        QTRY_COMPARE(s.view()->boardGeometry().size(), 13);
+        QVERIFY(s.window.windowTitle().contains("a VS x"));
+        s.editor().selectItem(s.tree().firstChild(second));
+        QTRY_COMPARE(s.view()->boardGeometry().size(), 9);
+        QTRY_VERIFY(s.window.windowTitle().contains("b VS y"));
+
+        s.dialogs.onDialog = [](QDialog& dialog) {
+            auto* info = qobject_cast<GameInfoDialog*>(&dialog);
+            if (!info) return int(QDialog::Rejected);
+            if (info->field("PB")->text() != "b") return int(QDialog::Rejected);
+            info->field("PB")->setText("c");
+            info->accept();
+            return int(QDialog::Accepted);
+        };
+        s.window.dispatchCommand(cmd::kGameInformation);
+        QTRY_VERIFY(s.window.windowTitle().contains("c VS y"));
+        s.window.dispatchCommand(cmd::kSave);
+        QCOMPARE(readBytes(path),
+                 QByteArray("(;SZ[13]FF[4]PB[a]PW[x]CA[UTF-8];B[ee])(;SZ[9]FF[4]PB[c]PW[y]CA[UTF-8];B[gg])"));
+    }
+
     void nodeNamesAreWrittenBack() {
         const QString path = writeScratch("names.sgf", kSmallRecord);
         Session s;

@@ -225,6 +225,44 @@ private slots:
         QCOMPARE(f.doc.encode(QString::fromUtf8("聂卫平")), f.tree.gameInfo().blackPlayer);
     }
 
+    // A new record says UTF-8; an edited record names the set its bytes are
+    // in, replacing a CA[] that names another or none it knows; an unedited
+    // one keeps what it had.
+    void savedRecordsNameTheirCharset() {
+        Fixture f;
+        const auto declared = [&f]() -> QString {
+            const auto value = f.tree.keptValue(f.tree.idOf(f.tree.firstGame()), "CA");
+            return value ? QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size()))
+                         : QString("none");
+        };
+        QVERIFY(f.doc.newRecord());
+        QCOMPARE(declared(), QStringLiteral("UTF-8"));
+
+        const QByteArray gb =
+            "PB[\xC4\xF4\xCE\xC0\xC6\xBD]PW[\xC2\xED\xCF\xFE\xB4\xBA]C[\xBA\xDA\xC6\xE5\xD5\xE2"
+            "\xCA\xD6\xC6\xE5\xCA\xC7\xBA\xC3\xCA\xD6\xA3\xAC\xB0\xD7\xC6\xE5\xD3\xA6\xB8\xC3"
+            "\xCD\xD1\xCF\xC8\xA1\xA3];B[pd])";
+        struct Case {
+            const char* what;
+            QByteArray record;
+            bool edited;
+            QString written;
+        } cases[] = {
+            {"none, edited", "(;" + gb, true, "GB18030"},
+            {"none, not edited", "(;" + gb, false, "none"},
+            {"the right one, edited", "(;CA[gb2312]" + gb, true, "gb2312"},
+            {"an unknown one, edited", "(;CA[klingon]" + gb, true, "GB18030"},
+            {"an unknown one, not edited", "(;CA[klingon]" + gb, false, "klingon"},
+        };
+        for (const Case& c : cases) {
+            const QString path = f.record("ca.sgf", c.record);
+            QVERIFY2(f.doc.openByPath(path), c.what);
+            f.doc.setModifiedFlag(c.edited);
+            QVERIFY2(f.doc.save(), c.what);
+            QVERIFY2(declared() == c.written, qPrintable(QString(c.what) + ": " + declared()));
+        }
+    }
+
     void clipboardCopyAndPaste() {
         Fixture f;
         QVERIFY(f.doc.openByPath(f.record("game.sgf")));

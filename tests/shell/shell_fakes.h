@@ -125,6 +125,10 @@ public:
             const qsizetype end = bytes.indexOf(']', at);
             tree.gameInfo().*member = bytes.mid(at + 3, end - at - 3).toStdString();
         }
+        if (const qsizetype at = bytes.indexOf("CA["); at >= 0) {
+            const qsizetype end = bytes.indexOf(']', at);
+            tree.setKeptValue(tree.idOf(game), "CA", bytes.mid(at + 3, end - at - 3).toStdString());
+        }
         int x = 1;
         for (qsizetype at = bytes.indexOf(";", 2); at >= 0; at = bytes.indexOf(";", at + 1)) {
             if (at + 1 < bytes.size() && (bytes[at + 1] == 'B' || bytes[at + 1] == 'W')) {

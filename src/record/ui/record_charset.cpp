@@ -155,6 +155,14 @@ std::string RecordCharset::encode(const QString& text) const {
     return convert(text.toStdString(), "UTF-8", target.c_str());
 }
 
+bool RecordCharset::isNamedBy(std::string_view declared) const {
+    const std::string key = toUpperAscii(trimmed(declared));
+    for (const auto& alias : kAliases) {
+        if (key == alias.alias) return name_ == alias.canonical;
+    }
+    return false;
+}
+
 std::string RecordCharset::sgfName() const {
     if (name_ == "BIG5") return "Big5";
     if (name_ == "CP932") return "Shift_JIS";

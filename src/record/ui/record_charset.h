@@ -32,6 +32,8 @@ public:
     // The name a record's CA[] gives the set ("UTF-8", "GB18030", "Big5",
     // "Shift_JIS", "EUC-KR", "ISO-8859-1").
     std::string sgfName() const;
+    // Whether a CA[] value names this set.
+    bool isNamedBy(std::string_view declared) const;
     // Record bytes as shown; soft line breaks are removed.
     QString decode(std::string_view bytes) const;
     // Characters the set cannot hold are transliterated or become '?'.
