@@ -1,9 +1,7 @@
 // Branch commands of the tree pane that read or write SGF text: Load File to
 // Branch, Paste SGF to Branch and Copy Branch.
 
-#include <fstream>
-#include <iterator>
-
+#include "base/file_reader.h"
 #include "board/board_editor.h"
 #include "record/format_detect.h"
 #include "record/formats/vlo_format.h"
@@ -18,10 +16,9 @@ namespace {
 // own format unscrambled, any other format gives no text. Nothing when the
 // file cannot be read.
 std::optional<std::string> branchTextOfFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    Result<std::string> read = readRegularFile(path);
+    if (!read) return std::nullopt;
+    const std::string& bytes = *read;
     if (detectFormat(bytes) == FormatCode::Sgf) return bytes;
     if (std::optional<std::string> text = formats::vloBranchText(bytes)) return text;
     return std::string();

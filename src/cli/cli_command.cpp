@@ -1,11 +1,9 @@
 #include "cli/cli_command.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+
+#include "base/atomic_file.h"
+#include "base/file_reader.h"
 
 namespace vanto::cli {
 
@@ -91,13 +89,14 @@ int usageError(const CliCommand& command, const std::string& message) {
     return kUsage;
 }
 
-Result<std::string> readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot open " + path + ": " + std::strerror(errno));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return fail("cannot read " + path);
-    return bytes.str();
+Result<std::string> readFileBytes(const std::string& path) { return readRegularFile(path); }
+
+Status writeOutput(const std::string& path, std::string_view bytes) {
+    if (path != "-") return writeFileAtomically(path, bytes);
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+    if (!std::cout) return fail("cannot write to standard output");
+    return {};
 }
 
 }  // namespace vanto::cli

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/result.h"
@@ -62,7 +63,12 @@ void printError(const std::string& message);
 // Prints "usage: vanto-cli SYNOPSIS" to stderr and returns kUsage.
 int usageError(const CliCommand& command, const std::string& message);
 
-// Reads a whole file; fails when it cannot be read.
+// Reads a whole regular file; fails with the reason when it cannot be read
+// (a folder, a device, a pipe, a file over the size limit are refused).
 Result<std::string> readFileBytes(const std::string& path);
+
+// Writes an output file through the atomic writer, or to standard output
+// when the path is "-".
+Status writeOutput(const std::string& path, std::string_view bytes);
 
 }  // namespace vanto::cli

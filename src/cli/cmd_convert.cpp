@@ -1,6 +1,6 @@
 // vanto-cli convert FILE --to sgf|vlo|ngf -o OUT: reads a record of any
 // format and saves it the way the program's Save commands do (SGF when
-// --to is left out).
+// --to is left out); "-o -" writes it to standard output.
 #include <array>
 #include <string>
 
@@ -17,13 +17,13 @@ const CliCommand& self();
 
 struct Target {
     std::string_view name;
-    Status (*save)(const CVariationTree& tree, const std::string& path);
+    std::string (*text)(const CVariationTree& tree);
 };
 
 constexpr std::array kTargets = {
-    Target{"sgf", &saveSgfFile},
-    Target{"vlo", &formats::writeVlo},
-    Target{"ngf", &formats::writeNgf},
+    Target{"sgf", &sgfSaveText},
+    Target{"vlo", &formats::vloFileText},
+    Target{"ngf", &formats::ngfText},
 };
 
 const Target* targetNamed(std::string_view name) {
@@ -47,21 +47,21 @@ int runConvert(CliArgs& args) {
         printError(positional[0] + ": " + read.reason());
         return kBadInput;
     }
-    if (const Status saved = target->save(tree, *out); !saved) {
+    if (const Status saved = writeOutput(*out, target->text(tree)); !saved) {
         printError(saved.reason());
         return kBadInput;
     }
     return kDone;
 }
 
-const CliRegistrar kRegistrar({"convert", "convert FILE [--to sgf|vlo|ngf] -o OUT",
+const CliRegistrar kRegistrar({"convert", "convert FILE [--to sgf|vlo|ngf] -o OUT|-",
                                "read a record of any format and save it as SGF, VLO or NGF", &runConvert});
 
 const CliCommand& self() {
     for (const auto& c : commandTable()) {
         if (c.name == "convert") return c;
     }
-    static const CliCommand none{"convert", "convert FILE [--to sgf|vlo|ngf] -o OUT", "", nullptr};
+    static const CliCommand none{"convert", "convert FILE [--to sgf|vlo|ngf] -o OUT|-", "", nullptr};
     return none;
 }
 

@@ -1,6 +1,7 @@
 // vanto-cli detect FILE: the record format recognised from the content.
 #include <iostream>
 
+#include "base/file_reader.h"
 #include "cli/cli_command.h"
 #include "cli/json_writer.h"
 #include "record/format_detect.h"
@@ -20,7 +21,8 @@ int runDetect(CliArgs& args) {
     std::vector<std::string> files = args.positionals();
     if (!args.error().empty()) return usageError(detectCommand(), args.error());
     if (files.size() != 1) return usageError(detectCommand(), "one FILE expected");
-    const Result<std::string> bytes = readFileBytes(files[0]);
+    // Only the start decides; a huge file is not read whole.
+    const Result<std::string> bytes = readFileStart(files[0], kDetectionBytes);
     if (!bytes) {
         printError(bytes.reason());
         return kBadInput;

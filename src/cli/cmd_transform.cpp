@@ -1,4 +1,4 @@
-// vanto-cli transform FILE --rotate | --flip-vertical | --flip-horizontal -o OUT.sgf:
+// vanto-cli transform FILE --rotate | --flip-vertical | --flip-horizontal -o OUT.sgf|-:
 // turns or mirrors the whole record and saves it as SGF.
 
 #include <array>
@@ -13,9 +13,9 @@ namespace {
 
 int runTransform(CliArgs& args);
 
-const CliCommand kTransform{"transform", "transform FILE --rotate | --flip-vertical | --flip-horizontal -o OUT.sgf",
-                            "turns the record a quarter clockwise, or mirrors it top to bottom or left to right",
-                            runTransform};
+const CliCommand kTransform{
+    "transform", "transform FILE --rotate | --flip-vertical | --flip-horizontal -o OUT.sgf|-",
+    "turns the record a quarter clockwise, or mirrors it top to bottom or left to right", runTransform};
 const CliRegistrar registrar(kTransform);
 
 struct TransformFlag {
@@ -49,7 +49,7 @@ int runTransform(CliArgs& args) {
         printError(files[0] + ": some points of the record cannot be named after this transform");
         return kBadInput;
     }
-    if (const Status saved = saveSgfFile(tree, *out); !saved) {
+    if (const Status saved = writeOutput(*out, sgfSaveText(tree)); !saved) {
         printError(saved.reason().empty() ? *out + ": cannot be written" : saved.reason());
         return kBadInput;
     }

@@ -1,6 +1,8 @@
 // vanto-cli: the headless front end over Vanto's core.
 #include <algorithm>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,15 @@ int main(int argc, char** argv) {
             std::cout << "usage: vanto-cli " << command.synopsis << "\n" << command.summary << "\n";
             return kDone;
         }
-        return command.run(rest);
+        // Running out of memory on a huge input ends in a message, never an abort.
+        try {
+            return command.run(rest);
+        } catch (const std::bad_alloc&) {
+            printError(first + ": not enough memory for this input");
+        } catch (const std::length_error&) {
+            printError(first + ": the input is too large");
+        }
+        return kBadInput;
     }
     printError("unknown command '" + first + "' (see vanto-cli --help)");
     return kUsage;

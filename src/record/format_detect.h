@@ -35,6 +35,11 @@ inline constexpr std::string_view kIndexFileSignature = "VanteloKifuStudio";
 // The format code of the bytes: FormatCode::Unrecognised for nothing known.
 FormatCode detectFormat(std::string_view bytes);
 
+// detectFormat looks at no more than this many bytes from the start (the
+// NGF layout test reads the first 8 KiB and needs to know whether more
+// follows): the start of a file is recognised as the whole file is.
+inline constexpr size_t kDetectionBytes = 8192 + 1;
+
 // SGF: the first 199 bytes (all but the last byte of shorter files) contain
 // "(;", "SZ[", "FF[", "EV[", "PW[", ";B[" or ";W[".
 bool looksLikeSgf(std::string_view bytes);

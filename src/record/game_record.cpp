@@ -1,7 +1,6 @@
 #include "record/game_record.h"
 
-#include <fstream>
-
+#include "base/file_reader.h"
 #include "record/format_detect.h"
 #include "record/sgf_legacy_reader.h"
 #include "record/sgf_reader.h"
@@ -12,18 +11,9 @@ CGameRecord::CGameRecord(CVariationTree& tree) : tree_(tree) { info_.copyFrom(tr
 
 Result<ReadInfo> CGameRecord::readForDisplay(const std::string& path) {
     format_ = FormatCode::Unrecognised;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return fail("cannot open " + path);
-    const std::streamoff size = in.tellg();
-    std::string bytes;
-    if (size > 0) {
-        bytes.resize(static_cast<size_t>(size));
-        in.seekg(0);
-        in.read(bytes.data(), size);
-        bytes.resize(static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad()) return fail("cannot read " + path);
-    return readBuffer(std::move(bytes), path);
+    Result<std::string> bytes = readRegularFile(path);
+    if (!bytes) return fail(bytes.reason());
+    return readBuffer(std::move(*bytes), path);
 }
 
 Result<ReadInfo> CGameRecord::readBuffer(std::string bytes, std::string_view sourceName) {

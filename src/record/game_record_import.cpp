@@ -1,7 +1,5 @@
 // CGameRecord's reads for the library: the import read and the index scan.
-#include <fstream>
-#include <iterator>
-
+#include "base/file_reader.h"
 #include "record/format_detect.h"
 #include "record/formats/flat_readers.h"
 #include "record/formats/main_line_scan.h"
@@ -10,17 +8,6 @@
 #include "record/sgf_info_scan.h"
 
 namespace vanto {
-namespace {
-
-Result<std::string> loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot open " + path);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return fail("cannot read " + path);
-    return bytes;
-}
-
-}  // namespace
 
 Status CGameRecord::load(std::string bytes, std::string_view sourceName) {
     buffer_ = std::move(bytes);
@@ -37,7 +24,7 @@ Status CGameRecord::load(std::string bytes, std::string_view sourceName) {
 
 Result<ReadInfo> CGameRecord::readForImport(const std::string& path) {
     format_ = FormatCode::Unrecognised;
-    Result<std::string> bytes = loadFile(path);
+    Result<std::string> bytes = readRegularFile(path);
     if (!bytes) return fail(bytes.reason());
     return readBufferForImport(std::move(*bytes), path);
 }

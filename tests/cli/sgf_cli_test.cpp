@@ -83,7 +83,8 @@ TEST(CliTree, DeeplyNestedCorpusRecord) {
 TEST(CliTree, BadInput) {
     const auto missing = runCli("tree /no/such/file.sgf");
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_NE(missing.err.find("cannot open"), std::string::npos);
+    EXPECT_NE(missing.err.find("cannot read /no/such/file.sgf: No such file or directory"),
+              std::string::npos);
     EXPECT_EQ(runCli("tree").exitCode, 1);
 }
 

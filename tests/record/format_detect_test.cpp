@@ -58,6 +58,19 @@ TEST(FormatDetect, RulesInOrder) {
         {"plain text", padded("hello"), FormatCode::Unrecognised},
     };
     for (const DetectCase& c : cases) EXPECT_EQ(detectFormat(c.bytes), c.code) << c.name;
+
+    // The start of a long file decides as the whole file does: detection
+    // reads no more than kDetectionBytes.
+    std::vector<std::string> longFiles;
+    for (const DetectCase& c : cases) longFiles.push_back(c.bytes + std::string(20000, '\n'));
+    std::string ngf = test::crlfLines({"Title", "19", "White", "Black", "http://www.example.org", "0", "0",
+                                       "6", "20260101", "10", "B+R", "2000"});
+    for (int i = 0; i < 2000; ++i) ngf += "PMABBEEEE\r\n";
+    longFiles.push_back(ngf);
+    for (const std::string& file : longFiles) {
+        EXPECT_EQ(detectFormat(file.substr(0, kDetectionBytes)), detectFormat(file)) << file.substr(0, 40);
+    }
+    EXPECT_EQ(detectFormat(ngf.substr(0, kDetectionBytes)), FormatCode::Ngf);
 }
 
 TEST(FormatDetect, NgfOfOtherProgramsByLayout) {

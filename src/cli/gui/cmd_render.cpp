@@ -1,8 +1,10 @@
 // vanto-cli render FILE [--move N | --item PATH] [--size WxH] [--coordinates]
-//   [--big-board] [--style 1|2|drawn] [--board 1..n|plain] -o OUT.png
-// Draws the board at an item exactly as the board view does, into a PNG file.
+//   [--big-board] [--style 1|2|drawn] [--board 1..n|plain] -o OUT.png|-
+// Draws the board at an item exactly as the board view does, into a PNG file
+// (written whole or not at all), or to standard output with "-o -".
 // Runs without a display: the offscreen platform is used unless another is set.
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <iostream>
@@ -23,7 +25,7 @@ int runRender(CliArgs& args);
 
 const CliCommand kRender{"render",
                          "render FILE [--move N | --item PATH] [--size WxH] [--coordinates] [--big-board] "
-                         "[--style 1|2|drawn] [--board 1..n|plain] -o OUT.png",
+                         "[--style 1|2|drawn] [--board 1..n|plain] -o OUT.png|-",
                          "draw the board at a move or an item as the board view does (PNG)", runRender};
 const CliRegistrar registrar(kRender);
 
@@ -135,18 +137,24 @@ int runRender(CliArgs& args) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app.emplace(guiArgc, guiArgv);
     }
-    bool written = false;
-    QString writeError;
+    QByteArray png;
     {
         const QImage image = renderPosition(tree, position, state, settings, size);
-        QImageWriter writer(QString::fromStdString(*output), "png");
-        written = writer.write(image);
-        writeError = writer.errorString();
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image)) {
+            printError(*output + ": cannot make the image: " + writer.errorString().toStdString());
+            return kBadInput;
+        }
     }
-    if (!written) {
-        printError(*output + ": cannot write the image: " + writeError.toStdString());
+    if (const Status saved = writeOutput(*output, std::string_view(png.constData(), size_t(png.size())));
+        !saved) {
+        printError(saved.reason());
         return kBadInput;
     }
+    // The picture is the output on standard output; otherwise a report.
+    if (*output == "-") return kDone;
     JsonWriter json;
     json.beginObject();
     json.field("output", *output).field("width", size.width()).field("height", size.height());
