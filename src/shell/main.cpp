@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(vanto::kApplication);
     QApplication::setApplicationVersion(VANTO_VERSION);
 
-    std::vector<std::string> arguments;
-    const QStringList args = QApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
+    // The arguments as bytes (Qt has taken its own options out of argv): a
+    // file name need not be UTF-8.
+    std::vector<std::string> arguments(argv + 1, argv + argc);
     const vanto::StartRequest request = vanto::parseCommandLine(arguments);
 
     using Action = vanto::StartRequest::Action;

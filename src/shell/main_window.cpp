@@ -40,6 +40,7 @@
 #include "base/ui/command_table.h"
 #include "base/ui/dialog_host.h"
 #include "base/ui/key_handler.h"
+#include "base/ui/qt_text.h"
 #include "board/board_editor.h"
 #include "board/ui/board_size_dialog.h"
 #include "record/ui/game_info_dialog.h"
@@ -357,9 +358,6 @@ void MainWindow::connectDocument() {
     connect(&doc_, &CQuilvaneDoc::fileNameChanged, this,
             [this](const QString& path) { pathPane_->setText(QDir::toNativeSeparators(path)); });
     connect(&doc_, &CQuilvaneDoc::recentFilesChanged, this, [this] { buildRecentMenu(); });
-    connect(&doc_, &CQuilvaneDoc::openFailed, this, [this](const QString& path, const QString& reason) {
-        statusBar()->showMessage(tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(path), reason), 10000);
-    });
     connect(&doc_, &CQuilvaneDoc::modifiedChanged, this, [this] { requestCommandRefresh(); });
 }
 
@@ -588,7 +586,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::openDroppedUrls(const QList<QUrl>& urls) {
     emit aboutToRunCommand();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile()) doc_.openByPath(url.toLocalFile());
+        // The URL's bytes, not its decoded text: a name need not be UTF-8.
+        if (url.isLocalFile())
+            doc_.openByPath(base_ui::fromPath(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString()));
     }
 }
 

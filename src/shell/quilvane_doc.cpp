@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFile>
 #include <QFileInfo>
 
 #include "app/ui/app_settings.h"
 #include "base/app_title.h"
+#include "base/file_reader.h"
 #include "base/ui/qt_text.h"
 #include "record/result_words.h"
 #include "record/variation_tree.h"
@@ -16,6 +16,7 @@ namespace vanto::shell {
 
 using base_ui::fromPath;
 using base_ui::toPath;
+using base_ui::toUtf8;
 
 namespace {
 
@@ -139,6 +140,7 @@ void CQuilvaneDoc::recordRead(RecordKind kind, const record_ui::RecordCharset& c
 // A file no reader accepts leaves the shown record, in the entering mode.
 void CQuilvaneDoc::failOpen(const QString& path, const QString& reason) {
     editor_.setViewMode(ViewMode::Normal);
+    prompt_->message("", toUtf8(tr("Cannot open %1\n\n%2").arg(path, reason)));
     emit openFailed(path, reason);
 }
 
@@ -151,13 +153,11 @@ bool CQuilvaneDoc::openByDialog() {
     const auto chosen = prompt_->chooseOpenFile(tr("Open").toStdString(), toPath(folder), openFilter());
     if (!chosen) return false;
     const QString path = fromPath(*chosen);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray head = file.read(17);
-        if (head == kIndexSignature && file.size() > 100) {
-            emit indexFileChosen(path);
-            return true;
-        }
+    // Index files of the library go to the record manager.
+    if (const Result<std::string> head = readFileStart(*chosen, 101);
+        head && head->size() > 100 && std::string_view(*head).starts_with(kIndexSignature)) {
+        emit indexFileChosen(path);
+        return true;
     }
     return openByPath(path);
 }
@@ -165,15 +165,13 @@ bool CQuilvaneDoc::openByDialog() {
 bool CQuilvaneDoc::openByPath(const QString& path) {
     // Opening replaces the record: a modified one is offered for saving first.
     if (!saveModified()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failOpen(path, file.errorString());
+    // Only regular files are opened (a pipe would block); the character
+    // set is judged from the first megabytes.
+    const Result<std::string> head = readFileStart(toPath(path), 4 * 1024 * 1024);
+    if (!head) {
+        failOpen(path, QString::fromStdString(head.reason()));
         return false;
     }
-    // The character set is judged from the first megabytes.
-    const QByteArray bytes = file.read(4 * 1024 * 1024);
-    file.close();
-
     Result<RecordKind> read = fail("");
     {
         WaitCursor wait;
@@ -183,19 +181,18 @@ bool CQuilvaneDoc::openByPath(const QString& path) {
         failOpen(path, QString::fromStdString(read.reason()));
         return false;
     }
-    recordRead(*read, record_ui::RecordCharset::forRecord(bytes), absolute(path));
+    recordRead(*read, record_ui::RecordCharset::forRecord(QByteArray::fromStdString(*head)), absolute(path));
     if (!isLibraryKind(kind_)) addRecentFile(path);
     announce();
     return true;
 }
 
 bool CQuilvaneDoc::openRecovered(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const Result<std::string> bytes = readRegularFile(toPath(path));
+    if (!bytes) return false;
     if (!io_->read(toPath(path), tree())) return false;
-    recordRead(RecordKind::Sgf, record_ui::RecordCharset::forRecord(bytes), QString());
+    recordRead(RecordKind::Sgf, record_ui::RecordCharset::forRecord(QByteArray::fromStdString(*bytes)),
+               QString());
     announce();
     setModifiedFlag(true);
     return true;

@@ -4,12 +4,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "base/ui/qt_text.h"
+#include "record/ui/tree_pane.h"
+#include "record/ui/variation_tree_model.h"
 #include "record/variation_tree.h"
 #include "shell/app_window.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
-#include "record/ui/tree_pane.h"
-#include "record/ui/variation_tree_model.h"
 #include "shell/shell_fakes.h"
 
 using namespace vanto;
@@ -78,6 +83,47 @@ private slots:
         QCOMPARE(f.tree.itemCount(), items);
         QCOMPARE(f.doc.fileName(), f.dir.filePath("good.sgf"));
         QCOMPARE(f.doc.recentFiles().size(), 1);
+        // Each failure is told in a message box with its reason.
+        QCOMPARE(f.prompt.informed.size(), 2);
+        QVERIFY(f.prompt.informed[0].contains("bad.sgf") && f.prompt.informed[0].contains("not a record"));
+        QVERIFY(f.prompt.informed[1].contains("No such file or directory"));
+    }
+
+    // Only regular files are opened: a folder or a pipe is refused with the
+    // reason at once (a pipe is never opened, so nothing waits for a writer).
+    void whatIsNotAFileIsRefused() {
+        Fixture f;
+        QVERIFY(f.doc.openByPath(f.record("good.sgf")));
+        const QString pipe = f.dir.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        QDir(f.dir.path()).mkdir("folder");
+        QVERIFY(!f.doc.openByPath(pipe));
+        QVERIFY(!f.doc.openByPath(f.dir.filePath("folder")));
+        QCOMPARE(f.prompt.informed.size(), 2);
+        QVERIFY(f.prompt.informed[0].contains("it is a pipe"));
+        QVERIFY(f.prompt.informed[1].contains("it is a folder"));
+        QCOMPARE(f.doc.fileName(), f.dir.filePath("good.sgf"));
+    }
+
+    // A file name that is not UTF-8 opens, saves back to the same file and
+    // comes in by drop as well.
+    void namesThatAreNotUtf8() {
+        Fixture f;
+        const std::string bytes = base_ui::toPath(f.dir.path()) + "/game\xFF.sgf";
+        {
+            std::FILE* file = std::fopen(bytes.c_str(), "wb");
+            QVERIFY(file);
+            std::fputs("(;PB[Kuro]PW[Shiro];B[pd])", file);
+            std::fclose(file);
+        }
+        const QString name = base_ui::fromPath(bytes);
+        QVERIFY(f.doc.openByPath(name));
+        QCOMPARE(base_ui::toPath(f.doc.fileName()), bytes);
+        f.doc.setModifiedFlag(true);
+        QVERIFY(f.doc.save());
+        QCOMPARE(f.io.writes.back().path, bytes);
+        QVERIFY(f.prompt.informed.isEmpty());
+        std::remove(bytes.c_str());  // Qt's temporary folder cannot name it
     }
 
     void saveOfANewRecordAsksForAnSgfName() {
@@ -299,6 +345,19 @@ private slots:
         QCOMPARE(window.pathPane()->text(), QDir::toNativeSeparators(path));
         // The tree pane lists the record that was read.
         QCOMPARE(window.treePane()->model()->rowCount(), 1);
+
+        // A name that is not UTF-8 comes in percent-encoded and is opened
+        // by its bytes.
+        const std::string bytes = base_ui::toPath(dir.path()) + "/dropped\xFE.sgf";
+        std::FILE* file = std::fopen(bytes.c_str(), "wb");
+        QVERIFY(file);
+        std::fputs("(;PB[C]PW[D];B[pd])", file);
+        std::fclose(file);
+        window.openDroppedUrls(
+            {QUrl::fromEncoded("file://" + QByteArray::fromStdString(bytes).toPercentEncoding("/"))});
+        QCOMPARE(base_ui::toPath(window.document().fileName()), bytes);
+        QVERIFY(window.windowTitle().contains("C VS D"));
+        std::remove(bytes.c_str());
     }
 };
 

@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <cstdio>
 #include <deque>
 #include <functional>
 
+#include "base/file_reader.h"
 #include "base/ui/dialog_host.h"
 #include "base/ui/dialog_prompt.h"
 #include "base/ui/qt_text.h"
@@ -108,9 +110,9 @@ public:
     std::vector<Write> writes;
 
     Result<RecordKind> read(const std::string& path, CVariationTree& tree) override {
-        QFile file(base_ui::fromPath(path));
-        if (!file.open(QIODevice::ReadOnly)) return fail("unreadable");
-        const QByteArray bytes = file.readAll();
+        const Result<std::string> read = readRegularFile(path);
+        if (!read) return fail(read.reason());
+        const QByteArray bytes = QByteArray::fromStdString(*read);
         if (!bytes.startsWith("(;")) return fail("not a record");
         tree.clear();
         tree.gameInfo().reset();
@@ -156,10 +158,11 @@ public:
     Status write(const CVariationTree& tree, const std::string& path, RecordKind kind) override {
         writes.push_back({path, kind});
         if (failWrites) return fail("read-only");
-        QFile file(base_ui::fromPath(path));
-        if (!file.open(QIODevice::WriteOnly)) return fail("cannot open");
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file) return fail("cannot open");
         if (halfWrites) {
-            file.write("(;PB[");
+            std::fputs("(;PB[", file);
+            std::fclose(file);
             return fail("disk full");
         }
         const GameInfo& info = tree.gameInfo();
@@ -170,7 +173,9 @@ public:
                 text += tree.typeOf(item) == PointType::BlackMove ? ";B[aa]" : ";W[aa]";
             }
         }
-        file.write(text + ")");
+        text += ")";
+        std::fwrite(text.constData(), 1, size_t(text.size()), file);
+        std::fclose(file);
         return {};
     }
 
