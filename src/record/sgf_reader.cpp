@@ -61,6 +61,7 @@ private:
         std::string comment;
         std::string name;
         std::string kept;
+        uint32_t listSerial = 0;  // the node's mark in listed_, given when it first lists a point
     };
     void beginNode();
     void endNode();
@@ -90,9 +91,17 @@ private:
     void readComment();
     void appendComment(std::string_view text);
     void addListValue(PointType type, const SgfValue& value);
+    // Adds a listed point unless the node lists it with the same type already.
+    void addListedPoint(int x, int y, PointType type);
     ItemHandle addPoint(int x, int y, PointType type);
     uint32_t commentKey(ItemHandle item) const;
     int coordinate(char c) const;
+
+    // For each list type and point, the serial of the node that listed it
+    // last: a point listed twice in one node is one item, however often a
+    // compressed list repeats it.
+    std::vector<uint32_t> listed_;
+    uint32_t listSerials_ = 0;
 
     SgfLexer lexer_;
     CVariationTree& tree_;
@@ -419,7 +428,7 @@ void SgfReader::addListValue(PointType type, const SgfValue& value) {
     const std::string_view v = value.compact(scratch_);
     if (v.size() == 2) {
         const int x = coordinate(v[0]), y = coordinate(v[1]);
-        if (x && y) addPoint(x, y, type);
+        if (x && y) addListedPoint(x, y, type);
         return;
     }
     // A compressed list "aa:cc" stands for the rectangle between two corners.
@@ -428,7 +437,19 @@ void SgfReader::addListValue(PointType type, const SgfValue& value) {
     const int x2 = coordinate(v[3]), y2 = coordinate(v[4]);
     if (!x1 || !y1 || !x2 || !y2) return;
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) addPoint(x, y, type);
+        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) addListedPoint(x, y, type);
+}
+
+void SgfReader::addListedPoint(int x, int y, PointType type) {
+    constexpr size_t kLines = 53;  // coordinates run from 1 to 52
+    if (listed_.empty()) listed_.assign(kPointLists.size() * kLines * kLines, 0);
+    if (node_.listSerial == 0) node_.listSerial = ++listSerials_;
+    size_t list = 0;
+    while (list + 1 < kPointLists.size() && kPointLists[list].type != type) ++list;
+    uint32_t& mark = listed_[(list * kLines + size_t(y)) * kLines + size_t(x)];
+    if (mark == node_.listSerial) return;
+    mark = node_.listSerial;
+    addPoint(x, y, type);
 }
 
 void SgfReader::onPointList(std::string_view id) {

@@ -169,6 +169,23 @@ TEST(SgfWriter, RoundTrips) {
     for (const char* t : texts) expectRoundTrip(t, "case " + std::to_string(n++));
 }
 
+// Properties repeated in one node: a point listed again (also through a
+// compressed list) is one item per list type, names replace each other,
+// comments join, labels and kept properties stay as they are.
+TEST(SgfWriter, RepeatedPropertiesInOneNode) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"(;AB[aa:bb]AB[aa:bb]AB[ab]TR[aa][aa]AW[aa])", "(;SZ[19]FF[4]AB[aa][ba][ab][bb]TR[aa]AW[aa])"},
+        {"(;B[aa];AB[cc:dd][dd:cc];AB[cc])", "(;SZ[19]FF[4]B[aa];AB[cc][dc][cd][dd];AB[cc])"},
+        {"(;B[aa]N[x]N[y]N[z])", "(;SZ[19]FF[4]N[z]B[aa])"},
+        {"(;B[aa]C[x]C[y])", "(;SZ[19]FF[4]C[xy]B[aa])"},
+        {"(;B[aa];W[bb]LB[cc:x][cc:y]XX[1]XX[2])", "(;SZ[19]FF[4]B[aa];W[bb]XX[1]XX[2]LB[cc:x][cc:y])"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sgfSaveText(*read(c.in)), c.out) << c.in;
+}
+
 // MN[] marks a diagram; only a mark with a name of its own writes N[].
 TEST(SgfWriter, DiagramMarksKeepTheirNodeNames) {
     for (const char* text : {"(;SZ[19]FF[4]B[aa];W[bb];B[cc]MN[3];W[dd])",
