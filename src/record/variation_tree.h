@@ -141,6 +141,9 @@ public:
     CVariationTree();
     CVariationTree(const CVariationTree&) = delete;
     CVariationTree& operator=(const CVariationTree&) = delete;
+    // A tree read aside takes the place of the shown one in one step.
+    CVariationTree(CVariationTree&&) noexcept = default;
+    CVariationTree& operator=(CVariationTree&&) noexcept = default;
 
     // Makes room for this many more items (readers that know roughly how
     // many items a text holds avoid repeated growth). Only a hint: when the

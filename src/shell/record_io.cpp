@@ -1,5 +1,8 @@
 #include "shell/record_io.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "record/format_detect.h"
 #include "record/formats/ngf_format.h"
 #include "record/formats/vlo_record.h"
@@ -20,12 +23,22 @@ class GameRecordIo : public RecordIo {
 public:
     explicit GameRecordIo(UserPrompt& prompt) : prompt_(prompt) {}
 
+    // The record is read aside and replaces the shown one only when whole:
+    // a failure, running out of memory included, leaves the shown record.
     Result<RecordKind> read(const std::string& path, CVariationTree& tree) override {
-        CGameRecord record(tree);
-        record.setPrompt(&prompt_);
-        const Result<ReadInfo> read = record.readForDisplay(path);
-        if (!read) return fail(read.reason());
-        return kindOfFormat(read->format);
+        try {
+            CVariationTree aside;
+            CGameRecord record(aside);
+            record.setPrompt(&prompt_);
+            const Result<ReadInfo> read = record.readForDisplay(path);
+            if (!read) return fail(read.reason());
+            tree = std::move(aside);
+            return kindOfFormat(read->format);
+        } catch (const std::bad_alloc&) {
+            return fail("not enough memory to read " + path);
+        } catch (const std::length_error&) {
+            return fail(path + " is too large to read");
+        }
     }
 
     Status write(const CVariationTree& tree, const std::string& path, RecordKind kind) override {
