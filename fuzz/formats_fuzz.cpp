@@ -17,6 +17,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // A move list stays in proportion to the file: every entry takes at
+    // least two of its bytes, except the nine handicap stones one byte can
+    // ask for.
+    const int entryBound = static_cast<int>(size / 2 + 9);
     vanto::SilentPrompt prompt;
     {
         vanto::CVariationTree tree;
@@ -36,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         vanto::CGameRecord record(tree);
         record.setPrompt(&prompt);
         const vanto::Result<vanto::ReadInfo> imported = record.readBufferForImport(bytes, "fuzz");
-        if (record.moveList().count() > vanto::MoveList::kCapacity) __builtin_trap();
+        if (record.moveList().count() > entryBound) __builtin_trap();
         // The import counts what it put into the move list.
         if (imported && imported->items != static_cast<size_t>(record.moveList().count())) __builtin_trap();
     }
@@ -58,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             FormatCode::ManBinary, FormatCode::TextDiagram}) {
         vanto::MoveList list;
         vanto::formats::readFlatFormat(code, bytes, list, &prompt);
-        if (list.count() > vanto::MoveList::kCapacity) __builtin_trap();
+        if (list.count() > entryBound) __builtin_trap();
     }
     std::string text = vanto::formats::vloBodyText(bytes);
     if (vanto::formats::unscrambleVloBody(vanto::formats::scrambleVloBody(text)) != text) __builtin_trap();

@@ -4,26 +4,23 @@
 
 namespace vanto {
 
-bool MoveList::add(int x, int y, PointType type) {
-    if (full()) return false;
-    ++count_;
-    entries_[count_] = ElementRecord{x, y, count_, 0, typeValue(type)};
+void MoveList::add(int x, int y, PointType type) {
+    entries_.push_back(ElementRecord{x, y, count() + 1, 0, typeValue(type)});
     readOk_ = true;
-    return true;
 }
 
 const ElementRecord& MoveList::at(int index) const {
-    assert(index >= 1 && index <= count_);
-    return entries_[index];
+    assert(index >= 1 && index <= count());
+    return entries_[static_cast<size_t>(index - 1)];
 }
 
 ElementRecord& MoveList::at(int index) {
-    assert(index >= 1 && index <= count_);
-    return entries_[index];
+    assert(index >= 1 && index <= count());
+    return entries_[static_cast<size_t>(index - 1)];
 }
 
 void MoveList::dropEntries() {
-    count_ = 0;
+    entries_.clear();
     readOk_ = false;
 }
 

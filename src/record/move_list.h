@@ -1,10 +1,14 @@
 #pragma once
-// The flat move list through which most foreign record formats pass: up to
-// 1000 entries (numbered from 1), the game information the reader found, and
-// a flag telling whether any move was stored. A list becomes a tree with one
-// game item "Game Record".
+// The flat move list through which most foreign record formats pass: the
+// entries a reader found (numbered from 1, as many as the file holds), the
+// game information, and a flag telling whether any move was stored. A list
+// becomes a tree with one game item "Game Record".
+//
+// The list grows one entry at a time as a reader stores them: readers never
+// size it from a count field of the file, so what it takes stays in
+// proportion to what the file really holds.
 
-#include <array>
+#include <vector>
 
 #include "record/game_info.h"
 #include "record/variation_tree.h"
@@ -13,17 +17,13 @@ namespace vanto {
 
 class MoveList {
 public:
-    static constexpr int kCapacity = 1000;
-
-    // Stores one entry (its index goes into `number`); false, storing
-    // nothing, when the list is full.
-    bool add(int x, int y, PointType type);
+    // Stores one entry; its index goes into `number`.
+    void add(int x, int y, PointType type);
     // Entry 1..count().
     const ElementRecord& at(int index) const;
     ElementRecord& at(int index);
 
-    int count() const { return count_; }
-    bool full() const { return count_ >= kCapacity; }
+    int count() const { return static_cast<int>(entries_.size()); }
     bool readOk() const { return readOk_; }
     // Forgets the entries (a reader that gives up); the information stays.
     void dropEntries();
@@ -32,8 +32,7 @@ public:
     GameInfo info;
 
 private:
-    std::array<ElementRecord, kCapacity + 1> entries_{};  // entry 0 is not used
-    int count_ = 0;
+    std::vector<ElementRecord> entries_;  // entry i is entries_[i - 1]
     bool readOk_ = false;
 };
 

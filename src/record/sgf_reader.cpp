@@ -598,11 +598,13 @@ SgfReadStats readSgfFile(std::string_view text, CVariationTree& tree, GameInfo& 
     return stats;
 }
 
-size_t readSgfText(std::string_view text, CVariationTree& tree, GameInfo& info, ItemHandle target) {
-    const SgfReadStats stats = readSgf(text, tree, info, SgfReadMode::Text, target);
-    if (target != kNoItem) return stats.items;
+namespace {
+
+// A text read into a cleared tree: the game comment read before the first
+// item goes to the first game, and an empty variation opening it goes.
+void settleTextRead(CVariationTree& tree) {
     const ItemHandle game = tree.firstGame();
-    if (game == kNoItem) return stats.items;
+    if (game == kNoItem) return;
     if (const std::string* gameComment = tree.comments().find(0); gameComment && !gameComment->empty()) {
         tree.comments().append(tree.idOf(game), *gameComment);
         tree.comments().set(0, "");
@@ -610,6 +612,19 @@ size_t readSgfText(std::string_view text, CVariationTree& tree, GameInfo& info, 
     const ItemHandle first = tree.firstChild(game);
     if (first != kNoItem && tree.kind(first) == ItemKind::Variation && !tree.hasChildren(first))
         tree.deleteItem(first);
+}
+
+}  // namespace
+
+size_t readSgfText(std::string_view text, CVariationTree& tree, GameInfo& info, ItemHandle target) {
+    const SgfReadStats stats = readSgf(text, tree, info, SgfReadMode::Text, target);
+    if (target == kNoItem) settleTextRead(tree);
+    return stats.items;
+}
+
+size_t readSgfRecordText(std::string_view text, CVariationTree& tree, GameInfo& info) {
+    const SgfReadStats stats = readSgf(text, tree, info, SgfReadMode::File);
+    settleTextRead(tree);
     return stats.items;
 }
 

@@ -43,6 +43,12 @@ SgfReadStats readSgfFile(std::string_view text, CVariationTree& tree, GameInfo& 
 size_t readSgfText(std::string_view text, CVariationTree& tree, GameInfo& info,
                    ItemHandle target = kNoItem);
 
+// The text reader over a cleared tree that also reads the game information
+// of each game, as the file reader does (the first game's into info): the
+// own format's body, whose header holds only the first game's. Returns the
+// number of point items.
+size_t readSgfRecordText(std::string_view text, CVariationTree& tree, GameInfo& info);
+
 // The layout test: true when the first game's children are non-variation
 // items followed by one or more variations, not four or more children that
 // are all variations, and the first variation holds at least two variations.

@@ -261,11 +261,21 @@ std::string escapeSgfValue(std::string_view text) {
 }
 
 std::string sgfHeader(const GameInfo& info) {
-    std::string out = "(;SZ[" + std::to_string(info.boardSize) + "]FF[4]";
+    return "(;SZ[" + std::to_string(info.boardSize) + "]FF[4]" + sgfInfoProperties(info);
+}
+
+std::string sgfInfoProperties(const GameInfo& info) {
+    std::string out;
     for (const auto& field : gameInfoHeaderFields()) {
         const std::string& value = info.*field.member;
         if (!value.empty()) appendValue(out, field.sgfId, value);
     }
+    return out;
+}
+
+std::string sgfOwnerProperties(const CVariationTree& tree, ItemHandle owner) {
+    std::string out;
+    appendOwnerProperties(out, tree, owner);
     return out;
 }
 
@@ -337,6 +347,12 @@ std::string sgfDiagramMarkText(const CVariationTree& tree, ItemHandle mark) {
 std::string sgfBranchText(const CVariationTree& tree, ItemHandle item) {
     std::string out;
     BranchWriter(tree, out).write(item);
+    return out;
+}
+
+std::string sgfGameText(const CVariationTree& tree, ItemHandle game, std::string rootText) {
+    std::string out;
+    BranchWriter(tree, out, std::move(rootText)).write(game);
     return out;
 }
 

@@ -34,6 +34,10 @@ inline constexpr PreviousType kNoPreviousType = std::nullopt;
 std::string escapeSgfValue(std::string_view text);
 // "(;SZ[n]FF[4]" and every non-empty field in header order.
 std::string sgfHeader(const GameInfo& info);
+// The non-empty fields alone, in header order ("GN[..]EV[..]...").
+std::string sgfInfoProperties(const GameInfo& info);
+// The comment, name and kept properties of a game or node item.
+std::string sgfOwnerProperties(const CVariationTree& tree, ItemHandle owner);
 // The text of one point or node item with its comment, name and kept
 // properties; ';' before an item that begins a node. previousType (in/out)
 // decides whether a setup, mark or label identifier must be repeated;
@@ -50,6 +54,9 @@ std::string sgfDiagramMarkText(const CVariationTree& tree, ItemHandle mark);
 // "(" ... ")" of a game or variation item as it stands; "" for an item
 // without children or without anything to write.
 std::string sgfBranchText(const CVariationTree& tree, ItemHandle item);
+// A game as it stands, written even when it holds nothing: rootText ("(;"
+// and the properties of the game's first node) opens it.
+std::string sgfGameText(const CVariationTree& tree, ItemHandle game, std::string rootText);
 // The whole tree with each game's main line restructured.
 std::string sgfFullText(const CVariationTree& tree);
 // The whole tree with first variations moved behind their siblings.

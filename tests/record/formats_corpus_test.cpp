@@ -23,6 +23,11 @@ constexpr FormatCode kFlatFormats[] = {
     FormatCode::Header14Binary, FormatCode::BfgBinary,  FormatCode::Ngf,       FormatCode::KoreanKeys,
     FormatCode::CountedBinary,  FormatCode::HeaderText, FormatCode::ManBinary, FormatCode::TextDiagram};
 
+// What a reader stores stays in proportion to the file: every entry takes
+// at least two of its bytes, except the nine handicap stones one byte can
+// ask for.
+size_t entryBound(std::string_view bytes) { return bytes.size() / 2 + 9; }
+
 TEST(FormatsCorpus, EveryReaderSurvivesEveryFile) {
     if (const std::string why = test::missingCorpus(); !why.empty()) GTEST_SKIP() << why;
     SilentPrompt prompt;
@@ -40,7 +45,7 @@ TEST(FormatsCorpus, EveryReaderSurvivesEveryFile) {
             readFlatFormat(reader, bytes, list, &prompt);
             CVariationTree tree;
             buildTreeFromMoveList(list, tree);
-            EXPECT_LE(list.count(), MoveList::kCapacity);
+            EXPECT_LE(static_cast<size_t>(list.count()), entryBound(bytes));
         }
         vloBodyText(bytes);
         EXPECT_EQ(unscrambleVloBody(scrambleVloBody(bytes)), bytes) << entry.path();
@@ -74,7 +79,7 @@ TEST(FormatsCorpus, LargeRepetitiveInputs) {
         for (FormatCode reader : kFlatFormats) {
             MoveList list;
             readFlatFormat(reader, bytes, list, &prompt);
-            EXPECT_LE(list.count(), MoveList::kCapacity);
+            EXPECT_LE(static_cast<size_t>(list.count()), entryBound(bytes));
         }
         vloBodyText(bytes);
         MoveList scanned;

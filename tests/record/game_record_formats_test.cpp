@@ -156,17 +156,16 @@ TEST(GameRecordFormats, OwnFormatReadsHeaderAndBody) {
     EXPECT_EQ(tree.boardSize(), 13);
 }
 
-TEST(GameRecordFormats, OwnFormatWithEmptyBodyLeavesTheTree) {
+TEST(GameRecordFormats, OwnFormatWithEmptyBodyReplacesTheTree) {
     CVariationTree tree;
     fillPrevious(tree);
-    std::string before = dumpTree(tree);
     GameInfo info;
     info.event = "new";
     CGameRecord record(tree);
     Result<ReadInfo> r = record.readBuffer(formats::vloHeaderText(info), "e.vlo");
     EXPECT_TRUE(r.ok());
-    EXPECT_EQ(dumpTree(tree), before);
-    EXPECT_EQ(tree.gameInfo().event, "previous");
+    EXPECT_EQ(dumpTree(tree), "root c=\n  game 'Game Record'\n");
+    EXPECT_EQ(tree.gameInfo().event, "new");
 }
 
 TEST(GameRecordFormats, ImportScansMainLines) {

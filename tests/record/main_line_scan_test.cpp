@@ -27,14 +27,19 @@ TEST(MainLineScan, MovesAndSetupInTextOrder) {
     EXPECT_EQ(got, want);
 }
 
-TEST(MainLineScan, TruncatedValuesAndFullList) {
+TEST(MainLineScan, TruncatedValuesAndLongLists) {
     EXPECT_TRUE(scan("(;B[d").empty());
     EXPECT_TRUE(scan(";B").empty());
-    std::string many = "(";
-    for (int i = 0; i < 1200; ++i) many += ";B[aa]";
+    // A long main line and a long list of setup points are kept whole.
+    std::string many = "(;AB";
+    for (int i = 0; i < 1200; ++i) many += "[aa]";
+    for (int i = 0; i < 1200; ++i) many += ";W[bb]";
     MoveList list;
     scanMainLine(many, list);
-    EXPECT_EQ(list.count(), 1000);
+    ASSERT_EQ(list.count(), 2400);
+    EXPECT_EQ(list.at(1200).pointType(), PointType::AddBlack);
+    EXPECT_EQ(list.at(1201).pointType(), PointType::WhiteMove);
+    EXPECT_EQ(list.at(2400).x, 2);
 }
 
 }  // namespace

@@ -13,18 +13,25 @@ std::vector<Point> pointsOf(const MoveList& list) {
     return points;
 }
 
-TEST(MoveList, HoldsAThousandEntriesNumberedFromOne) {
+TEST(MoveList, HoldsEveryEntryInOrderNumberedFromOne) {
     MoveList list;
     EXPECT_FALSE(list.readOk());
-    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(list.add(4, 4, PointType::BlackMove));
-    EXPECT_FALSE(list.add(5, 5, PointType::WhiteMove));
-    EXPECT_EQ(list.count(), 1000);
+    std::vector<Point> added;
+    for (int i = 0; i < 2500; ++i) {
+        added.push_back({i % 19 + 1, i / 19 % 19 + 1});
+        list.add(added.back().x, added.back().y, i % 2 ? PointType::WhiteMove : PointType::BlackMove);
+    }
+    EXPECT_EQ(list.count(), 2500);
     EXPECT_TRUE(list.readOk());
+    EXPECT_EQ(pointsOf(list), added);
     EXPECT_EQ(list.at(1).number, 1);
-    EXPECT_EQ(list.at(1000).number, 1000);
+    EXPECT_EQ(list.at(2500).number, 2500);
+    EXPECT_EQ(list.at(2500).pointType(), PointType::WhiteMove);
     list.dropEntries();
     EXPECT_EQ(list.count(), 0);
     EXPECT_FALSE(list.readOk());
+    list.add(3, 3, PointType::AddBlack);
+    EXPECT_EQ(list.at(1).number, 1);  // numbering starts again
 }
 
 struct HandicapCase {

@@ -162,12 +162,28 @@ TEST(NgfRead, OtherProgramsAddressIsAccepted) {
     EXPECT_EQ(list.info.date, "2026");
 }
 
-TEST(NgfRead, StopsAtAThousandMoves) {
-    std::string file = crlfLines({"Cup", "19", "W", "B", kNgfWebAddress, "0", "0", "0", "d", "10", "r", "1500"});
-    for (int i = 0; i < 1500; ++i) file += "PMABBDDDD\r\n";
-    MoveList list;
-    readNgf(file, list);
-    EXPECT_EQ(list.count(), 1000);
+TEST(NgfRead, CountLineLimitsTheMovesButNeverReadsPastTheFile) {
+    auto file = [](std::string_view count, int lines) {
+        std::string text =
+            crlfLines({"Cup", "19", "W", "B", kNgfWebAddress, "0", "0", "0", "d", "10", "r", count});
+        for (int i = 0; i < lines; ++i) text += "PMABBDDDD\r\n";
+        return text;
+    };
+    const struct {
+        std::string_view count;
+        int lines;
+        int read;
+    } cases[] = {
+        {"1500", 1500, 1500},  // no limit of our own
+        {"2", 5, 2},           // the count stops the moves
+        {"99999999", 3, 3},    // a lying count reads what is there
+        {"-4", 3, 0},
+    };
+    for (const auto& c : cases) {
+        MoveList list;
+        readNgf(file(c.count, c.lines), list);
+        EXPECT_EQ(list.count(), c.read) << c.count;
+    }
 }
 
 TEST(NgfWrite, UnwritablePathFailsAndKeepsNothingBehind) {

@@ -63,8 +63,8 @@ TEST(VloHeader, ReadsBackEveryFieldAndFindsTheBody) {
 }
 
 TEST(VloHeader, PositionalEndAndRecordNameAndLineBreaks) {
-    // An event "End" is positional, not the end of the header; GN is read
-    // although never written; LF-only lines are accepted.
+    // An event "End" is positional, not the end of the header; GN is read;
+    // LF-only lines are accepted.
     std::string file = "vloSgf\nEnd\n\n\n\n\n\nGNName\nSZ9\nxx\nEnd\nrest";
     GameInfo info;
     size_t body = readVloHeader(file, info);
@@ -72,13 +72,71 @@ TEST(VloHeader, PositionalEndAndRecordNameAndLineBreaks) {
     EXPECT_EQ(info.recordName, "Name");
     EXPECT_EQ(info.boardSize, 9);
     EXPECT_EQ(file.substr(body), "rest");
+}
 
-    GameInfo multi;
-    multi.event = "two\r\nlines";
-    GameInfo multiBack;
-    readVloHeader(vloHeaderText(multi), multiBack);
-    EXPECT_EQ(multiBack.event, "two  lines");
-    EXPECT_EQ(multiBack.date, "");
+TEST(VloHeader, RecordNameIsWrittenAfterTheOtherTags) {
+    GameInfo info;
+    info.recordName = "Final, game 3";
+    info.komi = "6.5";
+    EXPECT_EQ(vloHeaderText(info),
+              "vloSgf\r\n\r\n\r\n\r\n\r\n\r\n\r\nSZ19\r\nKM6.5\r\nGNFinal, game 3\r\nEnd\r\n");
+    GameInfo back;
+    readVloHeader(vloHeaderText(info), back);
+    EXPECT_EQ(back.recordName, "Final, game 3");
+}
+
+// A value with a line break anywhere escapes the whole header; everything
+// else is written as earlier versions wrote it, backslashes included.
+TEST(VloHeader, LineBreaksInAnyFieldComeBackExactly) {
+    const struct {
+        std::string GameInfo::*field;
+        std::string value;
+        bool escaped;
+    } cases[] = {
+        {&GameInfo::event, "two\r\nlines", true},
+        {&GameInfo::blackPlayer, "Lee\nSedol", true},
+        {&GameInfo::result, "B+R\r", true},
+        {&GameInfo::round, "\n", true},
+        {&GameInfo::recordName, "C:\\new\\ name\nand \\r\\n text", true},
+        {&GameInfo::copyright, "back\\slash \\n", false},
+        {&GameInfo::background, "two\r\nlines", false},
+        {&GameInfo::background, "ends in a break\r\n", false},
+        {&GameInfo::background, "LF only\nsecond\n", true},
+        {&GameInfo::background, "first\r\nEndGC\r\nafter the marker", true},
+        {&GameInfo::background, "a lone \r inside", false},
+        {&GameInfo::background, "\\r and \\n as text\nand a break", true},
+    };
+    for (const auto& c : cases) {
+        GameInfo info = fullInfo();
+        info.*c.field = c.value;
+        const std::string file = vloHeaderText(info) + "BODY";
+        EXPECT_EQ(file.starts_with("vloSgf\\\r\n"), c.escaped) << c.value;
+        GameInfo back;
+        const size_t body = readVloHeader(file, back);
+        EXPECT_EQ(file.substr(body), "BODY") << c.value;
+        for (const GameInfoField& f : gameInfoHeaderFields())
+            EXPECT_EQ(back.*f.member, info.*f.member) << f.sgfId;
+        EXPECT_EQ(back.boardSize, 13);
+    }
+}
+
+// Files of earlier versions start with "vloSgf" alone: their values are
+// taken as they stand, whatever backslashes they hold.
+TEST(VloHeader, EarlierVersionsHeadersReadAsBefore) {
+    const std::string file =
+        "vloSgf\r\nCup \\n final\r\n2026\r\nLee\\r\r\nCho\\\\\r\nSeoul\r\nB+R\r\n"
+        "GCfirst \\n\r\nsecond\r\nEndGC\r\nSZ13\r\nRO\\n1\r\nKM6.5\r\nEnd\r\nBODY";
+    GameInfo info;
+    const size_t body = readVloHeader(file, info);
+    EXPECT_EQ(file.substr(body), "BODY");
+    EXPECT_EQ(info.event, "Cup \\n final");
+    EXPECT_EQ(info.date, "2026");
+    EXPECT_EQ(info.blackPlayer, "Lee\\r");
+    EXPECT_EQ(info.whitePlayer, "Cho\\\\");
+    EXPECT_EQ(info.background, "first \\n\r\nsecond");
+    EXPECT_EQ(info.round, "\\n1");
+    EXPECT_EQ(info.komi, "6.5");
+    EXPECT_EQ(info.boardSize, 13);
 }
 
 TEST(VloHeader, BackgroundStartingWithALineBreakSurvives) {
@@ -159,6 +217,11 @@ TEST(VloInfoScan, HeaderAndCommentsFlag) {
     GameInfo atStart;
     scanVloInfo(vloHeaderText(info) + scrambleVloBody("C[x](;B[aa])"), atStart);
     EXPECT_FALSE(atStart.hasComments);
+
+    // A later game's place and background are no comments.
+    GameInfo information;
+    scanVloInfo(vloHeaderText(info) + scrambleVloBody("(;B[aa])(;SZ[19]PC[Seoul]GC[about])"), information);
+    EXPECT_FALSE(information.hasComments);
 }
 
 }  // namespace

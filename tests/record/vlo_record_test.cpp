@@ -106,19 +106,98 @@ TEST(VloRecord, GameCommentComesBackOnTheFirstGame) {
     EXPECT_EQ(back.dump.find("root c=about"), std::string::npos);
 }
 
-TEST(VloRecord, EmptyBodyLeavesTheTreeAsItWas) {
-    CVariationTree empty;
-    empty.clear();
-    empty.addRoot();
-    std::string file = vloFileText(empty);
-    EXPECT_EQ(file, vloHeaderText(empty.gameInfo()));
-
+TEST(VloRecord, InformationWithoutMovesComesBack) {
     CVariationTree tree;
-    buildRecord(tree, "kept");
-    std::string before = dumpTree(tree);
+    tree.clear();
+    GameInfo& info = tree.gameInfo();
+    info.boardSize = 13;
+    info.blackPlayer = "Lee";
+    info.whitePlayer = "Cho";
+    info.recordName = "Teaching game";
+    info.background = "first line\nsecond line";
+    info.event = "Cup\r\nfinal";
+    info.komi = "6.5";
+    tree.addRoot();
+    tree.addGame("Game Record");
+
+    ReadBack back = readBack(vloFileText(tree));
+    ASSERT_TRUE(back.outcome.ok()) << back.outcome.reason();
+    EXPECT_EQ(back.dump, "root c=\n  game 'Game Record'\n");
+    EXPECT_EQ(test::dumpGameInfo(back.info), test::dumpGameInfo(info));
+    EXPECT_EQ(back.info.boardSize, 13);
+}
+
+// Five games, the first and the fourth without items, each with its own
+// size and information: all five come back as they were.
+TEST(VloRecord, CollectionKeepsEveryGameWithItsOwnInformation) {
+    CVariationTree tree;
+    tree.clear();
+    tree.addRoot();
+    const int sizes[] = {19, 13, 9, 19, 13};
+    for (int i = 0; i < 5; ++i) {
+        const ItemHandle game = tree.addGame(i == 0 ? "Game Record" : "Game Record" + std::to_string(i));
+        GameInfo& info = tree.gameInfoOf(game);
+        info = GameInfo{};
+        info.boardSize = sizes[i];
+        info.event = "Event " + std::to_string(i + 1);
+        info.recordName = "Game " + std::to_string(i + 1);
+        info.blackPlayer = "Black " + std::to_string(i + 1);
+        info.place = "Place " + std::to_string(i + 1);
+        info.background = "about game " + std::to_string(i + 1) + "\r\nsecond line ] with a bracket";
+        if (i == 0 || i == 3) continue;
+        tree.addPoint(3, 3, PointType::BlackMove, game);
+        tree.addPoint(sizes[i], 1, PointType::WhiteMove, game);
+    }
+    tree.setComment(tree.idOf(tree.nextSibling(tree.firstGame())), "second game's comment");
+
+    ReadBack back = readBack(vloFileText(tree));
+    ASSERT_TRUE(back.outcome.ok()) << back.outcome.reason();
+    EXPECT_EQ(back.dump, dumpTree(tree));
+    CVariationTree again;
+    CGameRecord record(again);
+    ASSERT_TRUE(record.readBuffer(vloFileText(tree), "back.vlo").ok());
+    EXPECT_EQ(test::canonicalTree(again), test::canonicalTree(tree));
+    int games = 0;
+    for (ItemHandle game = again.firstGame(); game; game = again.nextSibling(game)) ++games;
+    EXPECT_EQ(games, 5);
+}
+
+// A file as earlier versions wrote it: the header holds the first game's
+// information, the body the games without theirs.
+TEST(VloRecord, FilesOfEarlierVersionsReadAsBefore) {
+    const std::string file =
+        "vloSgf\r\nCup\r\n2026\r\nLee \\n Sedol\r\nCho\r\nSeoul\r\nB+R\r\n"
+        "GCfirst\r\nsecond\r\nEndGC\r\nSZ13\r\nKM6.5\r\nEnd\r\n" +
+        scrambleVloBody(
+            "C[about the record](;;B[cc]C[a \\] bracket];W[kk](;B[dd])(;B[ee]))(;N[Second];B[aa])");
+    ReadBack back = readBack(file);
+    ASSERT_TRUE(back.outcome.ok()) << back.outcome.reason();
+    EXPECT_EQ(back.dump,
+              "root c=\n"
+              "  game 'Game Record' c=about the record\n"
+              "    point t1 3,3 c=a ] bracket\n"
+              "    point t0 11,11\n"
+              "    var 'Variation'\n"
+              "      point t1 4,4\n"
+              "    var 'Variation'\n"
+              "      point t1 5,5\n"
+              "  game 'Second'\n"
+              "    point t1 1,1\n");
+    EXPECT_EQ(test::dumpGameInfo(back.info),
+              "SZ=13 GC=first\r\nsecond EV=Cup DT=2026 PC=Seoul PB=Lee \\n Sedol PW=Cho KM=6.5 RE=B+R");
+}
+
+// Earlier versions wrote a record without moves as its header alone; it
+// reads as one game without moves that keeps the header's information,
+// whatever record was shown before.
+TEST(VloRecord, HeaderAloneIsOneGameWithItsInformation) {
+    const std::string file = "vloSgf\r\nCup\r\n\r\nLee\r\nCho\r\n\r\n\r\nSZ13\r\nGNName\r\nEnd\r\n";
+    CVariationTree tree;
+    buildRecord(tree, "previous");
     CGameRecord record(tree);
-    EXPECT_TRUE(record.readBuffer(file, "empty.vlo").ok());
-    EXPECT_EQ(dumpTree(tree), before);
+    ASSERT_TRUE(record.readBuffer(file, "old.vlo").ok());
+    EXPECT_EQ(dumpTree(tree), "root c=\n  game 'Game Record'\n");
+    EXPECT_EQ(test::dumpGameInfo(tree.gameInfo()), "SZ=13 GN=Name EV=Cup PB=Lee PW=Cho");
 }
 
 TEST(VloRecord, WriteReplacesAndAFailedWriteKeepsTheOldFile) {

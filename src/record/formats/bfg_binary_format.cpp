@@ -9,7 +9,7 @@ namespace vanto::formats {
 void readBfgBinary(std::string_view bytes, MoveList& list) {
     if (bytes.size() < 161) return;
     int previousColour = -1;
-    for (size_t at = 160; at + 3 <= bytes.size() && !list.full(); at += 3) {
+    for (size_t at = 160; at + 3 <= bytes.size(); at += 3) {
         int e = byteAt(bytes, at), c = byteAt(bytes, at + 1), d = byteAt(bytes, at + 2);
         if (e > 18 || c > 18) continue;
         bool black = d == 1;

@@ -33,7 +33,7 @@ void readCountedBinary(std::string_view bytes, MoveList& list) {
     if (high < 0 || low < 0) return;
     const size_t count = static_cast<size_t>(high * 256 + low);
     at += 2;
-    for (size_t i = 0; i < count && at + 5 <= bytes.size() && !list.full(); ++i, at += 5) {
+    for (size_t i = 0; i < count && at + 5 <= bytes.size(); ++i, at += 5) {
         int x = byteAt(bytes, at) + 1, y = byteAt(bytes, at + 1) + 1;
         int colour = byteAt(bytes, at + 2), a = byteAt(bytes, at + 3), b = byteAt(bytes, at + 4);
         if (a != 0 && !(a == 255 && b == 255)) break;

@@ -70,7 +70,7 @@ void readEventText(std::string_view bytes, MoveList& list) {
     if (lines.empty() || lines[0] != "EVENT") return;
     size_t i = 3;
     for (; i < lines.size() && !startsWith(lines[i], "ENDCO"); ++i) readHeaderLine(lines[i], list.info);
-    for (++i; i < lines.size() && !list.full(); ++i) readMoveLine(lines[i], list);
+    for (++i; i < lines.size(); ++i) readMoveLine(lines[i], list);
 }
 
 }  // namespace vanto::formats

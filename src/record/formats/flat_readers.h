@@ -1,8 +1,10 @@
 #pragma once
 // The readers of the foreign record formats. Each fills a flat move list
 // (moves, setup stones and the game information it finds) from the file's
-// bytes; none reads outside the buffer, and none stores more than the list
-// holds. A reader that gives up leaves the list without entries.
+// bytes; none reads outside the buffer. Every entry the file holds is
+// stored, in file order, and the work and memory stay in proportion to the
+// bytes: a count field in the file only ever limits a reader, never sizes
+// anything. A reader that gives up leaves the list without entries.
 
 #include <string_view>
 

@@ -13,10 +13,10 @@ namespace vanto::formats {
 
 void readGl(std::string_view bytes, MoveList& list) {
     if (bytes.size() < 228) return;
-    const int handicap = byteAt(bytes, 184);
+    const size_t handicap = static_cast<size_t>(byteAt(bytes, 184));
     bool black = handicap == 0;
-    int index = 0;
-    for (size_t at = 228; at + 2 <= bytes.size() && !list.full(); at += 2, ++index) {
+    size_t index = 0;
+    for (size_t at = 228; at + 2 <= bytes.size(); at += 2, ++index) {
         int v = byteAt(bytes, at) + 256 * byteAt(bytes, at + 1);
         int xPart = v % 20, yPart = v / 20;
         bool pass = xPart > 18 || yPart > 18;

@@ -64,7 +64,7 @@ void readHeaderText(std::string_view bytes, MoveList& list, UserPrompt* prompt) 
     size_t i = 1;
     for (; i < lines.size() && !startsWith(lines[i], "[Data"); ++i) readHeaderLine(lines[i], list.info);
     int misfits = 0;
-    for (++i; i < lines.size() && !list.full(); ++i) {
+    for (++i; i < lines.size(); ++i) {
         if (lines[i].size() < 9) continue;
         if (readDataLine(lines[i], list)) continue;
         if (++misfits == 5) {

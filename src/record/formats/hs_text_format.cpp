@@ -64,7 +64,7 @@ void readHsText(std::string_view bytes, MoveList& list) {
     lines.skip(8);
     int handicap = info.gameRule.size() > 2 ? leadingInt(info.gameRule.substr(2, 1), 0) : 0;
     addHandicapStones(list, handicap, HandicapLayout::HsText);
-    while (!lines.atEnd() && !list.full()) {
+    while (!lines.atEnd()) {
         std::string_view line = lines.take();
         if (line.size() <= 4) break;
         readMoveLine(line, list);

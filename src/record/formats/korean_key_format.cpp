@@ -70,8 +70,7 @@ std::string valueAfter(std::string_view text, std::string_view key, char end) {
 }  // namespace
 
 void readKoreanKeyText(std::string_view bytes, MoveList& list) {
-    for (size_t at = bytes.find('='); at != std::string_view::npos && !list.full();
-         at = bytes.find('=', at + 1)) {
+    for (size_t at = bytes.find('='); at != std::string_view::npos; at = bytes.find('=', at + 1)) {
         readStone(bytes, at, list);
     }
     if (!list.readOk()) return;

@@ -33,7 +33,7 @@ size_t readValue(std::string_view text, size_t at, int& x, int& y) {
 
 void scanMainLine(std::string_view text, MoveList& list) {
     char window[2] = {'.', '.'};
-    for (size_t at = 0; at < text.size() && !list.full(); ++at) {
+    for (size_t at = 0; at < text.size(); ++at) {
         char c = text[at];
         if (isBlank(c)) continue;
         window[0] = window[1];
@@ -52,7 +52,7 @@ void scanMainLine(std::string_view text, MoveList& list) {
         for (size_t next; (next = readValue(text, at + 1, x, y)) != std::string_view::npos;) {
             at = next - 1;
             if (x > 0 && y > 0) list.add(x, y, *type);
-            if (!many || list.full()) break;
+            if (!many) break;
         }
     }
 }

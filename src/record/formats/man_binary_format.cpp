@@ -26,7 +26,7 @@ void readManBinary(std::string_view bytes, MoveList& list) {
     list.info.result = lengthPrefixed(bytes, at);
     at += 8;
     bool black = true;
-    for (; at + 2 <= bytes.size() && !list.full(); at += 2) {
+    for (; at + 2 <= bytes.size(); at += 2) {
         int x = byteAt(bytes, at), y = byteAt(bytes, at + 1);
         if (x > 18 || y > 18) continue;
         list.add(x + 1, y + 1, black ? PointType::BlackMove : PointType::WhiteMove);

@@ -93,12 +93,10 @@ void readNgf(std::string_view bytes, MoveList& list) {
     if (const std::string komi = std::string(trimmed(line(8))); isNumber(komi)) info.komi = komi;
     info.date = line(9);
     info.result = line(11);
-    const int n = leadingInt(line(12));
-    for (size_t i = kHeaderLines; i < lines.size() && i < kHeaderLines + static_cast<size_t>(std::max(n, 0)) &&
-                                  !list.full();
-         ++i) {
-        readMoveLine(lines[i], list);
-    }
+    // Line 12 counts the move lines; no more are read than the file holds.
+    const size_t n = static_cast<size_t>(std::max(leadingInt(line(12)), 0));
+    const size_t end = std::min(lines.size(), kHeaderLines + n);
+    for (size_t i = kHeaderLines; i < end; ++i) readMoveLine(lines[i], list);
 }
 
 std::string ngfText(const CVariationTree& tree) {

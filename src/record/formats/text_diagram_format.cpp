@@ -61,8 +61,8 @@ void readTextDiagram(std::string_view bytes, MoveList& list) {
     const int rowCount = static_cast<int>(rows.size());
     const int left = anchor->right ? 20 - columns : 1;
     const int top = anchor->bottom ? 20 - rowCount : 1;
-    for (int r = 0; r < rowCount && !list.full(); ++r) {
-        for (int c = 0; c < columns && !list.full(); ++c) {
+    for (int r = 0; r < rowCount; ++r) {
+        for (int c = 0; c < columns; ++c) {
             std::string_view cell = bytesAt(rows[static_cast<size_t>(r)], column0 + 2 * static_cast<size_t>(c), 2);
             if (cell == kBlackStone) list.add(left + c, top + r, PointType::AddBlack);
             else if (cell == kWhiteStone) list.add(left + c, top + r, PointType::AddWhite);

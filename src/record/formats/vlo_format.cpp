@@ -25,13 +25,14 @@ struct TaggedField {
 
 // The order in which the writer puts the tagged lines.
 constexpr std::array kWrittenTags = {
-    TaggedField{"RO", &GameInfo::round},     TaggedField{"BR", &GameInfo::blackRank},
-    TaggedField{"BT", &GameInfo::blackTeam}, TaggedField{"WR", &GameInfo::whiteRank},
-    TaggedField{"WT", &GameInfo::whiteTeam}, TaggedField{"TM", &GameInfo::time},
-    TaggedField{"OT", &GameInfo::timeRule},  TaggedField{"RU", &GameInfo::gameRule},
-    TaggedField{"KM", &GameInfo::komi},      TaggedField{"HA", &GameInfo::handicap},
-    TaggedField{"US", &GameInfo::recordedBy}, TaggedField{"SO", &GameInfo::recordSource},
+    TaggedField{"RO", &GameInfo::round},       TaggedField{"BR", &GameInfo::blackRank},
+    TaggedField{"BT", &GameInfo::blackTeam},   TaggedField{"WR", &GameInfo::whiteRank},
+    TaggedField{"WT", &GameInfo::whiteTeam},   TaggedField{"TM", &GameInfo::time},
+    TaggedField{"OT", &GameInfo::timeRule},    TaggedField{"RU", &GameInfo::gameRule},
+    TaggedField{"KM", &GameInfo::komi},        TaggedField{"HA", &GameInfo::handicap},
+    TaggedField{"US", &GameInfo::recordedBy},  TaggedField{"SO", &GameInfo::recordSource},
     TaggedField{"AN", &GameInfo::commentedBy}, TaggedField{"CP", &GameInfo::copyright},
+    TaggedField{"GN", &GameInfo::recordName},
 };
 
 constexpr std::array kPositionalFields = {
@@ -39,12 +40,35 @@ constexpr std::array kPositionalFields = {
     &GameInfo::whitePlayer, &GameInfo::place, &GameInfo::result,
 };
 
-// Positional and tagged values live on one line each.
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n') c = ' ';
+constexpr char kEscape = '\\';
+
+// A value of an escaped header: on one line, and read back exactly.
+std::string escapeValue(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == kEscape) out += "\\\\";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else out += c;
     }
-    return text;
+    return out;
+}
+
+// The reverse; a backslash before anything else stands for itself.
+std::string unescapeValue(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] != kEscape || (next != kEscape && next != 'r' && next != 'n')) {
+            out += text[i];
+            continue;
+        }
+        out += next == 'r' ? '\r' : next == 'n' ? '\n' : kEscape;
+        ++i;
+    }
+    return out;
 }
 
 void scramble(std::string& bytes) {
@@ -73,13 +97,48 @@ private:
     size_t at_ = 0;
 };
 
-void readTaggedLine(std::string_view line, GameInfo& info) {
+// The background block: the text after "GC" and the lines that follow,
+// joined with CR LF, up to a line "EndGC".
+std::string backgroundBlock(std::string_view firstLine, LineReader& lines) {
+    std::string text(firstLine);
+    while (!lines.atEnd()) {
+        std::string_view more = lines.next();
+        if (more == "EndGC") break;
+        text += "\r\n";
+        text += more;
+    }
+    return text;
+}
+
+// True when the background, written as it is between "GC" and "EndGC",
+// reads back unchanged: its line breaks are all CR LF and none of its
+// lines is "EndGC".
+bool blockKeeps(const std::string& background) {
+    const std::string written = background + "\r\nEndGC\r\n";
+    LineReader lines(written);
+    const std::string_view first = lines.next();
+    return backgroundBlock(first, lines) == background;
+}
+
+bool holdsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// Earlier versions wrote every value as it is; a header is escaped only
+// when one of its values would not read back from that.
+bool needsEscapes(const GameInfo& info) {
+    for (auto field : kPositionalFields) {
+        if (holdsLineBreak(info.*field)) return true;
+    }
+    for (const TaggedField& f : kWrittenTags) {
+        if (holdsLineBreak(info.*f.field)) return true;
+    }
+    return !info.background.empty() && !blockKeeps(info.background);
+}
+
+void readTaggedLine(std::string_view line, GameInfo& info, bool escaped) {
     if (line.size() < 3) return;
     std::string_view tag = line.substr(0, 2);
-    std::string value(line.substr(2));
-    if (tag == "GN") {
-        info.recordName = value;
-    } else if (tag == "SZ") {
+    std::string value = escaped ? unescapeValue(line.substr(2)) : std::string(line.substr(2));
+    if (tag == "SZ") {
         int size = leadingInt(value, 0);
         if (size >= 1 && size <= 29) info.boardSize = size;
     } else {
@@ -92,20 +151,22 @@ void readTaggedLine(std::string_view line, GameInfo& info) {
 }  // namespace
 
 std::string vloHeaderText(const GameInfo& info) {
+    const bool escaped = needsEscapes(info);
+    auto value = [&](const std::string& text) { return escaped ? escapeValue(text) : text; };
     std::string text;
     auto put = [&](std::string_view line) {
         text += line;
         text += "\r\n";
     };
-    put(kVloSignature);
-    for (auto field : kPositionalFields) put(oneLine(info.*field));
+    put(escaped ? kVloEscapedSignature : kVloSignature);
+    for (auto field : kPositionalFields) put(value(info.*field));
     if (!info.background.empty()) {
-        put("GC" + info.background);
+        put("GC" + value(info.background));
         put("EndGC");
     }
     put("SZ" + std::to_string(info.boardSize));
     for (const TaggedField& f : kWrittenTags) {
-        if (!(info.*f.field).empty()) put(std::string(f.tag) + oneLine(info.*f.field));
+        if (!(info.*f.field).empty()) put(std::string(f.tag) + value(info.*f.field));
     }
     put("End");
     return text;
@@ -113,26 +174,20 @@ std::string vloHeaderText(const GameInfo& info) {
 
 size_t readVloHeader(std::string_view bytes, GameInfo& info) {
     LineReader lines(bytes);
-    lines.next();  // "vloSgf"
+    const bool escaped = lines.next() == kVloEscapedSignature;
+    auto value = [&](std::string_view text) { return escaped ? unescapeValue(text) : std::string(text); };
     for (auto field : kPositionalFields) {
         if (lines.atEnd()) return bytes.size();
-        info.*field = std::string(lines.next());
+        info.*field = value(lines.next());
     }
     while (!lines.atEnd()) {
         std::string_view line = lines.next();
         if (line == "End") return lines.offset();
         if (startsWith(line, "GC")) {
-            std::string text(line.substr(2));
-            while (!lines.atEnd()) {
-                std::string_view more = lines.next();
-                if (more == "EndGC") break;
-                text += "\r\n";
-                text += more;
-            }
-            info.background = std::move(text);
+            info.background = value(backgroundBlock(line.substr(2), lines));
             continue;
         }
-        readTaggedLine(line, info);
+        readTaggedLine(line, info, escaped);
     }
     return bytes.size();
 }
@@ -213,7 +268,14 @@ std::string vloFlatFileText(const GameInfo& info, std::string_view sgfBody) {
 void scanVloInfo(std::string_view fileBytes, GameInfo& info) {
     size_t body = readVloHeader(fileBytes, info);
     std::string text = unscrambleVloBody(fileBytes.substr(body));
-    if (text.find("C[", 1) != std::string::npos) info.hasComments = true;
+    // "C[" after a capital letter ends another identifier (the place PC or
+    // the background GC of a later game), not a comment.
+    for (size_t at = text.find("C[", 1); at != std::string::npos; at = text.find("C[", at + 1)) {
+        if (text[at - 1] < 'A' || text[at - 1] > 'Z') {
+            info.hasComments = true;
+            return;
+        }
+    }
 }
 
 }  // namespace vanto::formats

@@ -6,12 +6,19 @@
 //   GC<background text, may span lines>     only when not empty
 //   EndGC
 //   SZ<board size>
-//   RO.. BR.. BT.. WR.. WT.. TM.. OT.. RU.. KM.. HA.. US.. SO.. AN.. CP..
+//   RO.. BR.. BT.. WR.. WT.. TM.. OT.. RU.. KM.. HA.. US.. SO.. AN.. CP.. GN..
 //   End
 //   <body>
 //
-// Header lines end in CR LF. The body is the record's SGF text, compacted
-// and scrambled:
+// Header lines end in CR LF; the tagged lines are written for non-empty
+// fields only. Values are written as they are, unless one of them holds a
+// line break (or a background would not come back from its lines): then
+// the first line is "vloSgf\" and every value is escaped onto one line,
+// '\' as "\\", CR as "\r" and LF as "\n". Earlier versions wrote
+// "vloSgf" alone there and read any first line alike, so their files read
+// as before and they still read ours.
+//
+// The body is the record's SGF text, compacted and scrambled:
 //   1. "];W[" becomes byte 01 and "];B[" byte 02; a literal 01 or 02 is
 //      written as ten bytes 0E or ten bytes 0F, and a literal 0E, 0F or 10
 //      as 10 followed by the byte itself;
@@ -27,6 +34,8 @@
 namespace vanto::formats {
 
 inline constexpr std::string_view kVloSignature = "vloSgf";
+// The first line of a header whose values are escaped.
+inline constexpr std::string_view kVloEscapedSignature = "vloSgf\\";
 
 // The header text, from "vloSgf" to "End" with its CR LF.
 std::string vloHeaderText(const GameInfo& info);

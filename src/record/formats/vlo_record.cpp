@@ -3,6 +3,7 @@
 #include "base/atomic_file.h"
 #include "record/format_detect.h"
 #include "record/formats/vlo_format.h"
+#include "record/sgf_reader.h"
 #include "record/sgf_writer.h"
 
 namespace vanto::formats {
@@ -15,9 +16,18 @@ Result<ReadInfo> readVloRecord(CGameRecord& record) {
     GameInfo& info = record.gameInfo();
     size_t body = readVloHeader(record.buffer(), info);
     std::string_view scrambled = record.buffer().substr(body);
-    if (scrambled.empty()) return ReadInfo{FormatCode::Vlo, 0};
-    record.tree().keepBranchLayout = false;
-    size_t items = record.readText(unscrambleVloBody(scrambled));
+    CVariationTree& tree = record.tree();
+    tree.keepBranchLayout = false;
+    if (scrambled.empty()) {
+        // Earlier versions wrote a record without moves as its header alone:
+        // one game without moves, with the header's information.
+        tree.clear();
+        tree.addRoot();
+        tree.addGame("Game Record");
+        tree.gameInfo() = info;
+        return ReadInfo{FormatCode::Vlo, 0};
+    }
+    size_t items = readSgfRecordText(unscrambleVloBody(scrambled), tree, info);
     return ReadInfo{FormatCode::Vlo, items};
 }
 
@@ -26,8 +36,16 @@ std::string vloBodySgf(const CVariationTree& tree) {
     // Escaped, so that a comment holding ']' reads back whole.
     if (std::string comment = tree.commentOf(0); !comment.empty()) text += "C[" + escapeSgfValue(comment) + "]";
     if (tree.recountVariations) text += "VF[]";
+    // Every game is written, one without items too. The header holds the
+    // first game's information; each later game carries its own in its
+    // first node.
     for (ItemHandle game = tree.firstGame(); game; game = tree.nextSibling(game)) {
-        text += sgfBranchText(tree, game);
+        std::string root = "(;";
+        if (game != tree.firstGame()) {
+            const GameInfo& info = tree.gameInfoOf(game);
+            root += "SZ[" + std::to_string(info.boardSize) + "]" + sgfInfoProperties(info);
+        }
+        text += sgfGameText(tree, game, root + sgfOwnerProperties(tree, game));
     }
     return text;
 }

@@ -12,11 +12,13 @@ namespace vanto::formats {
 
 // The reader CGameRecord runs for the own format: the header into the
 // record's game information, the body through the SGF text reader into a
-// cleared tree. An empty body leaves the tree as it was.
+// cleared tree, each later game taking the information its first node
+// holds. An empty body gives one game without moves.
 Result<ReadInfo> readVloRecord(CGameRecord& record);
 
 // The SGF text of the body: the game comment, "VF[]" when move numbers
-// restart in variations, then the branch text of every game.
+// restart in variations, then every game as it stands, empty ones too,
+// each after the first opening with its own size and information.
 std::string vloBodySgf(const CVariationTree& tree);
 // The whole file: header and scrambled body.
 std::string vloFileText(const CVariationTree& tree);
