@@ -6,12 +6,22 @@
 // command that no provider knows is disabled.
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace vanto {
 
 struct CommandState {
+    CommandState() = default;
+    CommandState(bool isEnabled, bool isChecked = false,
+                 std::string menuText = {})  // NOLINT(google-explicit-constructor)
+        : enabled(isEnabled), checked(isChecked), text(std::move(menuText)) {}
+
     bool enabled = false;
     bool checked = false;
+    // A menu text that changes with the state ("&Undo Placement\tCtrl+Z");
+    // empty: the command's own.
+    std::string text;
     friend bool operator==(const CommandState&, const CommandState&) = default;
 };
 

@@ -69,14 +69,49 @@ void BoardEditor::setFlags(const EditorFlags& flags) {
 }
 
 void BoardEditor::setModified(bool modified) {
+    // A saved record is the state undo and redo come back to as unmodified.
+    if (!modified) history_.markSaved();
     if (modified_ == modified) return;
     modified_ = modified;
     notify(kChangedModified);
 }
 
-void BoardEditor::markModified(EditorChanges& changes) {
+void BoardEditor::markModified(EditorChanges& changes, std::string_view action, ItemHandle after) {
+    history_.commit(std::string(action), after == kNoItem ? tree_.selection() : after);
     if (!modified_) changes.what |= kChangedModified;
     modified_ = true;
+}
+
+// --- undo and redo -----------------------------------------------------------
+
+bool BoardEditor::canUndo() const { return history_.canUndo() && isEditMode(mode_) && !autoPlay_; }
+bool BoardEditor::canRedo() const { return history_.canRedo() && isEditMode(mode_) && !autoPlay_; }
+std::string BoardEditor::undoName() const { return history_.canUndo() ? history_.undoName() : std::string(); }
+std::string BoardEditor::redoName() const { return history_.canRedo() ? history_.redoName() : std::string(); }
+
+void BoardEditor::undo() {
+    if (!canUndo()) return;
+    const ItemHandle shown = history_.undo();
+    afterHistoryStep(shown);
+}
+
+void BoardEditor::redo() {
+    if (!canRedo()) return;
+    const ItemHandle shown = history_.redo();
+    afterHistoryStep(shown);
+}
+
+// The tree is as it was before (or after) a step: the views list it again,
+// the step's item is shown, and the record is unmodified exactly at the
+// saved state.
+void BoardEditor::afterHistoryStep(ItemHandle shown) {
+    if (variationBeingBuilt_ != kNoItem && !tree_.isValid(variationBeingBuilt_))
+        variationBeingBuilt_ = kNoItem;
+    EditorChanges changes{kChangedTreeShape | kChangedComment | kChangedItemText | kChangedState};
+    const bool modified = !history_.atSaved();
+    if (modified != modified_) changes.what |= kChangedModified;
+    modified_ = modified;
+    show(shown, changes);
 }
 
 void BoardEditor::notify(const EditorChanges& changes) {
@@ -101,6 +136,7 @@ void BoardEditor::resetForRecord(ViewMode mode, SubMode subMode) {
 
 void BoardEditor::startNewRecord() {
     resetForRecord(ViewMode::Normal, SubMode::Modify);
+    history_.reset();
     if (tree_.root() == kNoItem) {
         tree_.clear();
         tree_.addRoot();
@@ -112,13 +148,31 @@ void BoardEditor::startNewRecord() {
 
 void BoardEditor::recordLoaded() {
     resetForRecord(ViewMode::Browse, SubMode::Variation);
+    history_.reset();
     show(tree_.root(), {kChangedState | kChangedModified | kChangedTreeShape});
 }
 
-void BoardEditor::treeReplaced(bool modified) {
+bool BoardEditor::transformRecord(BoardTransform transform) {
+    const int changed = transformTree(tree_, transform);
+    if (changed < 0) return false;
     EditorChanges changes{kChangedTreeShape};
-    if (modified) markModified(changes);
+    if (changed > 0) markModified(changes, transform == BoardTransform::Rotate ? "Rotate" : "Mirror");
     show(tree_.selection(), changes);
+    return true;
+}
+
+bool BoardEditor::setCurrentGameInfo(const GameInfo& info) {
+    const ItemHandle game = currentGame();
+    const GameInfo& now = tree_.gameInfoOf(game);
+    bool changed = false;
+    for (const auto& field : gameInfoHeaderFields())
+        changed = changed || now.*field.member != info.*field.member;
+    if (!changed) return false;
+    tree_.setGameInfo(game, info);
+    EditorChanges changes{kChangedItemText};
+    markModified(changes, "Game Information");
+    notify(changes);
+    return true;
 }
 
 // --- rebuild ---------------------------------------------------------------
@@ -271,9 +325,14 @@ void BoardEditor::deleteWithPlan(const DeletePlan& plan) {
     if (variationBeingBuilt_ != kNoItem && nav::isWithin(tree_, variationBeingBuilt_, plan.remove)) {
         variationBeingBuilt_ = kNoItem;
     }
-    tree_.deleteItem(plan.remove);
+    std::vector<ItemHandle> doomed{plan.remove};
+    for (ItemHandle i = plan.remove; plan.last != kNoItem && i != plan.last && i != kNoItem;) {
+        i = tree_.nextSibling(i);
+        if (i != kNoItem) doomed.push_back(i);
+    }
+    for (ItemHandle item : doomed) tree_.deleteItem(item);
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes);
+    markModified(changes, "Delete", plan.selectAfter);
     show(plan.selectAfter, changes);
 }
 
@@ -292,7 +351,7 @@ void BoardEditor::tenuki() {
         const ItemHandle pass =
             tree_.addPoint(kPass, kPass, moveOfColour(colour), tree_.parent(sel), kInsertLast);
         EditorChanges changes{kChangedTreeShape, {pass}};
-        markModified(changes);
+        markModified(changes, "Tenuki", pass);
         lastPlaced_ = tree_.decode(pass);
         show(pass, changes);
         return;
@@ -311,7 +370,7 @@ void BoardEditor::addMainBranch() {
     const ItemHandle game = nav::addMainBranch(tree_);
     EditorChanges changes{kChangedTreeShape};
     if (hadRoot) changes.added.push_back(game);
-    markModified(changes);
+    markModified(changes, "Add Branch");
     notify(changes);
 }
 
@@ -319,13 +378,15 @@ void BoardEditor::addSubBranch() {
     const ItemHandle branch = nav::addSubBranch(tree_, tree_.selection());
     if (branch == kNoItem) return;
     EditorChanges changes{kChangedTreeShape, {branch}};
-    markModified(changes);
+    markModified(changes, "Add Branch");
     notify(changes);
 }
 
 void BoardEditor::toggleRecount() {
-    tree_.recountVariations = !tree_.recountVariations;
-    show(tree_.selection(), {kChangedState});
+    tree_.setRecountVariations(!tree_.recountVariations);
+    EditorChanges changes{kChangedState};
+    markModified(changes, "Move Numbers");
+    show(tree_.selection(), changes);
 }
 
 // --- counting --------------------------------------------------------------

@@ -24,9 +24,11 @@
 #include "base/command_state.h"
 #include "base/text_codec.h"
 #include "base/user_prompt.h"
+#include "board/board_transform.h"
 #include "board/document_position.h"
 #include "board/editor_modes.h"
 #include "board/editor_observer.h"
+#include "record/tree_history.h"
 #include "record/tree_navigation.h"
 #include "record/variation_tree.h"
 
@@ -99,8 +101,10 @@ public:
     ItemHandle currentItem() const { return tree_.selection(); }
     // The game of the current item (the first game at the root).
     ItemHandle currentGame() const;
-    GameInfo& currentGameInfo() { return tree_.gameInfoOf(currentGame()); }
     const GameInfo& currentGameInfo() const { return tree_.gameInfoOf(currentGame()); }
+    // The game information dialog's result for the current game: an edit
+    // when it differs. False when nothing changed.
+    bool setCurrentGameInfo(const GameInfo& info);
     int movesShown() const { return position_.currentMoveNumber(); }
     ItemHandle variationBeingBuilt() const { return variationBeingBuilt_; }
     const ElementRecord& lastPlaced() const { return lastPlaced_; }
@@ -173,9 +177,20 @@ public:
     bool loadFileToBranch(const std::string& path);
     // The branch text of the selection ("" when it has no children).
     std::string copyBranchText() const;
-    // The tree was changed from outside the editor (a transform, a new board
-    // size): views list it again and the position is rebuilt.
-    void treeReplaced(bool modified);
+    // Rotates or mirrors every point of the record; false (and nothing
+    // changed) when a point would leave its board.
+    bool transformRecord(BoardTransform transform);
+
+    // --- undo and redo --------------------------------------------------
+    // Every change of the record is a step that can be taken back and done
+    // again, until the record is closed. The names are those of the menu
+    // ("Placement", "Delete"...); empty when there is nothing to undo/redo.
+    bool canUndo() const;
+    bool canRedo() const;
+    std::string undoName() const;
+    std::string redoName() const;
+    void undo();
+    void redo();
 
     // --- board input (x, y a board point; (0, 0) for none) -------------
     PlaceResult leftClick(int x, int y);
@@ -228,7 +243,7 @@ private:
         bool (BoardEditor::*checked)() const;
         void (BoardEditor::*run)();
     };
-    static const std::array<CommandEntry, 40>& commandTable();
+    static const std::array<CommandEntry, 42>& commandTable();
     static const CommandEntry* findCommand(int id);
 
     // Rebuilds the position at item, selects it and tells the observers.
@@ -237,7 +252,10 @@ private:
     void navigate(ItemHandle item);
     void notify(const EditorChanges& changes);
     void notify(uint32_t what) { notify(EditorChanges(what)); }
-    void markModified(EditorChanges& changes);
+    // Closes an edit: the changes made to the tree since the last one form
+    // an undo step named action; after is the item a redo shows (the
+    // selection when none).
+    void markModified(EditorChanges& changes, std::string_view action, ItemHandle after = kNoItem);
     RebuildOptions rebuildOptions() const;
     WalkOptions walkOptions() const;
     double komi() const;
@@ -258,6 +276,7 @@ private:
                            ItemHandle alsoAdded = kNoItem);
     PlaceResult removeItem(ItemHandle item);
     void deleteWithPlan(const DeletePlan& plan);
+    void afterHistoryStep(ItemHandle shown);
     PlaceResult trainingClick(int x, int y);
     void requestTrainingReply();
     void rightClickDeleteLast();
@@ -327,6 +346,7 @@ private:
 
     CVariationTree& tree_;
     DocumentPosition& position_;
+    TreeHistory history_{tree_};
     std::vector<EditorObserver*> observers_;
     UserPrompt* prompt_ = nullptr;
     Clipboard* clipboard_ = nullptr;

@@ -10,8 +10,8 @@ namespace vanto {
 
 using E = BoardEditor;
 
-const std::array<E::CommandEntry, 40>& BoardEditor::commandTable() {
-    static const std::array<CommandEntry, 40> table{{
+const std::array<E::CommandEntry, 42>& BoardEditor::commandTable() {
+    static const std::array<CommandEntry, 42> table{{
         // Navigation.
         {cmd::kFirstMove, &E::canGoBack, &E::never, &E::firstMove},
         {cmd::kPreviousMove, &E::canGoBack, &E::never, &E::previousMove},
@@ -25,6 +25,9 @@ const std::array<E::CommandEntry, 40>& BoardEditor::commandTable() {
         {cmd::kTurnToMainDiagram, &E::navigationMode, &E::never, &E::turnToMainDiagram},
         {cmd::kFastBackward, &E::canJump, &E::never, &E::back10},
         {cmd::kFastForward, &E::canJump, &E::never, &E::forward10},
+        // Undo and redo.
+        {cmd::kUndo, &E::canUndo, &E::never, &E::undo},
+        {cmd::kRedo, &E::canRedo, &E::never, &E::redo},
         // Tree edits.
         {cmd::kDeleteNode, &E::canDelete, &E::never, &E::deleteNodeOrBranch},
         {cmd::kTenuki, &E::editMode, &E::never, &E::tenuki},
@@ -70,7 +73,13 @@ const BoardEditor::CommandEntry* BoardEditor::findCommand(int id) {
 std::optional<CommandState> BoardEditor::commandState(int id) const {
     const CommandEntry* e = findCommand(id);
     if (!e) return std::nullopt;
-    return CommandState{(this->*(e->enabled))(), (this->*(e->checked))()};
+    CommandState state{(this->*(e->enabled))(), (this->*(e->checked))(), {}};
+    // The menu names the step undo and redo take.
+    if (id == cmd::kUndo)
+        state.text = history_.canUndo() ? "&Undo " + undoName() + "\tCtrl+Z" : "&Undo\tCtrl+Z";
+    if (id == cmd::kRedo)
+        state.text = history_.canRedo() ? "&Redo " + redoName() + "\tCtrl+Y" : "&Redo\tCtrl+Y";
+    return state;
 }
 
 bool BoardEditor::execute(int id) {

@@ -188,7 +188,7 @@ PlaceResult BoardEditor::insertItem(int x, int y, const Action& action, Insertio
     PlaceResult result;
     if (where.parent == kNoItem) return result;
     const ItemHandle item = tree_.addPoint(x, y, action.type, where.parent, where.insertAfter);
-    if (action.type == PointType::Label) tree_.labels().set(tree_.idOf(item), action.label);
+    if (action.type == PointType::Label) tree_.setLabel(tree_.idOf(item), action.label);
     result.changed = result.placed = true;
     result.item = item;
     result.record = tree_.decode(item);
@@ -196,7 +196,7 @@ PlaceResult BoardEditor::insertItem(int x, int y, const Action& action, Insertio
     EditorChanges changes{kChangedTreeShape};
     if (alsoAdded != kNoItem) changes.added.push_back(alsoAdded);
     changes.added.push_back(item);
-    markModified(changes);
+    markModified(changes, "Placement", item);
     show(item, changes);
     return result;
 }
@@ -220,7 +220,7 @@ PlaceResult BoardEditor::removeItem(ItemHandle item) {
     }
     result.changed = true;
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes);
+    markModified(changes, "Delete", current);
     show(current, changes);
     return result;
 }
@@ -379,9 +379,9 @@ void BoardEditor::doubleClick(int x, int y) {
     const std::string symbol = markSymbol(position_.markAt(x, y));
     if (symbol.empty()) return;
     const uint32_t id = commentIdOf(tree_.selection());
-    tree_.comments().set(id, tree_.commentOf(id) + symbol);
+    tree_.setComment(id, tree_.commentOf(id) + symbol);
     EditorChanges changes{kChangedComment};
-    markModified(changes);
+    markModified(changes, "Comment");
     notify(changes);
 }
 

@@ -32,7 +32,7 @@ bool BoardEditor::setComment(ItemHandle item, const std::string& bytes) {
     if (tree_.commentOf(id) == bytes) return false;
     tree_.setComment(id, bytes);
     EditorChanges changes;
-    markModified(changes);
+    markModified(changes, "Comment");
     notify(changes);
     return true;
 }
@@ -66,7 +66,7 @@ bool BoardEditor::renameNode(ItemHandle item, const std::string& bytes) {
     }
     EditorChanges changes{kChangedItemText};
     changes.renamed = item;
-    markModified(changes);
+    markModified(changes, "Node Name");
     notify(changes);
     return true;
 }

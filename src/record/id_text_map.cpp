@@ -37,6 +37,7 @@ long long IdTextMap::firstIndex(uint32_t key) const {
 }
 
 void IdTextMap::add(uint32_t key, std::string text) {
+    if (watcher_) watcher_->entryChanging(*this, key);
     if (ordered_.empty() || key > ordered_.back().first) {
         ordered_.emplace_back(key, entries_.size());
         markPresent(key);
@@ -66,6 +67,7 @@ std::string IdTextMap::get(uint32_t key) const {
 }
 
 void IdTextMap::set(uint32_t key, std::string text) {
+    if (watcher_) watcher_->entryChanging(*this, key);
     const long long at = firstIndex(key);
     if (at >= 0) {
         entries_[static_cast<size_t>(at)].second = std::move(text);
@@ -75,6 +77,7 @@ void IdTextMap::set(uint32_t key, std::string text) {
 }
 
 void IdTextMap::append(uint32_t key, std::string_view text) {
+    if (watcher_) watcher_->entryChanging(*this, key);
     const long long at = firstIndex(key);
     if (at >= 0) {
         entries_[static_cast<size_t>(at)].second.append(text);

@@ -14,8 +14,20 @@
 
 namespace vanto {
 
+class IdTextMap;
+
+// Told before an entry of a map changes (undo keeps what it was).
+class IdTextMapWatcher {
+public:
+    virtual ~IdTextMapWatcher() = default;
+    virtual void entryChanging(const IdTextMap& map, uint32_t key) = 0;
+};
+
 class IdTextMap {
 public:
+    // The watcher told before each change; none by default.
+    void setWatcher(IdTextMapWatcher* watcher) { watcher_ = watcher; }
+
     // Appends an entry, even when the key is present.
     void add(uint32_t key, std::string text);
 
@@ -52,6 +64,7 @@ private:
     static constexpr uint32_t kFilterLimit = 1u << 26;
     std::vector<uint64_t> present_;
     void markPresent(uint32_t key);
+    IdTextMapWatcher* watcher_ = nullptr;
 };
 
 }  // namespace vanto

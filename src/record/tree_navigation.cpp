@@ -276,14 +276,26 @@ DeletePlan planDelete(const CVariationTree& tree, ItemHandle s) {
     DeletePlan plan;
     const ItemHandle game = tree.firstGame();
     if (isRootOrNone(tree, s) || s == game) return plan;
-    plan.needsConfirmation = tree.nextSibling(s) != kNoItem;
-    plan.remove = s;
-    const ItemHandle p = tree.parent(s);
-    plan.selectAfter = tree.prevSibling(s);
+    // A point goes with its whole node: the move and its marks, setup and
+    // labels. The items of a game's own node go one by one.
+    ItemHandle first = s, last = s;
+    const ItemKind kind = tree.kind(s);
+    if (kind == ItemKind::Point || kind == ItemKind::Node) {
+        const ItemHandle owner = nodeOwner(tree, s);
+        if (owner != kNoItem && tree.kind(owner) != ItemKind::Game) {
+            first = owner;
+            last = nodeEnd(tree, s);
+        }
+    }
+    plan.needsConfirmation = tree.nextSibling(last) != kNoItem;
+    plan.remove = first;
+    plan.last = last;
+    const ItemHandle p = tree.parent(first);
+    plan.selectAfter = tree.prevSibling(first);
     if (plan.selectAfter == kNoItem) plan.selectAfter = p != kNoItem ? p : game;
-    const bool onlyChild = tree.prevSibling(s) == kNoItem && tree.nextSibling(s) == kNoItem;
-    if (onlyChild && p != kNoItem && p != tree.root() && p != game) {
-        plan.remove = p;
+    const bool onlyChildren = tree.prevSibling(first) == kNoItem && tree.nextSibling(last) == kNoItem;
+    if (onlyChildren && p != kNoItem && p != tree.root() && p != game) {
+        plan.remove = plan.last = p;
         plan.selectAfter = tree.prevSibling(p) != kNoItem ? tree.prevSibling(p) : tree.parent(p);
     }
     return plan;

@@ -23,7 +23,10 @@ struct InsertionPoint {
 
 // What Delete Node or Branch removes and what it selects afterwards.
 struct DeletePlan {
+    // The items from remove through last (its siblings): a whole node, or
+    // one item that is no point.
     ItemHandle remove = kNoItem;
+    ItemHandle last = kNoItem;
     ItemHandle selectAfter = kNoItem;
     bool needsConfirmation = false;  // items follow the selection
 };

@@ -1,6 +1,7 @@
 #include "record/variation_tree.h"
 
 #include "record/raw_properties.h"
+#include "record/tree_history.h"
 
 #include <algorithm>
 #include <cassert>
@@ -23,6 +24,7 @@ void CVariationTree::reserve(size_t moreItems) {
 
 
 void CVariationTree::clear() {
+    if (history_) history_->treeCleared();
     info_ = gameInfo();  // the next first game takes it over
     games_.clear();
     kept_.clear();
@@ -52,6 +54,7 @@ ItemHandle CVariationTree::place(const Node& fresh, ItemHandle parent, ItemHandl
     ++count_;
     link(item, parent, insertAfter);
     if (parent == kNoItem && root_ == kNoItem) root_ = item;
+    if (history_) history_->linked(item);
     return item;
 }
 
@@ -211,6 +214,11 @@ ItemHandle CVariationTree::addPoint(int x, int y, PointType type, ItemHandle par
 
 void CVariationTree::deleteItem(ItemHandle item) {
     if (!isValid(item)) return;
+    if (history_) {
+        // Kept for undo: taken out of the tree, not freed.
+        history_->unlinking(item);
+        return;
+    }
     unlink(item);
     if (item == root_) root_ = kNoItem;
     // Free the subtree without recursion: records may nest thousands deep.
@@ -275,6 +283,7 @@ std::string CVariationTree::text(ItemHandle item) const {
 }
 
 void CVariationTree::setText(ItemHandle item, std::string_view text) {
+    noteFields(item);
     const Node& n = node(item);
     if (isPointCode(n.textCode())) {
         const size_t colon = text.find(':');
@@ -307,6 +316,8 @@ bool CVariationTree::startsNode(ItemHandle item) const {
 void CVariationTree::setStartsNode(ItemHandle item, bool starts) {
     Node& n = node(item);
     if (kind(item) != ItemKind::Point) return;
+    if (startsNode(item) == starts) return;
+    noteFields(item);
     n.setFlag(Node::kNodeFlip, starts != isMoveType(typeOf(item)));
 }
 
@@ -336,6 +347,7 @@ ElementRecord CVariationTree::decode(ItemHandle item) const {
 }
 
 void CVariationTree::movePoint(ItemHandle item, Point to) {
+    noteFields(item);
     Node& n = node(item);
     const uint16_t code = pointCode(to.x, to.y);
     if (code != kTextInMap && isPointCode(n.textCode())) {
@@ -366,6 +378,7 @@ std::string CVariationTree::nodeName(ItemHandle item) const {
 }
 
 void CVariationTree::setNodeName(ItemHandle item, std::string_view name) {
+    noteFields(item);
     Node& n = node(item);
     if (!isPointCode(n.textCode())) {
         const std::string_view t = mapText(item);
@@ -386,12 +399,20 @@ const std::string& CVariationTree::keptProperties(uint32_t id) const {
     return it == kept_.end() ? kNone : it->second;
 }
 
+void CVariationTree::noteKept(uint32_t id) {
+    if (history_) history_->keptChanging(id);
+}
+
+void CVariationTree::recordFields(ItemHandle item) { history_->fieldsChanging(item); }
+
 void CVariationTree::setKeptProperties(uint32_t id, std::string raw) {
+    noteKept(id);
     if (raw.empty()) kept_.erase(id);
     else kept_.insert_or_assign(id, std::move(raw));
 }
 
 void CVariationTree::appendKeptProperty(uint32_t id, std::string_view raw) {
+    noteKept(id);
     if (!raw.empty()) kept_[id].append(raw);
 }
 
@@ -460,6 +481,19 @@ bool CVariationTree::mixesBoardSizes() const {
         if (info.boardSize != size) return true;
     }
     return false;
+}
+
+void CVariationTree::setGameInfo(ItemHandle game, GameInfo info) {
+    if (history_) history_->gameInfoChanging(game);
+    GameInfo& slot = gameInfoOf(game);
+    info.sourcePath = slot.sourcePath;
+    slot = std::move(info);
+}
+
+void CVariationTree::setRecountVariations(bool recount) {
+    if (recount == recountVariations) return;
+    if (history_) history_->flagsChanging();
+    recountVariations = recount;
 }
 
 void CVariationTree::select(ItemHandle item) {

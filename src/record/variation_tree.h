@@ -43,6 +43,8 @@
 
 namespace vanto {
 
+class TreeHistory;
+
 using ItemHandle = uint32_t;
 inline constexpr ItemHandle kNoItem = 0;
 // The text of a diagram mark that has no name of its own.
@@ -224,9 +226,15 @@ public:
     void setText(ItemHandle item, std::string_view text);
     int icon(ItemHandle item) const { return node(item).icon(); }
     int selectedIcon(ItemHandle item) const { return selectedIconOf(icon(item)); }
-    void setIcon(ItemHandle item, int icon) { node(item).setIcon(icon); }
+    void setIcon(ItemHandle item, int icon) {
+        noteFields(item);
+        node(item).setIcon(icon);
+    }
     uint64_t data(ItemHandle item) const { return node(item).data(); }
-    void setData(ItemHandle item, uint64_t data) { node(item).setData(data); }
+    void setData(ItemHandle item, uint64_t data) {
+        noteFields(item);
+        node(item).setData(data);
+    }
 
     // Item data is held in 40 bits: ids up to a thousand million times 1000
     // fit, far beyond the items any memory holds.
@@ -293,6 +301,11 @@ public:
     // True when the games of the record do not all have one board size.
     bool mixesBoardSizes() const;
 
+    // Replaces a game's information as an edit (its source path stays).
+    void setGameInfo(ItemHandle game, GameInfo info);
+    // The record flag of VF[] changed as an edit.
+    void setRecountVariations(bool recount);
+
     bool recountVariations = false;   // move numbers restart inside variations (VF[])
     bool keepBranchLayout = false;    // SGF saving keeps the file's branch layout
 
@@ -305,6 +318,16 @@ public:
     void select(ItemHandle item);
 
 private:
+    friend class TreeHistory;
+    // The undo history told of every change while it is attached.
+    TreeHistory* history_ = nullptr;
+    void noteFields(ItemHandle item) {
+        if (history_) [[unlikely]]
+            recordFields(item);
+    }
+    void recordFields(ItemHandle item);
+    void noteKept(uint32_t id);
+
     // An item takes 24 bytes: a record of millions of moves is mostly items,
     // and reading it is mostly writing them into fresh memory. The first
     // child's prev is the last child, so the parent needs no field for it.
@@ -401,7 +424,7 @@ private:
 
 inline ItemHandle CVariationTree::appendPoint(int x, int y, PointType type, ItemHandle parent) {
     const uint16_t code = pointCode(x, y);
-    if (!free_.empty() || parent == kNoItem || code == kTextInMap) [[unlikely]]
+    if (!free_.empty() || parent == kNoItem || code == kTextInMap || history_) [[unlikely]]
         return addPoint(x, y, type, parent);
     assert(isValid(parent));
     const auto item = static_cast<ItemHandle>(nodes_.size());

@@ -409,6 +409,7 @@ void MainWindow::refreshCommands() {
         const CommandState state = commandState(action->property("commandId").toInt());
         action->setEnabled(state.enabled);
         if (action->isCheckable()) action->setChecked(state.checked);
+        if (!state.text.empty()) action->setText(base_ui::fromUtf8(state.text));
     }
     treePane_->refreshButtons();
     emit commandsRefreshed();
@@ -454,17 +455,12 @@ void MainWindow::showFileAssociations() {
 }
 
 void MainWindow::showGameInformation() {
-    GameInfo& info = editor_.currentGameInfo();
-    const GameInfo before = info;
+    GameInfo info = editor_.currentGameInfo();
     record_ui::GameInfoDialog dialog(
         info, [this](const std::string& bytes) { return doc_.decode(bytes); },
         [this](const QString& text) { return doc_.encode(text); }, this);
     if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
-    bool changed = false;
-    for (const auto& field : gameInfoHeaderFields()) {
-        if (before.*field.member != info.*field.member) changed = true;
-    }
-    if (changed) doc_.setModifiedFlag(true);
+    editor_.setCurrentGameInfo(info);
     setWindowTitle(doc_.windowTitle());
 }
 

@@ -73,7 +73,9 @@ CQuilvaneDoc::~CQuilvaneDoc() {
 void CQuilvaneDoc::editorChanged(const EditorChanges& changes) {
     if (changes.has(kChangedModified)) emit modifiedChanged(editor_.modified());
     // The title tells the players and result of the game shown.
-    if (changes.has(kChangedCurrentItem | kChangedTreeShape) && editor_.currentGame() != titledGame_) {
+    // kChangedItemText comes with an edit of the game information or its undo.
+    if ((changes.has(kChangedCurrentItem | kChangedTreeShape) && editor_.currentGame() != titledGame_) ||
+        changes.has(kChangedItemText)) {
         titledGame_ = editor_.currentGame();
         emit titleChanged(windowTitle());
     }

@@ -12,6 +12,7 @@
 #include "base/command_ids.h"
 #include "board/board_editor.h"
 #include "board/document_position.h"
+#include "record/game_record.h"
 #include "support/scripted_prompt.h"
 #include "support/tree_script.h"
 
@@ -72,6 +73,24 @@ struct EditorTest : ::testing::Test {
         tree.addGame("Game Record");
         editor.startNewRecord();
         observer.reset();
+    }
+
+    // Opens SGF text as a file would be opened.
+    void openSgf(const std::string& text) {
+        CGameRecord record(tree);
+        ASSERT_TRUE(record.readBuffer(text).ok());
+        editor.recordLoaded();
+        observer.reset();
+    }
+    // The first move item at the SGF point, in walk order from the game.
+    ItemHandle move(const char* p) const {
+        for (ItemHandle i = tree.firstGame(); i != kNoItem; i = tree.nextInWalk(i)) {
+            if (!tree.isPointItem(i)) continue;
+            const ElementRecord e = tree.decode(i);
+            if (e.isMove() && e.x == px(p) && e.y == py(p)) return i;
+        }
+        ADD_FAILURE() << "no move at " << p;
+        return kNoItem;
     }
 
     ItemHandle at(const std::string& name) const { return names.at(name); }

@@ -15,24 +15,7 @@ namespace {
 
 using test::EditorTest;
 
-struct RecordEditTest : EditorTest {
-    void openSgf(const std::string& text) {
-        CGameRecord record(tree);
-        ASSERT_TRUE(record.readBuffer(text).ok());
-        editor.recordLoaded();
-        observer.reset();
-    }
-    // The first move item at the SGF point, in walk order from the game.
-    ItemHandle move(const char* p) const {
-        for (ItemHandle i = tree.firstGame(); i != kNoItem; i = tree.nextInWalk(i)) {
-            if (!tree.isPointItem(i)) continue;
-            const ElementRecord e = tree.decode(i);
-            if (e.isMove() && e.x == px(p) && e.y == py(p)) return i;
-        }
-        ADD_FAILURE() << "no move at " << p;
-        return kNoItem;
-    }
-};
+using RecordEditTest = EditorTest;
 
 // A record with every kind of property: the root's application, charset,
 // style, id, private and player-to-move properties; annotations, times,

@@ -103,9 +103,12 @@ TEST(CliFiles, OutputTargetsOfEveryKind) {
         for (const char* command : {"convert ", "transform --rotate "}) {
             const CliResult r = runCli(command + quoted(record) + " -o " + quoted(dir / t.name));
             EXPECT_EQ(r.exitCode, t.written ? 0 : 2) << command << t.name << ": " << r.err;
-            if (t.written && std::string(command) == "convert ")
+            if (t.written && std::string(command) == "convert ") {
                 EXPECT_EQ(readFile(t.holds), written) << t.name;
-            if (!t.written) EXPECT_FALSE(r.err.empty()) << t.name;
+            }
+            if (!t.written) {
+                EXPECT_FALSE(r.err.empty()) << t.name;
+            }
         }
     }
     EXPECT_TRUE(fs::is_symlink(dir / "link.sgf"));

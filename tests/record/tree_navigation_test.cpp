@@ -220,23 +220,29 @@ TEST(TreeNavigation, InsertionPointFollowsTheSelection) {
 
 TEST(TreeNavigation, DeletePlans) {
     CVariationTree tree;
-    const auto names = buildTree(tree, "B:dd@m1 W:pp@m2 (@v1 B:cc@only ) (@v2 B:ee@first W:ef ) B:dp@m3");
+    const auto names = buildTree(
+        tree,
+        "AB:aa@setup B:dd@m1 TR:dd@t1 LB:ee=A@l1 W:pp@m2 (@v1 B:cc@only ) (@v2 B:ee@first W:ef ) B:dp@m3");
     struct Case {
         const char* item;
         const char* removes;
+        const char* last;  // removed through this item
         const char* selects;
         bool asks;
     } cases[] = {
-        {"m2", "m2", "m1", true},
-        {"m1", "m1", "game", true},
-        {"m3", "m3", "v2", false},
-        {"only", "v1", "m2", false},  // the only move of a variation takes the variation along
-        {"first", "first", "v2", true},
-        {"v2", "v2", "v1", true},
+        {"m2", "m2", "m2", "l1", true},
+        {"m1", "m1", "l1", "setup", true},          // a move goes with its marks and labels
+        {"t1", "m1", "l1", "setup", true},          // so does its node from any of its items
+        {"setup", "setup", "setup", "game", true},  // the game's own node: item by item
+        {"m3", "m3", "m3", "v2", false},
+        {"only", "v1", "v1", "m2", false},  // the only move of a variation takes the variation along
+        {"first", "first", "first", "v2", true},
+        {"v2", "v2", "v2", "v1", true},
     };
     for (const Case& c : cases) {
         const DeletePlan plan = nav::planDelete(tree, names.at(c.item));
         EXPECT_EQ(plan.remove, named(tree, names, c.removes)) << c.item;
+        EXPECT_EQ(plan.last, named(tree, names, c.last)) << c.item;
         EXPECT_EQ(plan.selectAfter, named(tree, names, c.selects)) << c.item;
         EXPECT_EQ(plan.needsConfirmation, c.asks) << c.item;
     }

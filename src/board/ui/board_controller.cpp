@@ -402,12 +402,8 @@ void BoardController::flipVertical() { transform(int(BoardTransform::FlipVertica
 void BoardController::flipHorizontal() { transform(int(BoardTransform::FlipHorizontal)); }
 
 void BoardController::transform(int which) {
-    const int changed = transformTree(editor_.tree(), BoardTransform(which));
-    if (changed < 0) {
+    if (!editor_.transformRecord(BoardTransform(which)))
         prompt_.message("", tr("The board cannot be turned: a point would leave the board.").toStdString());
-        return;
-    }
-    editor_.treeReplaced(changed > 0);
 }
 
 void BoardController::toggleCoordinates() { frame_->view()->toggleCoordinates(); }
