@@ -26,15 +26,15 @@ void BoardEditor::setViewMode(ViewMode mode) {
     if (mode == mode_) return;
     mode_ = mode;
     tool_ = Tool::Move;
-    if (mode == ViewMode::Browse) subMode_ = SubMode::Variation;
-    if (mode == ViewMode::Normal) subMode_ = SubMode::Modify;
+    if (mode == ViewMode::Browse) subMode_ = chosenSubMode_ = SubMode::Variation;
+    if (mode == ViewMode::Normal) subMode_ = chosenSubMode_ = SubMode::Modify;
     if (mode != ViewMode::Browse) autoPlay_ = false;
     variationBeingBuilt_ = kNoItem;
     notify(kChangedState);
 }
 
 void BoardEditor::setSubMode(SubMode subMode) {
-    subMode_ = subMode;
+    subMode_ = chosenSubMode_ = subMode;
     notify(kChangedState);
 }
 
@@ -125,7 +125,7 @@ void BoardEditor::notify(const EditorChanges& changes) {
 
 void BoardEditor::resetForRecord(ViewMode mode, SubMode subMode) {
     mode_ = mode;
-    subMode_ = subMode;
+    subMode_ = chosenSubMode_ = subMode;
     tool_ = Tool::Move;
     autoPlay_ = false;
     replyPending_ = false;
@@ -237,10 +237,10 @@ void BoardEditor::navigate(ItemHandle item) {
     replyPending_ = false;
     if (variationBeingBuilt_ != kNoItem &&
         (!tree_.isValid(variationBeingBuilt_) || !nav::isWithin(tree_, item, variationBeingBuilt_))) {
+        // Building a variation extends it in Modify; leaving it gives back
+        // the sub-mode the user chose.
         variationBeingBuilt_ = kNoItem;
-        const ViewMode mode = mode_ == ViewMode::Counting ? savedMode_ : mode_;
-        if (mode == ViewMode::Normal) subMode_ = SubMode::Modify;
-        else if (mode == ViewMode::Browse) subMode_ = SubMode::Variation;
+        subMode_ = chosenSubMode_;
         changes.what |= kChangedState;
     }
     show(item, changes);

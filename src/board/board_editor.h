@@ -355,6 +355,7 @@ private:
     ViewMode mode_ = ViewMode::Normal;
     ViewMode savedMode_ = ViewMode::Normal;
     SubMode subMode_ = SubMode::Modify;
+    SubMode chosenSubMode_ = SubMode::Modify;  // the user's last choice
     Tool tool_ = Tool::Move;
     char nextLetter_ = 'A';
     EditorFlags flags_;

@@ -256,17 +256,36 @@ PlaceResult BoardEditor::placeModify(int x, int y, bool alternate) {
     if (a.kind != Action::Insert) return {};
     const InsertionPoint ip = nav::insertionPoint(tree_, shownEnd());
     if (ip.parent == kNoItem) return {};
+    // The new move replaces the next move and everything after it on the
+    // line (undo brings them back); alternatives that branch before the
+    // next move stay.
     ItemHandle i = ip.insertAfter == kInsertFirst ? tree_.firstChild(ip.parent) : tree_.nextSibling(ip.insertAfter);
-    for (; i != kNoItem; i = tree_.nextSibling(i)) {
-        if (nav::isMove(tree_, i)) {
-            tree_.deleteItem(i);  // the new move replaces the old continuation
-            break;
-        }
+    while (i != kNoItem && !nav::isMove(tree_, i)) i = tree_.nextSibling(i);
+    std::vector<ItemHandle> doomed;
+    for (; i != kNoItem; i = tree_.nextSibling(i)) doomed.push_back(i);
+    // The new move takes the old one's place, after those alternatives.
+    InsertionPoint at = ip;
+    if (!doomed.empty()) {
+        const ItemHandle before = tree_.prevSibling(doomed.front());
+        at = {ip.parent, before == kNoItem ? kInsertFirst : before};
     }
-    return insertItem(x, y, a, ip);
+    for (ItemHandle item : doomed) tree_.deleteItem(item);
+    return insertItem(x, y, a, at);
 }
 
 PlaceResult BoardEditor::placeBySubMode(int x, int y, bool alternate) {
+    // A move the record already has here is followed, never placed twice.
+    if (tool_ == Tool::Move && !alternate) {
+        for (ItemHandle next : nav::continuations(tree_, tree_.selection())) {
+            const ElementRecord r = tree_.decode(next);
+            if (r.x != x || r.y != y) continue;
+            navigate(next);
+            PlaceResult followed;
+            followed.item = next;
+            followed.record = r;
+            return followed;
+        }
+    }
     switch (subMode_) {
         case SubMode::Insert: return placeAt(x, y, alternate);
         case SubMode::Variation: return placeVariation(x, y, alternate);

@@ -272,6 +272,35 @@ InsertionPoint variationPoint(const CVariationTree& tree, ItemHandle s) {
     return {p, s};
 }
 
+std::vector<ItemHandle> continuations(const CVariationTree& tree, ItemHandle selection) {
+    std::vector<ItemHandle> found;
+    if (selection == kNoItem || !tree.isValid(selection)) return found;
+    const InsertionPoint at = insertionPoint(tree, nodeEnd(tree, selection));
+    if (at.parent == kNoItem) return found;
+    ItemHandle i =
+        at.insertAfter == kInsertFirst ? tree.firstChild(at.parent) : tree.nextSibling(at.insertAfter);
+    ItemHandle main = kNoItem;
+    for (; i != kNoItem; i = tree.nextSibling(i)) {
+        if (isVariation(tree, i)) {
+            // The first move of the alternative, past any setup it starts with.
+            for (ItemHandle c = tree.firstChild(i); c != kNoItem; c = tree.nextSibling(c)) {
+                if (isVariation(tree, c)) break;
+                if (isMove(tree, c)) {
+                    found.push_back(c);
+                    break;
+                }
+            }
+            continue;
+        }
+        if (isMove(tree, i)) {
+            main = i;
+            break;
+        }
+    }
+    if (main != kNoItem) found.insert(found.begin(), main);
+    return found;
+}
+
 DeletePlan planDelete(const CVariationTree& tree, ItemHandle s) {
     DeletePlan plan;
     const ItemHandle game = tree.firstGame();

@@ -4,6 +4,8 @@
 // selected afterwards. They only compute and edit the tree; selecting the
 // result and showing the position is the board editor's job.
 
+#include <vector>
+
 #include "record/variation_tree.h"
 
 namespace vanto {
@@ -80,6 +82,11 @@ ItemHandle mainDiagram(const CVariationTree& tree, ItemHandle selection);
 InsertionPoint insertionPoint(const CVariationTree& tree, ItemHandle selection);
 // Where a new variation item goes when placed after the selection.
 InsertionPoint variationPoint(const CVariationTree& tree, ItemHandle selection);
+
+// The moves that may follow the node shown at the selection: the next move
+// of its line first, then the first move of each variation that branches
+// there, in order.
+std::vector<ItemHandle> continuations(const CVariationTree& tree, ItemHandle selection);
 
 // The plan of Delete Node or Branch; remove is none when the item may not be
 // deleted (none, the root, the first game item).

@@ -55,17 +55,38 @@ TEST_F(EditorTest, PlacedMovesCapture) {
     EXPECT_EQ(position.position().blackCaptures(), 2);
 }
 
-TEST_F(EditorTest, ModifyReplacesTheFollowingMove) {
+TEST_F(EditorTest, ModifyReplacesTheFollowingMoveAndItsContinuation) {
     open("B:dd@m1 W:pp@m2 B:dp@m3 W:pd@m4");
     editor.setViewMode(ViewMode::Normal);
     select("m2");
     click("qq");
-    EXPECT_EQ(dump(), "B:dd W:pp B:qq W:pd");
+    EXPECT_EQ(dump(), "B:dd W:pp B:qq");
     EXPECT_EQ(current(), "B:qq");
+    // Undo brings the old line back.
+    editor.undo();
+    EXPECT_EQ(dump(), "B:dd W:pp B:dp W:pd");
+    EXPECT_EQ(current(), "W:pp");
     // At the end of the record Modify simply appends.
     editor.lastMove();
     click("cc");
-    EXPECT_EQ(dump(), "B:dd W:pp B:qq W:pd B:cc");
+    EXPECT_EQ(dump(), "B:dd W:pp B:dp W:pd B:cc");
+}
+
+// Back at move 1, a click on the point move 4 takes: the line must not hold
+// two stones on one point, so moves 2 to 4 go. Alternatives that branch
+// before move 2 stay; a click on the next move itself follows it.
+TEST_F(EditorTest, ModifyNeverLeavesTwoMovesOnOnePoint) {
+    open("B:dd@m1 (@v W:ee ) W:pp@m2 B:dp@m3 W:pd@m4");
+    editor.setViewMode(ViewMode::Normal);
+    select("m1");
+    click("pd");
+    EXPECT_EQ(dump(), "B:dd ( W:ee ) W:pd");
+    editor.undo();
+    select("m1");
+    EXPECT_FALSE(click("pp").placed);
+    EXPECT_EQ(current(), "W:pp");
+    EXPECT_EQ(dump(), "B:dd ( W:ee ) W:pp B:dp W:pd");
+    EXPECT_FALSE(editor.modified());
 }
 
 TEST_F(EditorTest, ModifyKeepsTheFollowingMoveWhenTheNewOneIsRefused) {
@@ -107,6 +128,48 @@ TEST_F(EditorTest, BrowseModeClicksBuildAVariationThenLeaveIt) {
     EXPECT_EQ(current(), "B:dp");
     EXPECT_EQ(editor.subMode(), SubMode::Variation);
     EXPECT_EQ(editor.variationBeingBuilt(), kNoItem);
+}
+
+// The sub-mode is the user's last choice: Insert chosen while a variation is
+// being built stays Insert after leaving it, and the next click inserts
+// without touching the line.
+TEST_F(EditorTest, AChosenSubModeSurvivesLeavingAVariation) {
+    open("B:dd@m1 W:pp@m2 B:dp@m3 W:pd@m4");
+    editor.setViewMode(ViewMode::Normal);
+    editor.execute(cmd::kVariationMode);
+    ASSERT_EQ(editor.subMode(), SubMode::Variation);
+    select("m2");
+    click("cc");
+    EXPECT_EQ(editor.subMode(), SubMode::Modify);  // extending the new variation
+    editor.execute(cmd::kInsertMode);
+    select("m3");  // a tree item outside the variation
+    EXPECT_EQ(editor.subMode(), SubMode::Insert);
+    click("qq");
+    EXPECT_EQ(dump(), "B:dd W:pp ( B:cc ) B:dp W:qq W:pd");
+    // Without a new choice, leaving gives back the one made before.
+    editor.execute(cmd::kVariationMode);
+    select("m1");
+    click("ee");
+    select("m4");
+    EXPECT_EQ(editor.subMode(), SubMode::Variation);
+}
+
+// A click on a move the record already has after this position (the next
+// move or the first move of an alternative) follows it in every sub-mode.
+TEST_F(EditorTest, ClicksOnExistingMovesFollowThem) {
+    for (const SubMode mode : {SubMode::Insert, SubMode::Variation, SubMode::Modify}) {
+        open("B:dd@m1 (@v W:ee@alt B:ff ) W:pp@m2 B:dp@m3");
+        editor.setViewMode(ViewMode::Normal);
+        editor.setSubMode(mode);
+        select("m1");
+        EXPECT_FALSE(click("ee").placed);
+        EXPECT_EQ(editor.currentItem(), at("alt"));
+        select("m1");
+        EXPECT_FALSE(click("pp").placed);
+        EXPECT_EQ(editor.currentItem(), at("m2"));
+        EXPECT_EQ(dump(), "B:dd ( W:ee B:ff ) W:pp B:dp");
+        EXPECT_FALSE(editor.modified());
+    }
 }
 
 TEST_F(EditorTest, VariationFromTheRootGoesFirstInTheGame) {
