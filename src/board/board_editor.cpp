@@ -262,7 +262,7 @@ void BoardEditor::nextMove() {
     if (next != tree_.root()) navigate(next);
 }
 
-void BoardEditor::lastMove() { navigate(nav::lastPosition(tree_, walkOptions())); }
+void BoardEditor::lastMove() { navigate(nav::lastPosition(tree_, tree_.selection())); }
 
 void BoardEditor::previousVariation() { navigate(nav::previousVariation(tree_, tree_.selection())); }
 

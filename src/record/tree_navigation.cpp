@@ -196,20 +196,17 @@ ItemHandle downPosition(const CVariationTree& tree, ItemHandle selection, const 
     return walkNode(tree, b, options, true);
 }
 
-ItemHandle lastPosition(const CVariationTree& tree, const WalkOptions& options) {
-    ItemHandle cur = tree.firstGame();
+ItemHandle lastPosition(const CVariationTree& tree, ItemHandle selection) {
+    ItemHandle cur = selection;
+    if (cur == kNoItem || cur == tree.root()) cur = tree.firstGame();
     if (cur == kNoItem) return kNoItem;
-    WalkOptions o = options;
-    // Guard against a walk that makes no progress; a tree has finitely many items.
+    // A tree has finitely many items: the walk cannot go on longer.
     for (size_t steps = 0; steps <= tree.itemCount(); ++steps) {
-        const ItemHandle next = nextPosition(tree, cur, o);
-        if (next == kNoItem || next == cur || next == tree.root()) break;
-        // With Show Variation a variation item is shown whole: never step into it.
-        if (o.showVariation && isVariation(tree, cur) && isWithin(tree, next, cur)) break;
-        if (isMove(tree, next) || o.movesShown > 0) o.movesShown = 1;
+        const ItemHandle next = firstContinuation(tree, cur);
+        if (next == kNoItem) break;
         cur = next;
     }
-    return cur;
+    return nodeEnd(tree, cur);
 }
 
 ItemHandle previousVariation(const CVariationTree& tree, ItemHandle selection) {
@@ -272,32 +269,55 @@ InsertionPoint variationPoint(const CVariationTree& tree, ItemHandle s) {
     return {p, s};
 }
 
-std::vector<ItemHandle> continuations(const CVariationTree& tree, ItemHandle selection) {
-    std::vector<ItemHandle> found;
-    if (selection == kNoItem || !tree.isValid(selection)) return found;
+namespace {
+
+// Calls take(item) for the moves that may follow the node shown at the
+// selection: the first move of each variation branching there, then the
+// line's own next move (which ends the search); take returns false to stop.
+template <typename Take>
+void forEachContinuation(const CVariationTree& tree, ItemHandle selection, Take take) {
+    if (selection == kNoItem || !tree.isValid(selection)) return;
     const InsertionPoint at = insertionPoint(tree, nodeEnd(tree, selection));
-    if (at.parent == kNoItem) return found;
+    if (at.parent == kNoItem) return;
     ItemHandle i =
         at.insertAfter == kInsertFirst ? tree.firstChild(at.parent) : tree.nextSibling(at.insertAfter);
-    ItemHandle main = kNoItem;
     for (; i != kNoItem; i = tree.nextSibling(i)) {
         if (isVariation(tree, i)) {
             // The first move of the alternative, past any setup it starts with.
             for (ItemHandle c = tree.firstChild(i); c != kNoItem; c = tree.nextSibling(c)) {
                 if (isVariation(tree, c)) break;
                 if (isMove(tree, c)) {
-                    found.push_back(c);
+                    if (!take(c, false)) return;
                     break;
                 }
             }
             continue;
         }
         if (isMove(tree, i)) {
-            main = i;
-            break;
+            take(i, true);
+            return;
         }
     }
-    if (main != kNoItem) found.insert(found.begin(), main);
+}
+
+}  // namespace
+
+ItemHandle firstContinuation(const CVariationTree& tree, ItemHandle selection) {
+    ItemHandle first = kNoItem;
+    forEachContinuation(tree, selection, [&](ItemHandle item, bool main) {
+        if (main || first == kNoItem) first = item;
+        return true;
+    });
+    return first;
+}
+
+std::vector<ItemHandle> continuations(const CVariationTree& tree, ItemHandle selection) {
+    std::vector<ItemHandle> found;
+    forEachContinuation(tree, selection, [&](ItemHandle item, bool main) {
+        if (main) found.insert(found.begin(), item);
+        else found.push_back(item);
+        return true;
+    });
     return found;
 }
 

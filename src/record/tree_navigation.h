@@ -58,8 +58,10 @@ ItemHandle previousPosition(const CVariationTree& tree, ItemHandle selection);
 ItemHandle nextPosition(const CVariationTree& tree, ItemHandle selection, const WalkOptions& options);
 // The Down key of the tree pane: the next position among the siblings.
 ItemHandle downPosition(const CVariationTree& tree, ItemHandle selection, const WalkOptions& options);
-// "Last Move": next position from the first game item until there is none.
-ItemHandle lastPosition(const CVariationTree& tree, const WalkOptions& options);
+// "Last Move": the end of the line through the selection, taking the first
+// continuation at each branch, within the selection's game (the first game
+// from the root).
+ItemHandle lastPosition(const CVariationTree& tree, ItemHandle selection);
 
 // Previous and next variation item, previous and next commented item, in the
 // sequence of the selection (the root stands for the first game's first
@@ -87,6 +89,8 @@ InsertionPoint variationPoint(const CVariationTree& tree, ItemHandle selection);
 // of its line first, then the first move of each variation that branches
 // there, in order.
 std::vector<ItemHandle> continuations(const CVariationTree& tree, ItemHandle selection);
+// The first of them: the next move of the line, else the first variation's.
+ItemHandle firstContinuation(const CVariationTree& tree, ItemHandle selection);
 
 // The plan of Delete Node or Branch; remove is none when the item may not be
 // deleted (none, the root, the first game item).

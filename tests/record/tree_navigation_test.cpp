@@ -111,23 +111,25 @@ TEST(TreeNavigation, NoShowVariationPassesOverVariations) {
     EXPECT_EQ(nav::nextPosition(tree, names.at("m3"), o), kNoItem);
 }
 
-TEST(TreeNavigation, LastMoveNeverEntersVariationsWithShowVariation) {
+// Last Move runs to the end of the line through the current node, taking
+// the line's own continuation at each branch (the first variation where the
+// line goes on only in variations), and never leaves the current game.
+TEST(TreeNavigation, LastMoveEndsTheCurrentLineInTheCurrentGame) {
     CVariationTree tree;
-    const auto names = buildTree(tree, "B:dd W:pp (@v1 B:cc W:cd@deep ) B:dp W:pd@end");
-    WalkOptions o;
-    o.showVariation = true;
-    EXPECT_EQ(nav::lastPosition(tree, o), names.at("end"));
-    // Without the flag the walk goes through the variation as well but ends at the same place.
-    EXPECT_EQ(nav::lastPosition(tree, WalkOptions{}), names.at("end"));
-    // A record whose continuations are all variations ends at the last variation item.
-    const auto all = buildTree(tree, "B:dd W:pp (@v1 B:cc W:cd ) (@v2 B:dp W:pd )");
-    EXPECT_EQ(nav::lastPosition(tree, o), all.at("v2"));
-}
-
-TEST(TreeNavigation, LastMoveOfACollectionEndsInTheLastGame) {
-    CVariationTree tree;
-    const auto names = buildTree(tree, "B:dd W:pp # B:aa W:bb@end");
-    EXPECT_EQ(nav::lastPosition(tree, WalkOptions{}), names.at("end"));
+    const auto names = buildTree(tree,
+                                 "B:dd@m1 W:pp@m2 (@v1 B:cc@v1a W:cd@deep ) B:dp@m3 W:pd@end TR:pd@endMark "
+                                 "# B:aa@g2 W:bb@g2end ( B:cc W:cc@g2var ) ( B:dd )");
+    struct Case {
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"root", "endMark"},                                      // from the root: the first game's line
+        {"game", "endMark"}, {"m1", "endMark"}, {"v1a", "deep"},  // inside a variation: to its own end
+        {"deep", "deep"},    {"g2", "g2var"},  // the second game's line goes on in its first variation
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nav::lastPosition(tree, named(tree, names, c.from)), names.at(c.to)) << "from " << c.from;
+    }
 }
 
 TEST(TreeNavigation, DownKeyStaysAmongSiblings) {
