@@ -149,6 +149,16 @@ enum : int {
     kRefreshTree = 33034,
     // The Down key in the variation tree: the next position among the siblings.
     kTreeKeyDown = 33990,
+    // Keys that step along the current line wherever the focus is but in a
+    // text field: Left, Right, Up, Down, Home, End, Page Up, Page Down.
+    kStepBack = 33991,
+    kStepForward = 33992,
+    kPreviousAlternative = 33993,
+    kNextAlternative = 33994,
+    kLineStart = 33995,
+    kLineEnd = 33996,
+    kStepBackTen = 33997,
+    kStepForwardTen = 33998,
     // Pane buttons without a menu item: "Save as..." (the pane's own Save As)
     // and "New record entering mode" (back to entering a new record).
     kSaveAsButton = 57604,

@@ -295,6 +295,46 @@ void BoardEditor::back10() {
     jumpToMove(n >= 11 ? n - 10 : 1);
 }
 
+void BoardEditor::stepBack() { navigate(nav::lineBack(tree_, tree_.selection())); }
+
+void BoardEditor::stepForward() { navigate(nav::firstContinuation(tree_, tree_.selection())); }
+
+void BoardEditor::previousAlternative() {
+    const nav::Alternatives alternatives = nav::alternativesAt(tree_, tree_.selection());
+    if (alternatives.current > 0) navigate(alternatives.moves[alternatives.current - 1]);
+}
+
+void BoardEditor::nextAlternative() {
+    const nav::Alternatives alternatives = nav::alternativesAt(tree_, tree_.selection());
+    if (alternatives.current + 1 < alternatives.moves.size())
+        navigate(alternatives.moves[alternatives.current + 1]);
+}
+
+void BoardEditor::lineStart() {
+    const ItemHandle game = tree_.gameOf(tree_.selection());
+    navigate(game != kNoItem ? game : tree_.firstGame());
+}
+
+void BoardEditor::stepBackTen() {
+    ItemHandle item = tree_.selection();
+    for (int i = 0; i < 10; ++i) {
+        const ItemHandle back = nav::lineBack(tree_, item);
+        if (back == kNoItem) break;
+        item = back;
+    }
+    navigate(item);
+}
+
+void BoardEditor::stepForwardTen() {
+    ItemHandle item = tree_.selection();
+    for (int i = 0; i < 10; ++i) {
+        const ItemHandle next = nav::firstContinuation(tree_, item);
+        if (next == kNoItem) break;
+        item = next;
+    }
+    navigate(item);
+}
+
 bool BoardEditor::keyUp() {
     if (!navigationMode()) return false;
     previousMove();

@@ -144,6 +144,17 @@ public:
     // Keys of the tree pane; true when handled.
     bool keyUp();
     bool keyDown();
+    // Stepping along the line through the current node (the arrow keys):
+    // back to the position before it, on to the line's next move, to the
+    // alternative before or after it at its branch, to the game's start or
+    // the line's end, ten moves back or on.
+    void stepBack();
+    void stepForward();
+    void previousAlternative();
+    void nextAlternative();
+    void lineStart();
+    void stepBackTen();
+    void stepForwardTen();
 
     // --- texts of the current record -----------------------------------
     // The comment the comment pane shows for the item, in the record's bytes:
@@ -243,7 +254,7 @@ private:
         bool (BoardEditor::*checked)() const;
         void (BoardEditor::*run)();
     };
-    static const std::array<CommandEntry, 42>& commandTable();
+    static const std::array<CommandEntry, 50>& commandTable();
     static const CommandEntry* findCommand(int id);
 
     // Rebuilds the position at item, selects it and tells the observers.
@@ -290,6 +301,10 @@ private:
     bool alwaysOn() const { return true; }
     bool never() const { return false; }
     bool navigationMode() const;
+    bool canStepBack() const;
+    bool canStepForward() const;
+    bool canPreviousAlternative() const;
+    bool canNextAlternative() const;
     bool editMode() const { return isEditMode(mode_); }
     bool canGoBack() const;
     bool canGoForward() const;

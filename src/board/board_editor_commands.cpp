@@ -10,8 +10,8 @@ namespace vanto {
 
 using E = BoardEditor;
 
-const std::array<E::CommandEntry, 42>& BoardEditor::commandTable() {
-    static const std::array<CommandEntry, 42> table{{
+const std::array<E::CommandEntry, 50>& BoardEditor::commandTable() {
+    static const std::array<CommandEntry, 50> table{{
         // Navigation.
         {cmd::kFirstMove, &E::canGoBack, &E::never, &E::firstMove},
         {cmd::kPreviousMove, &E::canGoBack, &E::never, &E::previousMove},
@@ -25,6 +25,15 @@ const std::array<E::CommandEntry, 42>& BoardEditor::commandTable() {
         {cmd::kTurnToMainDiagram, &E::navigationMode, &E::never, &E::turnToMainDiagram},
         {cmd::kFastBackward, &E::canJump, &E::never, &E::back10},
         {cmd::kFastForward, &E::canJump, &E::never, &E::forward10},
+        // Steps along the current line.
+        {cmd::kStepBack, &E::canStepBack, &E::never, &E::stepBack},
+        {cmd::kStepForward, &E::canStepForward, &E::never, &E::stepForward},
+        {cmd::kPreviousAlternative, &E::canPreviousAlternative, &E::never, &E::previousAlternative},
+        {cmd::kNextAlternative, &E::canNextAlternative, &E::never, &E::nextAlternative},
+        {cmd::kLineStart, &E::canStepBack, &E::never, &E::lineStart},
+        {cmd::kLineEnd, &E::canStepForward, &E::never, &E::lastMove},
+        {cmd::kStepBackTen, &E::canStepBack, &E::never, &E::stepBackTen},
+        {cmd::kStepForwardTen, &E::canStepForward, &E::never, &E::stepForwardTen},
         // Undo and redo.
         {cmd::kUndo, &E::canUndo, &E::never, &E::undo},
         {cmd::kRedo, &E::canRedo, &E::never, &E::redo},
@@ -109,6 +118,23 @@ bool BoardEditor::canGoForward() const {
     if (game == kNoItem || !tree_.hasChildren(game)) return false;
     const ItemHandle next = nav::nextPosition(tree_, tree_.selection(), walkOptions());
     return next != kNoItem && next != tree_.root() && next != tree_.selection();
+}
+
+bool BoardEditor::canStepBack() const {
+    return navigationMode() && nav::lineBack(tree_, tree_.selection()) != kNoItem;
+}
+
+bool BoardEditor::canStepForward() const {
+    return navigationMode() && nav::firstContinuation(tree_, tree_.selection()) != kNoItem;
+}
+
+bool BoardEditor::canPreviousAlternative() const {
+    return navigationMode() && nav::alternativesAt(tree_, tree_.selection()).current > 0;
+}
+
+bool BoardEditor::canNextAlternative() const {
+    const nav::Alternatives alternatives = nav::alternativesAt(tree_, tree_.selection());
+    return navigationMode() && alternatives.current + 1 < alternatives.moves.size();
 }
 
 bool BoardEditor::canJump() const {

@@ -1,5 +1,7 @@
 #include "record/tree_navigation.h"
 
+#include <algorithm>
+
 namespace vanto::nav {
 
 bool hasPoint(const CVariationTree& tree, ItemHandle item) {
@@ -318,6 +320,40 @@ std::vector<ItemHandle> continuations(const CVariationTree& tree, ItemHandle sel
         else found.push_back(item);
         return true;
     });
+    return found;
+}
+
+ItemHandle lineBack(const CVariationTree& tree, ItemHandle selection) {
+    if (isRootOrNone(tree, selection) || !tree.isValid(selection)) return kNoItem;
+    ItemHandle item = nodeOwner(tree, selection);
+    if (isGame(tree, item)) return kNoItem;
+    // Alternatives standing before the item and diagram marks are not on
+    // the line; the first item of a variation goes back to where it branches.
+    for (;;) {
+        ItemHandle before = tree.prevSibling(item);
+        while (before != kNoItem && (isVariation(tree, before) || tree.kind(before) == ItemKind::DiagramMark))
+            before = tree.prevSibling(before);
+        if (before != kNoItem) return before;
+        const ItemHandle parent = tree.parent(item);
+        if (parent == kNoItem || parent == tree.root()) return kNoItem;
+        if (isGame(tree, parent)) return parent;
+        item = parent;
+    }
+}
+
+Alternatives alternativesAt(const CVariationTree& tree, ItemHandle selection) {
+    Alternatives found;
+    if (isRootOrNone(tree, selection) || !tree.isValid(selection)) return found;
+    const ItemHandle owner = nodeOwner(tree, selection);
+    const ItemHandle before = lineBack(tree, selection);
+    if (before == kNoItem) return found;
+    found.moves = continuations(tree, before);
+    const auto at = std::find(found.moves.begin(), found.moves.end(), owner);
+    if (at == found.moves.end()) {
+        found.moves.clear();
+        return found;
+    }
+    found.current = static_cast<size_t>(at - found.moves.begin());
     return found;
 }
 

@@ -92,6 +92,20 @@ std::vector<ItemHandle> continuations(const CVariationTree& tree, ItemHandle sel
 // The first of them: the next move of the line, else the first variation's.
 ItemHandle firstContinuation(const CVariationTree& tree, ItemHandle selection);
 
+// Stepping along the line through the selection (the arrow keys). The
+// position before the node shown at the selection: the previous node of
+// its line, the branch point for the first move of a variation, the game
+// item for the game's first node; none at the start of a game.
+ItemHandle lineBack(const CVariationTree& tree, ItemHandle selection);
+// The moves that could stand where the selection's node stands (the
+// continuations of the position before it, see continuations()), and the
+// index of the selection's own among them; empty at the start of a game.
+struct Alternatives {
+    std::vector<ItemHandle> moves;
+    size_t current = 0;
+};
+Alternatives alternativesAt(const CVariationTree& tree, ItemHandle selection);
+
 // The plan of Delete Node or Branch; remove is none when the item may not be
 // deleted (none, the root, the first game item).
 DeletePlan planDelete(const CVariationTree& tree, ItemHandle selection);

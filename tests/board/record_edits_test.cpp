@@ -139,5 +139,28 @@ TEST_F(RecordEditTest, AProblemWithWhiteToPlay) {
     EXPECT_TRUE(prompts.questions.empty());
 }
 
+// Each step shows a move with its node's marks and comment together; a mark
+// placed there joins the node, the comment stays in the pane, and typed
+// text goes to the node.
+TEST_F(RecordEditTest, AMoveShowsWithItsMarksAndComment) {
+    openSgf("(;SZ[9];B[aa]C[first]TR[bb];W[cc]TR[dd]C[second])");
+    editor.firstMove();
+    editor.nextMove();
+    EXPECT_EQ(position.markAt(2, 2), typeValue(PointType::MarkTriangle));
+    EXPECT_EQ(editor.commentOf(editor.currentItem()), "first");
+    editor.nextMove();
+    EXPECT_EQ(nav::nodeOwner(tree, editor.currentItem()), move("cc"));
+    EXPECT_EQ(position.markAt(4, 4), typeValue(PointType::MarkTriangle));
+    EXPECT_EQ(position.markAt(2, 2), typeValue(PointType::Erase));  // move 1's mark is gone
+    EXPECT_EQ(editor.commentOf(editor.currentItem()), "second");
+
+    editor.setViewMode(ViewMode::Normal);
+    editor.toggleTool(Tool::Triangle);
+    ASSERT_TRUE(click("ee").placed);
+    EXPECT_EQ(editor.commentOf(editor.currentItem()), "second");
+    EXPECT_TRUE(editor.setComment(editor.currentItem(), "typed"));
+    EXPECT_EQ(sgfSaveText(tree), "(;SZ[9]FF[4];B[aa]C[first]TR[bb];W[cc]C[typed]TR[dd][ee])");
+}
+
 }  // namespace
 }  // namespace vanto
