@@ -53,16 +53,6 @@ void drawCentredText(QPainter& p, QPointF centre, const QString& text) {
     p.drawText(QPointF(centre.x() - width / 2, centre.y() + capHeight / 2), text);
 }
 
-// The line numbers that carry star points: 4, the middle and size - 3 from
-// 7 lines up; smaller boards show the middle point only.
-std::vector<int> starLines(int size) {
-    if (size < 7) return size % 2 == 1 ? std::vector<int>{size / 2 + 1} : std::vector<int>{};
-    std::vector<int> lines{4, size / 2 + 1, size - 3};
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    return lines;
-}
-
 }  // namespace
 
 BoardRenderer::BoardRenderer() = default;
@@ -263,9 +253,8 @@ void BoardRenderer::paintStarPoints(QPainter& p, const BoardRenderInput& in) con
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    const auto lines = starLines(g.gridLines());
-    for (int sx : lines) {
-        for (int sy : lines) p.drawEllipse(QPointF(g.centreX(sx), g.centreY(sy)), radius, radius);
+    for (const Point& star : starPoints(g.gridLines())) {
+        p.drawEllipse(QPointF(g.centreX(star.x), g.centreY(star.y)), radius, radius);
     }
 }
 

@@ -46,22 +46,33 @@ private slots:
         QVERIFY(lightness(image, {g.centreX(3), g.centreY(3)}) >= 0);
     }
 
-    void starPointsOnTheRightLines() {
+    // Every crossing inside the outer line is checked: the star points are
+    // dark just off the crossing, every other crossing is not.
+    void starPointsOnTheRightPoints_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("9") << 9;
+        QTest::newRow("13") << 13;
+        QTest::newRow("19") << 19;
+    }
+    void starPointsOnTheRightPoints() {
+        QFETCH(int, size);
         RenderScene scene;
-        scene.position.setSize(9);
+        scene.position.setSize(size);
         scene.settings.boardType = BoardSurface::kPlainColour;
         const QImage image = scene.render();
-        dumpImage(image, "empty-9");
+        dumpImage(image, QStringLiteral("empty-%1").arg(size));
         const auto& g = scene.geometry;
-        // A star point fills a few pixels off the crossing; a plain crossing does not.
-        const int off = 2;
-        for (int line : {4, 5, 6}) {
-            QVERIFY2(lightness(image, {g.centreX(line) + off, g.centreY(4) + off}) < 60, qPrintable(QString::number(line)));
-            QVERIFY(lightness(image, {g.centreX(line) + off, g.centreY(6) + off}) < 60);
+        const std::vector<Point> stars = starPoints(size);
+        const int off = 1;  // beside both lines, well inside the smallest star disc
+        for (int y = 2; y < size; ++y) {
+            for (int x = 2; x < size; ++x) {
+                const bool star = std::find(stars.begin(), stars.end(), Point{x, y}) != stars.end();
+                const int shade = lightness(image, {g.centreX(x) + off, g.centreY(y) + off});
+                QVERIFY2(star ? shade < 60 : shade > 120,
+                         qPrintable(QString::fromStdString(pointText({x, y}, size))));
+            }
         }
-        for (int line : {3, 7}) {
-            QVERIFY(lightness(image, {g.centreX(line) + off, g.centreY(line) + off}) > 120);
-        }
+        if (size == 9) QCOMPARE(int(stars.size()), 5);
     }
 
     void lastMoveNumberInItsColour() {
