@@ -230,7 +230,7 @@ MainWindow::MainWindow(const Parts& parts, QWidget* parent)
     mainSplitter_->setStretchFactor(1, 1);
     rightSplitter_->addWidget(editView_);
     rightSplitter_->addWidget(treePane_);
-    rightSplitter_->setStretchFactor(0, 3);
+    rightSplitter_->setStretchFactor(0, 1);
     rightSplitter_->setStretchFactor(1, 2);
     setCentralWidget(mainSplitter_);
     const auto moved = [this] { userMovedSplitter_ = true; };
@@ -615,14 +615,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     if (!userMovedSplitter_) applyInitialProportions();
 }
 
-// The board takes four fifths of the width; the edit view three fifths of
-// the right column's height, the tree pane the rest.
+// The board takes four fifths of the width; the tree pane two thirds of the
+// right column's height (the tree needs the room), the edit view the rest.
 void MainWindow::applyInitialProportions() {
     if (auto* layout = this->layout()) layout->activate();
     const int width = mainSplitter_->width();
     const int height = mainSplitter_->height();
     mainSplitter_->setSizes({width * 4 / 5, width - width * 4 / 5});
-    rightSplitter_->setSizes({height * 3 / 5, height - height * 3 / 5});
+    rightSplitter_->setSizes({height - height * 2 / 3, height * 2 / 3});
 }
 
 }  // namespace vanto::shell

@@ -98,15 +98,32 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("Current Game"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Control Pannel"));
 
-        // Board four fifths of the width, edit view three fifths of the height.
+        // Board four fifths of the width; in the right column the tree pane
+        // two thirds of the height, the comment pane above it the rest.
         const auto across = window.mainSplitter()->sizes();
-        const auto down = window.rightSplitter()->sizes();
         QCOMPARE(across.size(), 2);
-        QCOMPARE(down.size(), 2);
         const double boardShare = double(across[0]) / (across[0] + across[1]);
-        const double editShare = double(down[0]) / (down[0] + down[1]);
         QVERIFY2(qAbs(boardShare - 0.8) < 0.02, qPrintable(QString::number(boardShare)));
-        QVERIFY2(qAbs(editShare - 0.6) < 0.02, qPrintable(QString::number(editShare)));
+        QSplitter* column = window.rightSplitter();
+        QCOMPARE(column->widget(0), window.editView());
+        QCOMPARE(column->widget(1), window.treePane());
+        const auto treeShare = [column] {
+            const QList<int> down = column->sizes();
+            return double(down[1]) / (down[0] + down[1]);
+        };
+        QVERIFY2(qAbs(treeShare() - 2.0 / 3) < 0.02, qPrintable(QString::number(treeShare())));
+        QVERIFY(window.treePane()->height() > window.editView()->height());
+        // The share holds through resizes...
+        window.resize(1200, 950);
+        QTRY_COMPARE(window.size(), QSize(1200, 950));
+        QVERIFY2(qAbs(treeShare() - 2.0 / 3) < 0.02, qPrintable(QString::number(treeShare())));
+        // ... until the user moves the split, which then stays.
+        const int total = column->sizes()[0] + column->sizes()[1];
+        column->setSizes({total / 2, total - total / 2});
+        emit column->splitterMoved(total / 2, 1);
+        window.resize(1000, 800);
+        QTRY_COMPARE(window.size(), QSize(1000, 800));
+        QVERIFY2(qAbs(treeShare() - 0.5) < 0.03, qPrintable(QString::number(treeShare())));
     }
 
     // The right-hand column as a player meets it: the variation tree has
