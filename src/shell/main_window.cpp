@@ -232,6 +232,9 @@ MainWindow::MainWindow(const Parts& parts, QWidget* parent)
     rightSplitter_->addWidget(treePane_);
     rightSplitter_->setStretchFactor(0, 1);
     rightSplitter_->setStretchFactor(1, 2);
+    // No pane is squeezed away: each keeps its readable minimum.
+    mainSplitter_->setChildrenCollapsible(false);
+    rightSplitter_->setChildrenCollapsible(false);
     setCentralWidget(mainSplitter_);
     const auto moved = [this] { userMovedSplitter_ = true; };
     connect(mainSplitter_, &QSplitter::splitterMoved, this, moved);

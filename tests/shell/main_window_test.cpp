@@ -98,11 +98,18 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("Current Game"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Control Pannel"));
 
-        // Board four fifths of the width; in the right column the tree pane
-        // two thirds of the height, the comment pane above it the rest.
+        // Board four fifths of the width, as far as the right-hand column
+        // keeps its readable width; in that column the tree pane two thirds
+        // of the height, the comment pane above it the rest.
         const auto across = window.mainSplitter()->sizes();
         QCOMPARE(across.size(), 2);
-        const double boardShare = double(across[0]) / (across[0] + across[1]);
+        const int width = across[0] + across[1];
+        const int rightMinimum = window.rightSplitter()->minimumSizeHint().width();
+        QVERIFY2(qAbs(across[1] - std::max(width / 5, rightMinimum)) <= 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(across[1]).arg(width)));
+        window.resize(1400, 900);
+        QTRY_COMPARE(window.size(), QSize(1400, 900));
+        const double boardShare = double(window.mainSplitter()->sizes()[0]) / window.mainSplitter()->width();
         QVERIFY2(qAbs(boardShare - 0.8) < 0.02, qPrintable(QString::number(boardShare)));
         QSplitter* column = window.rightSplitter();
         QCOMPARE(column->widget(0), window.editView());
@@ -163,7 +170,8 @@ private slots:
         const QList<QToolButton*> buttons = buttonPane->findChildren<QToolButton*>();
         QVERIFY(buttons.size() > 30);
         for (QToolButton* button : buttons) {
-            if (button->objectName() == "buttonPaneClose") continue;
+            if (button->objectName() == "buttonPaneClose" || button->objectName() == "buttonPaneMore")
+                continue;
             QVERIFY2(!button->icon().isNull(), qPrintable(button->toolTip()));
         }
     }
