@@ -49,6 +49,7 @@
 #include "shell/edit_view.h"
 #include "shell/file_associations_dialog.h"
 #include "shell/global_hot_key.h"
+#include "shell/help_window.h"
 #include "shell/other_setting_dialog.h"
 #include "shell/quilvane_doc.h"
 
@@ -479,8 +480,14 @@ void MainWindow::chooseBoardSize() {
     if (size >= 2 && size <= 29) doc_.newRecord(size);
 }
 
+// One help window for the whole session, closed with the main window.
 void MainWindow::showHelp() {
-    dialogs_.openUrl(QUrl::fromLocalFile(app_ui::resourcePath("manual/index.html")));
+    auto* help = findChild<HelpWindow*>();
+    if (!help) {
+        help = new HelpWindow(app_ui::resourcePath("manual/index.html"), dialogs_, this);
+        connect(this, &MainWindow::closed, help, &QWidget::close);
+    }
+    help->present();
 }
 
 void MainWindow::showAbout() {

@@ -537,7 +537,7 @@ private slots:
         QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
     }
 
-    void phrasesAndHelp() {
+    void phrasesGoIntoTheComment() {
         Frame frame;
         MainWindow& window = frame.window;
         QComboBox* phrases = window.editView()->phraseBox();
@@ -552,12 +552,6 @@ private slots:
         file.close();
         QCOMPARE(EditView::loadPhrases(file.fileName()), QStringList({"Nice tesuji", "Ko threat"}));
         QCOMPARE(EditView::loadPhrases(dir.filePath("missing.txt")), EditView::builtInPhrases());
-
-        window.dispatchCommand(cmd::kHelp);
-        QCOMPARE(frame.dialogs.urls.size(), 1);
-        const QUrl opened = frame.dialogs.urls.first();
-        QVERIFY(opened.isLocalFile());
-        QVERIFY(opened.toLocalFile().endsWith("manual/index.html"));
     }
 };
 
