@@ -502,6 +502,15 @@ void MainWindow::showAbout() {
     box.setIconPixmap(base_ui::applicationIcon().pixmap(64, 64));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // The manual opens in the help window, not on the desktop.
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (!label->text().contains(QLatin1String("<a "))) continue;
+        label->setOpenExternalLinks(false);
+        connect(label, &QLabel::linkActivated, &box, [this, &box] {
+            box.accept();
+            showHelp();
+        });
+    }
     dialogs_.runDialog(box);
 }
 

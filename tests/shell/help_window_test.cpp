@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -135,6 +136,21 @@ private slots:
         help->close();
         frame.window.commandAction(cmd::kHelp)->trigger();
         QVERIFY(help->isVisible());
+        // And the manual's link in the About box.
+        help->close();
+        frame.dialogs.onDialog = [](QDialog& box) {
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                if (label->text().contains("<a ")) emit label->linkActivated(label->text());
+            }
+            return box.result();
+        };
+        frame.window.dispatchCommand(cmd::kAbout);
+        QVERIFY(help->isVisible());
+        QVERIFY(frame.dialogs.urls.isEmpty());
+
+        // Closing the main window closes the manual too.
+        frame.window.close();
+        QVERIFY(!help->isVisible());
     }
 
     // Links within the manual are followed in the window, with Back, Forward
