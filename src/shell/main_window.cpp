@@ -634,8 +634,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     if (!userMovedSplitter_) applyInitialProportions();
 }
 
-// The board takes four fifths of the width; the tree pane two thirds of the
-// right column's height (the tree needs the room), the edit view the rest.
+// The board takes four fifths of the width (the right column no less than
+// its readable minimum); the tree pane two thirds of the right column's
+// height (the tree needs the room), the edit view the rest.
 void MainWindow::applyInitialProportions() {
     if (auto* layout = this->layout()) layout->activate();
     const int width = mainSplitter_->width();
