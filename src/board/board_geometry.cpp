@@ -164,6 +164,22 @@ StoneDiameter stoneDiameterFor(int columnPitch, int sizeAdjustment) {
     return {d + 2, index};
 }
 
+std::vector<Point> starPoints(int size) {
+    if (size == 9) return {{3, 3}, {7, 3}, {5, 5}, {3, 7}, {7, 7}};
+    if (size < 7) {
+        if (size % 2 == 0) return {};
+        return {{size / 2 + 1, size / 2 + 1}};
+    }
+    std::vector<int> lines{4, size / 2 + 1, size - 3};
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::vector<Point> points;
+    for (int y : lines) {
+        for (int x : lines) points.push_back({x, y});
+    }
+    return points;
+}
+
 int acceptedBoardSize(int value) {
     if (value < 3 || value > kMaxBoardSize) return 0;
     return value / 2 * 2 + 1;

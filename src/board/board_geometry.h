@@ -7,6 +7,8 @@
 // The grid is not square: the column pitch is 23/24 of the row pitch, as on a
 // real Go board, except with Big Board, where both pitches are equal.
 
+#include <vector>
+
 #include "record/point_text.h"
 
 namespace vanto {
@@ -100,6 +102,12 @@ struct StoneDiameter {
 inline constexpr int kStoneImageCount = 49;
 inline constexpr int kSmallestStoneImage = 12;
 StoneDiameter stoneDiameterFor(int columnPitch, int sizeAdjustment);
+
+// The star points of a board of `size` lines, row by row from the top. A 9 x 9
+// board has five, on the third lines and in the centre; from 7 lines up the
+// others have them at the crossings of line 4, the middle line and line
+// size - 3; smaller boards have the centre point when they have one.
+std::vector<Point> starPoints(int size);
 
 // The board size command's rule: values 3..29 are accepted and an even value
 // is raised to the next odd one (18 gives 19); other values give 0.

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/ui/app_paths.h"
@@ -27,6 +29,7 @@ EditView::EditView(QWidget* parent) : QWidget(parent) {
     phrases_->setFixedHeight(22);
     layout->addWidget(comment_, 1);
     layout->addWidget(phrases_);
+    keepReadable();
     setPhrases(loadPhrases(app_ui::resourcePath("Input.txt")));
 
     connect(phrases_, &QComboBox::activated, this,
@@ -61,7 +64,20 @@ void EditView::setPhrases(const QStringList& phrases) {
     phrases_->setCurrentIndex(-1);
 }
 
-void EditView::setEditFont(const QFont& font) { comment_->setFont(font); }
+void EditView::setEditFont(const QFont& font) {
+    comment_->setFont(font);
+    keepReadable();
+}
+
+// However small the window, the comment pane shows three lines of its font
+// and a line's worth of width.
+void EditView::keepReadable() {
+    const QFontMetrics metrics(comment_->font());
+    const int frame = 2 * comment_->frameWidth();
+    const int margins = 2 * int(comment_->document()->documentMargin());
+    comment_->setMinimumHeight(kReadableLines * metrics.lineSpacing() + frame + margins);
+    comment_->setMinimumWidth(metrics.averageCharWidth() * kReadableColumns + frame + margins);
+}
 
 void EditView::usePhrase(const QString& phrase) {
     if (chatMode_) {

@@ -30,12 +30,16 @@ public:
     void setChatMode(bool on) { chatMode_ = on; }
 
     void setEditFont(const QFont& font);
+    // The comment pane's smallest extent, in lines and characters of its font.
+    static constexpr int kReadableLines = 3;
+    static constexpr int kReadableColumns = 16;
 
 signals:
     void phraseChosen(const QString& phrase);
 
 private:
     void usePhrase(const QString& phrase);
+    void keepReadable();
 
     QPlainTextEdit* comment_ = nullptr;
     QComboBox* phrases_ = nullptr;

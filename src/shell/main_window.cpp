@@ -49,6 +49,7 @@
 #include "shell/edit_view.h"
 #include "shell/file_associations_dialog.h"
 #include "shell/global_hot_key.h"
+#include "shell/help_window.h"
 #include "shell/other_setting_dialog.h"
 #include "shell/quilvane_doc.h"
 
@@ -230,8 +231,11 @@ MainWindow::MainWindow(const Parts& parts, QWidget* parent)
     mainSplitter_->setStretchFactor(1, 1);
     rightSplitter_->addWidget(editView_);
     rightSplitter_->addWidget(treePane_);
-    rightSplitter_->setStretchFactor(0, 3);
+    rightSplitter_->setStretchFactor(0, 1);
     rightSplitter_->setStretchFactor(1, 2);
+    // No pane is squeezed away: each keeps its readable minimum.
+    mainSplitter_->setChildrenCollapsible(false);
+    rightSplitter_->setChildrenCollapsible(false);
     setCentralWidget(mainSplitter_);
     const auto moved = [this] { userMovedSplitter_ = true; };
     connect(mainSplitter_, &QSplitter::splitterMoved, this, moved);
@@ -472,8 +476,14 @@ void MainWindow::chooseBoardSize() {
     if (size >= 2 && size <= 29) doc_.newRecord(size);
 }
 
+// One help window for the whole session, closed with the main window.
 void MainWindow::showHelp() {
-    dialogs_.openUrl(QUrl::fromLocalFile(app_ui::resourcePath("manual/index.html")));
+    auto* help = findChild<HelpWindow*>();
+    if (!help) {
+        help = new HelpWindow(app_ui::resourcePath("manual/index.html"), dialogs_, this);
+        connect(this, &MainWindow::closed, help, &QWidget::close);
+    }
+    help->present();
 }
 
 void MainWindow::showAbout() {
@@ -488,6 +498,15 @@ void MainWindow::showAbout() {
     box.setIconPixmap(base_ui::applicationIcon().pixmap(64, 64));
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // The manual opens in the help window, not on the desktop.
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (!label->text().contains(QLatin1String("<a "))) continue;
+        label->setOpenExternalLinks(false);
+        connect(label, &QLabel::linkActivated, &box, [this, &box] {
+            box.accept();
+            showHelp();
+        });
+    }
     dialogs_.runDialog(box);
 }
 
@@ -611,14 +630,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     if (!userMovedSplitter_) applyInitialProportions();
 }
 
-// The board takes four fifths of the width; the edit view three fifths of
-// the right column's height, the tree pane the rest.
+// The board takes four fifths of the width (the right column no less than
+// its readable minimum); the tree pane two thirds of the right column's
+// height (the tree needs the room), the edit view the rest.
 void MainWindow::applyInitialProportions() {
     if (auto* layout = this->layout()) layout->activate();
     const int width = mainSplitter_->width();
     const int height = mainSplitter_->height();
     mainSplitter_->setSizes({width * 4 / 5, width - width * 4 / 5});
-    rightSplitter_->setSizes({height * 3 / 5, height - height * 3 / 5});
+    rightSplitter_->setSizes({height - height * 2 / 3, height * 2 / 3});
 }
 
 }  // namespace vanto::shell

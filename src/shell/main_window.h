@@ -1,7 +1,7 @@
 #pragma once
 // The main window (CMainFrame): the board area on the left (four fifths of
-// the width) and on the right the edit view (three fifths of the height)
-// above the variation-tree pane; the menu, six toolbars and the status bar
+// the width) and on the right the edit view above the variation-tree pane
+// (two thirds of the height); the menu, six toolbars and the status bar
 // around them. Every menu item, toolbar button, key and pane button is a
 // command number; commands go to the first provider in the chain that owns
 // them, and one function (refreshCommands) asks the chain for the enabled

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "board/board_geometry.h"
 
 namespace vanto {
@@ -138,6 +142,48 @@ TEST(StoneDiameter, StepsOfTheStoneImages) {
         const auto d = stoneDiameterFor(c.pitch, c.adjust);
         EXPECT_EQ(d.diameter, c.diameter);
         EXPECT_EQ(d.imageIndex, c.index);
+    }
+}
+
+// Star points by their names on the board, whatever order they come in.
+std::set<std::string> starNames(int size) {
+    std::set<std::string> names;
+    for (const Point& p : starPoints(size)) {
+        EXPECT_TRUE(p.x >= 1 && p.x <= size && p.y >= 1 && p.y <= size) << size;
+        names.insert(pointText(p, size));
+    }
+    EXPECT_EQ(names.size(), starPoints(size).size()) << "a point listed twice on " << size;
+    return names;
+}
+
+std::set<std::string> namesOf(std::string_view text) {
+    std::set<std::string> names;
+    std::istringstream words{std::string(text)};
+    for (std::string word; words >> word;) names.insert(word);
+    return names;
+}
+
+TEST(StarPoints, ExactPointsBySize) {
+    struct Case {
+        int size;
+        const char* points;
+    };
+    const Case cases[] = {
+        // Five on 9 x 9: the third lines and the centre, none on lines 4 and 6.
+        {9, "C3 G3 C7 G7 E5"},
+        {13, "D4 G4 K4 D7 G7 K7 D10 G10 K10"},
+        {19, "D4 K4 Q4 D10 K10 Q10 D16 K16 Q16"},
+        {11, "D4 F4 H4 D6 F6 H6 D8 F8 H8"},
+        {15, "D4 H4 M4 D8 H8 M8 D12 H12 M12"},
+        {7, "D4"},  // line 4, the middle and size - 3 are one line
+        {5, "C3"},
+        {3, "B2"},
+        {4, ""},  // a small even board has no centre
+        {25, "D4 N4 W4 D13 N13 W13 D22 N22 W22"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(starNames(c.size), namesOf(c.points));
     }
 }
 

@@ -98,15 +98,39 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("Current Game"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Control Pannel"));
 
-        // Board four fifths of the width, edit view three fifths of the height.
+        // Board four fifths of the width, as far as the right-hand column
+        // keeps its readable width; in that column the tree pane two thirds
+        // of the height, the comment pane above it the rest.
         const auto across = window.mainSplitter()->sizes();
-        const auto down = window.rightSplitter()->sizes();
         QCOMPARE(across.size(), 2);
-        QCOMPARE(down.size(), 2);
-        const double boardShare = double(across[0]) / (across[0] + across[1]);
-        const double editShare = double(down[0]) / (down[0] + down[1]);
+        const int width = across[0] + across[1];
+        const int rightMinimum = window.rightSplitter()->minimumSizeHint().width();
+        QVERIFY2(qAbs(across[1] - std::max(width / 5, rightMinimum)) <= 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(across[1]).arg(width)));
+        window.resize(1400, 900);
+        QTRY_COMPARE(window.size(), QSize(1400, 900));
+        const double boardShare = double(window.mainSplitter()->sizes()[0]) / window.mainSplitter()->width();
         QVERIFY2(qAbs(boardShare - 0.8) < 0.02, qPrintable(QString::number(boardShare)));
-        QVERIFY2(qAbs(editShare - 0.6) < 0.02, qPrintable(QString::number(editShare)));
+        QSplitter* column = window.rightSplitter();
+        QCOMPARE(column->widget(0), window.editView());
+        QCOMPARE(column->widget(1), window.treePane());
+        const auto treeShare = [column] {
+            const QList<int> down = column->sizes();
+            return double(down[1]) / (down[0] + down[1]);
+        };
+        QVERIFY2(qAbs(treeShare() - 2.0 / 3) < 0.02, qPrintable(QString::number(treeShare())));
+        QVERIFY(window.treePane()->height() > window.editView()->height());
+        // The share holds through resizes...
+        window.resize(1200, 950);
+        QTRY_COMPARE(window.size(), QSize(1200, 950));
+        QVERIFY2(qAbs(treeShare() - 2.0 / 3) < 0.02, qPrintable(QString::number(treeShare())));
+        // ... until the user moves the split, which then stays.
+        const int total = column->sizes()[0] + column->sizes()[1];
+        column->setSizes({total / 2, total - total / 2});
+        emit column->splitterMoved(total / 2, 1);
+        window.resize(1000, 800);
+        QTRY_COMPARE(window.size(), QSize(1000, 800));
+        QVERIFY2(qAbs(treeShare() - 0.5) < 0.03, qPrintable(QString::number(treeShare())));
     }
 
     // The right-hand column as a player meets it: the variation tree has
@@ -146,7 +170,8 @@ private slots:
         const QList<QToolButton*> buttons = buttonPane->findChildren<QToolButton*>();
         QVERIFY(buttons.size() > 30);
         for (QToolButton* button : buttons) {
-            if (button->objectName() == "buttonPaneClose") continue;
+            if (button->objectName() == "buttonPaneClose" || button->objectName() == "buttonPaneMore")
+                continue;
             QVERIFY2(!button->icon().isNull(), qPrintable(button->toolTip()));
         }
     }
@@ -512,7 +537,7 @@ private slots:
         QTRY_VERIFY(window.windowState() & Qt::WindowMaximized);
     }
 
-    void phrasesAndHelp() {
+    void phrasesGoIntoTheComment() {
         Frame frame;
         MainWindow& window = frame.window;
         QComboBox* phrases = window.editView()->phraseBox();
@@ -527,12 +552,6 @@ private slots:
         file.close();
         QCOMPARE(EditView::loadPhrases(file.fileName()), QStringList({"Nice tesuji", "Ko threat"}));
         QCOMPARE(EditView::loadPhrases(dir.filePath("missing.txt")), EditView::builtInPhrases());
-
-        window.dispatchCommand(cmd::kHelp);
-        QCOMPARE(frame.dialogs.urls.size(), 1);
-        const QUrl opened = frame.dialogs.urls.first();
-        QVERIFY(opened.isLocalFile());
-        QVERIFY(opened.toLocalFile().endsWith("manual/index.html"));
     }
 };
 

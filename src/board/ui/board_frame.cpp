@@ -7,10 +7,11 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "board/ui/board_view.h"
-#include "base/ui/command_icons.h"
 #include "base/command_ids.h"
+#include "base/ui/command_icons.h"
 #include "base/ui/command_table.h"
+#include "board/ui/board_view.h"
+#include "board/ui/button_overflow.h"
 
 namespace vanto::board_ui {
 
@@ -137,7 +138,8 @@ QWidget* BoardFrame::makeBar() {
 QWidget* BoardFrame::makePane() {
     auto* pane = new QWidget(this);
     pane->setObjectName("buttonPane");
-    // The pane never widens the board area: buttons that do not fit are cut.
+    // The pane never widens the board area: buttons that do not fit go into
+    // the menu of its "»" button.
     pane->setMinimumWidth(1);
     pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(pane);
@@ -160,9 +162,14 @@ QWidget* BoardFrame::makePane() {
         buttons_.append(button);
     }
     row->addStretch(1);
+    auto* more = new QToolButton(pane);
+    more->setObjectName("buttonPaneMore");
+    row->addWidget(more);
     QToolButton* close = makeCloseButton(pane, "buttonPaneClose");
     row->addWidget(close);
     connect(close, &QToolButton::clicked, this, &BoardFrame::paneCloseClicked);
+    // A narrow board area hides the buttons that do not fit behind "»".
+    overflow_ = new ButtonOverflow(pane, buttons_, more, {close});
     return pane;
 }
 

@@ -16,6 +16,7 @@ class QBoxLayout;
 namespace vanto::board_ui {
 
 class BoardView;
+class ButtonOverflow;
 
 class BoardFrame : public QWidget {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
 
     void refreshButtons();
     QToolButton* paneButton(int buttonId) const;
+    // The pane's buttons that do not fit its width, and the menu that offers them.
+    ButtonOverflow* paneOverflow() const { return overflow_; }
 
     // The command a pane button runs (0: none).
     static int commandOfButton(int buttonId);
@@ -57,6 +60,7 @@ private:
     board_ui::BoardView* view_ = nullptr;
     QWidget* pane_ = nullptr;
     QList<QToolButton*> buttons_;
+    ButtonOverflow* overflow_ = nullptr;
     base_ui::CommandHost& commands_;
 };
 

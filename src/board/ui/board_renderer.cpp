@@ -53,14 +53,47 @@ void drawCentredText(QPainter& p, QPointF centre, const QString& text) {
     p.drawText(QPointF(centre.x() - width / 2, centre.y() + capHeight / 2), text);
 }
 
-// The line numbers that carry star points: 4, the middle and size - 3 from
-// 7 lines up; smaller boards show the middle point only.
-std::vector<int> starLines(int size) {
-    if (size < 7) return size % 2 == 1 ? std::vector<int>{size / 2 + 1} : std::vector<int>{};
-    std::vector<int> lines{4, size / 2 + 1, size - 3};
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    return lines;
+// A move number fitted into its stone: the font, a horizontal squeeze and
+// the ink's bounds at that font (relative to the text origin).
+struct FittedNumber {
+    QFont font;
+    qreal squeeze = 1.0;
+    QRectF ink;
+};
+
+// Below this pixel size digits stop being digits: long numbers on small
+// stones are narrowed instead of shrunk further.
+constexpr int kLegiblePixels = 7;
+// Room for the antialiased edge of the glyphs and the rounding of the
+// baseline to whole pixels.
+constexpr qreal kInkEdge = 0.75;
+
+// The largest font from `pixels` down whose ink, squeezed where need be,
+// lies inside a circle of `radius` around the ink's centre.
+FittedNumber fitNumber(const QString& face, int pixels, const QString& text, qreal radius) {
+    FittedNumber fit{pixelFont(face, pixels), 1.0, {}};
+    const auto measure = [&] { fit.ink = QFontMetricsF(fit.font).tightBoundingRect(text); };
+    const auto halfWidth = [&] { return fit.ink.width() * fit.squeeze / 2 + kInkEdge; };
+    const auto halfHeight = [&] { return fit.ink.height() / 2 + kInkEdge; };
+    const auto fits = [&] { return std::hypot(halfWidth(), halfHeight()) <= radius; };
+    const auto shrinkTo = [&](int size) {
+        fit.font.setPixelSize(std::max(size, 1));
+        measure();
+    };
+    measure();
+    if (fits()) return fit;
+    // The ink grows about in step with the size: start near the answer.
+    const qreal estimate = radius / std::hypot(halfWidth(), halfHeight());
+    shrinkTo(std::max(int(pixels * estimate) + 1, std::min(kLegiblePixels, pixels)));
+    while (!fits() && fit.font.pixelSize() > kLegiblePixels) shrinkTo(fit.font.pixelSize() - 1);
+    if (fits()) return fit;
+    // Too wide at a legible height: narrow the digits; a stone too small
+    // even for their height gets smaller ones.
+    while (halfHeight() >= radius && fit.font.pixelSize() > 1) shrinkTo(fit.font.pixelSize() - 1);
+    const qreal room =
+        std::sqrt(std::max<qreal>(radius * radius - halfHeight() * halfHeight(), 0)) - kInkEdge;
+    fit.squeeze = fit.ink.width() > 0 ? std::clamp(2 * room / fit.ink.width(), 0.0, 1.0) : 1.0;
+    return fit;
 }
 
 }  // namespace
@@ -263,9 +296,8 @@ void BoardRenderer::paintStarPoints(QPainter& p, const BoardRenderInput& in) con
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    const auto lines = starLines(g.gridLines());
-    for (int sx : lines) {
-        for (int sy : lines) p.drawEllipse(QPointF(g.centreX(sx), g.centreY(sy)), radius, radius);
+    for (const Point& star : starPoints(g.gridLines())) {
+        p.drawEllipse(QPointF(g.centreX(star.x), g.centreY(star.y)), radius, radius);
     }
 }
 
@@ -359,11 +391,16 @@ void BoardRenderer::paintNumber(QPainter& p, const BoardRenderInput& in, QPointF
     const QString face = in.printing ? in.options.printFontFace : in.options.stoneFontFace;
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(fitted(pixelFont(face, d * 6 / 10), text, d * 0.86));
+    // Inside the stone's rim (its outline runs at D / 2 - 1) and clear of it.
+    const FittedNumber fit = fitNumber(face, d * 6 / 10, text, d / 2.0 - 2);
     const bool last = marksLastMove(in, x, y) && !in.blackAndWhite;
     const QColor normal = colour == kColourBlack ? QColor(Qt::white) : QColor(Qt::black);
     p.setPen(last ? in.options.lastMoveNumberColour : normal);
-    drawCentredText(p, centre, text);
+    p.setFont(fit.font);
+    // Centred by its ink, so every digit count sits in the middle.
+    p.translate(centre);
+    p.scale(fit.squeeze, 1.0);
+    p.drawText(-fit.ink.center(), text);
     p.restore();
 }
 

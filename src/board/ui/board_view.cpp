@@ -22,6 +22,7 @@ const BoardPosition& emptyPosition() {
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setMinimumSize(kMinimumSide, kMinimumSide);
     settings_ = loadBoardSettings();
     input_.position = &emptyPosition();
     input_.geometry = &geometry_;

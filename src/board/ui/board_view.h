@@ -24,6 +24,10 @@ public:
     // Loads the stored board settings (the defaults when there are none).
     explicit BoardView(QWidget* parent = nullptr);
 
+    // The smallest side of the view: a 19-line board with coordinates still
+    // has a pitch of 12 pixels, the smallest stone images.
+    static constexpr int kMinimumSide = 310;
+
     // --- what is drawn ---
     void setPosition(const BoardPosition* position);
     void setLabelTextSource(std::function<QString(int itemId)> labelText);

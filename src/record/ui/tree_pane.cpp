@@ -127,8 +127,10 @@ QWidget* TreePane::makeCurrentGamePage() {
     split_->setChildrenCollapsible(false);
     treeView_ = makeView(split_, "variationTree", model_);
     outlineView_ = makeView(split_, "outlineTree", outlineModel_);
-    treeView_->setMinimumHeight(40);
-    outlineView_->setMinimumHeight(30);
+    // The tree shows a few moves and the outline two lines at the least.
+    const int row = std::max(treeView_->fontMetrics().height(), 16) + 2;
+    treeView_->setMinimumHeight(kReadableTreeRows * row + 2 * treeView_->frameWidth());
+    outlineView_->setMinimumHeight(2 * row + 2 * outlineView_->frameWidth());
     split_->setStretchFactor(0, 3);
     split_->setStretchFactor(1, 1);
     layout->addWidget(split_, 1);
@@ -159,14 +161,15 @@ QWidget* TreePane::makeButtons(QWidget* parent) {
         tool->setText(tr(button.label));
         tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tool->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        tool->setMinimumWidth(8);
         tool->setToolTip(tr(button.label));
         // A smaller face and little padding: the labels fit the narrow right
-        // column and leave the height to the trees.
+        // column and leave the height to the trees. A label is never cut.
         QFont font = tool->font();
         font.setPointSizeF(font.pointSizeF() * 0.85);
         tool->setFont(font);
-        tool->setFixedHeight(QFontMetrics(font).height() + 6);
+        const QFontMetrics metrics(font);
+        tool->setFixedHeight(metrics.height() + 6);
+        tool->setMinimumWidth(metrics.horizontalAdvance(tool->text()) + 8);
         const int id = button.id;
         connect(tool, &QToolButton::clicked, this, [this, id] { commands_.dispatchCommand(id); });
         grid->addWidget(tool, index / 4, index % 4);

@@ -31,6 +31,10 @@ public:
     TreePane(CVariationTree& tree, base_ui::CommandHost& commands, QWidget* parent = nullptr);
     ~TreePane() override;
 
+    // The variation tree keeps room for this many items however small the
+    // window.
+    static constexpr int kReadableTreeRows = 5;
+
     CVariationTree& tree() { return tree_; }
     VariationTreeModel* model() const { return model_; }
     VariationTreeModel* outlineModel() const { return outlineModel_; }

@@ -11,89 +11,141 @@ namespace {
 // The top-level parent of the root row.
 constexpr ItemHandle kTop = 0;
 
-QPixmap iconPixmap(int icon) {
+const QColor kInk(40, 40, 48);
+const QColor kMarkRed(200, 50, 40);
+const QColor kLabelBlue(40, 100, 190);
+const QColor kWood(222, 178, 96);
+
+// A stone; the selected one has a red rim.
+void drawStone(QPainter& p, const QRectF& box, bool black, bool selected) {
+    p.setPen(QPen(selected ? QColor(220, 40, 40) : kInk, selected ? 2.0 : 1.0));
+    p.setBrush(black ? QColor(20, 20, 20) : QColor(250, 250, 250));
+    p.drawEllipse(box);
+}
+
+// A square of wood: what is put on the board without being played (setup
+// stones, erasing, marks, labels) shows on it; moves stand alone.
+void drawWood(QPainter& p, bool crossing) {
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kWood);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    if (!crossing) return;
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+    p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+}
+
+void drawLetter(QPainter& p, const QRectF& box, const char* letter, int pixels) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, QString::fromLatin1(letter));
+}
+
+QPixmap iconPixmap(ItemPicture picture) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(40, 40, 48);
-    auto stone = [&](bool black, bool selected) {
-        p.setPen(QPen(selected ? QColor(220, 40, 40) : ink, selected ? 2.0 : 1.0));
-        p.setBrush(black ? QColor(20, 20, 20) : QColor(250, 250, 250));
-        p.drawEllipse(QRectF(2, 2, 12, 12));
-    };
-    switch (icon) {
-        case kIconBlack: stone(true, false); break;
-        case kIconBlackSelected: stone(true, true); break;
-        case kIconWhite: stone(false, false); break;
-        case kIconWhiteSelected: stone(false, true); break;
-        case kIconLabel: {
-            QFont font;
-            font.setPixelSize(12);
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(QColor(40, 100, 190));
-            p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, "A");
+    const QPen markPen(kMarkRed, 2.0);
+    const QRectF moveStone(2, 2, 12, 12);
+    const QRectF setupStone(3.5, 3.5, 9, 9);
+    switch (picture) {
+        case ItemPicture::BlackMove: drawStone(p, moveStone, true, false); break;
+        case ItemPicture::BlackMoveSelected: drawStone(p, moveStone, true, true); break;
+        case ItemPicture::WhiteMove: drawStone(p, moveStone, false, false); break;
+        case ItemPicture::WhiteMoveSelected: drawStone(p, moveStone, false, true); break;
+        case ItemPicture::AddBlack:
+        case ItemPicture::AddBlackSelected:
+        case ItemPicture::AddWhite:
+        case ItemPicture::AddWhiteSelected:
+            drawWood(p, true);
+            drawStone(p, setupStone,
+                      picture == ItemPicture::AddBlack || picture == ItemPicture::AddBlackSelected,
+                      picture == ItemPicture::AddBlackSelected || picture == ItemPicture::AddWhiteSelected);
             break;
-        }
-        case kIconVariation: {
+        // An eraser on the crossing.
+        case ItemPicture::Erase:
+            drawWood(p, true);
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(QColor(240, 150, 170));
+            p.drawRoundedRect(QRectF(3.5, 5.5, 9, 5), 1.5, 1.5);
+            break;
+        case ItemPicture::MarkX:
+            drawWood(p, false);
+            p.setPen(markPen);
+            p.drawLine(QPointF(5, 5), QPointF(11, 11));
+            p.drawLine(QPointF(11, 5), QPointF(5, 11));
+            break;
+        case ItemPicture::MarkTriangle:
+            drawWood(p, false);
+            p.setPen(markPen);
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(QPolygonF{{8, 4}, {12.5, 11.5}, {3.5, 11.5}});
+            break;
+        case ItemPicture::MarkSquare:
+            drawWood(p, false);
+            p.setPen(markPen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(4.5, 4.5, 7, 7));
+            break;
+        case ItemPicture::MarkCircle:
+            drawWood(p, false);
+            p.setPen(markPen);
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(8, 8), 3.75, 3.75);
+            break;
+        case ItemPicture::Label:
+            drawWood(p, false);
+            p.setPen(kMarkRed);
+            drawLetter(p, QRectF(1.5, 1.5, 13, 13), "A", 11);
+            break;
+        case ItemPicture::Variation:
             p.setPen(QPen(QColor(170, 80, 160), 2));
             p.drawLine(QPointF(4, 2), QPointF(4, 14));
             p.drawLine(QPointF(4, 8), QPointF(12, 3));
             p.drawLine(QPointF(4, 8), QPointF(12, 13));
             break;
-        }
-        case kIconErase: {
-            p.setPen(QPen(QColor(200, 50, 40), 2));
-            p.drawLine(QPointF(4, 4), QPointF(12, 12));
-            p.drawLine(QPointF(12, 4), QPointF(4, 12));
-            break;
-        }
-        case kIconMark: {
-            p.setPen(QPen(QColor(200, 50, 40), 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawPolygon(QPolygonF{{8, 2}, {14, 13}, {2, 13}});
-            break;
-        }
-        case kIconDiagramMark: {
-            p.setPen(QPen(ink, 1));
+        case ItemPicture::DiagramMark:
+            p.setPen(QPen(kInk, 1));
             p.setBrush(Qt::white);
             p.drawRect(QRectF(3, 1, 10, 14));
-            p.setPen(QColor(40, 100, 190));
-            p.drawText(QRectF(3, 1, 10, 14), Qt::AlignCenter, "D");
+            p.setPen(kLabelBlue);
+            drawLetter(p, QRectF(3, 1, 10, 14), "D", 11);
             break;
-        }
-        case kIconGame: {
-            p.setPen(QPen(ink, 1));
-            p.setBrush(QColor(222, 178, 96));
+        case ItemPicture::Game:
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(kWood);
             p.drawRect(QRectF(1.5, 1.5, 13, 13));
             for (int i = 1; i < 3; ++i) {
                 p.drawLine(QPointF(1.5 + i * 13.0 / 3, 1.5), QPointF(1.5 + i * 13.0 / 3, 14.5));
                 p.drawLine(QPointF(1.5, 1.5 + i * 13.0 / 3), QPointF(14.5, 1.5 + i * 13.0 / 3));
             }
             break;
-        }
-        default: {  // the root: game information
-            p.setPen(QPen(QColor(40, 100, 190), 1.5));
+        case ItemPicture::Root:
+            p.setPen(QPen(kLabelBlue, 1.5));
             p.setBrush(Qt::white);
             p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-            QFont font;
-            font.setPixelSize(11);
-            font.setBold(true);
-            p.setFont(font);
-            p.drawText(QRectF(1.5, 1.5, 13, 13), Qt::AlignCenter, "i");
+            drawLetter(p, QRectF(1.5, 1.5, 13, 13), "i", 11);
             break;
-        }
+        // A node without a point: a dot on the line of play.
+        case ItemPicture::Node:
+            p.setPen(QPen(kInk, 1.5));
+            p.drawLine(QPointF(8, 1), QPointF(8, 15));
+            p.setBrush(QColor(150, 150, 160));
+            p.drawEllipse(QPointF(8, 8), 3.5, 3.5);
+            break;
     }
     return pixmap;
 }
 
 }  // namespace
 
-QIcon VariationTreeModel::itemIcon(int icon) {
+QIcon VariationTreeModel::itemIcon(ItemPicture picture) {
     static QHash<int, QIcon> cache;
-    auto it = cache.find(icon);
-    if (it == cache.end()) it = cache.insert(icon, QIcon(iconPixmap(icon)));
+    const int key = static_cast<int>(picture);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, QIcon(iconPixmap(picture)));
     return *it;
 }
 
@@ -194,8 +246,7 @@ QVariant VariationTreeModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
             return decode_(tree_.text(item));
-        case Qt::DecorationRole:
-            return itemIcon(item == tree_.selection() ? tree_.selectedIcon(item) : tree_.icon(item));
+        case Qt::DecorationRole: return itemIcon(itemPicture(tree_, item, item == tree_.selection()));
         default:
             return {};
     }

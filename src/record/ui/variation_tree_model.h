@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "record/item_picture.h"
 #include "record/variation_tree.h"
 
 namespace vanto::record_ui {
@@ -48,8 +49,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The picture of an item icon number (0..10).
-    static QIcon itemIcon(int icon);
+    // The picture shown beside an item.
+    static QIcon itemIcon(ItemPicture picture);
 
 private:
     struct Children {

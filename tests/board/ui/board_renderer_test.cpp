@@ -46,22 +46,33 @@ private slots:
         QVERIFY(lightness(image, {g.centreX(3), g.centreY(3)}) >= 0);
     }
 
-    void starPointsOnTheRightLines() {
+    // Every crossing inside the outer line is checked: the star points are
+    // dark just off the crossing, every other crossing is not.
+    void starPointsOnTheRightPoints_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("9") << 9;
+        QTest::newRow("13") << 13;
+        QTest::newRow("19") << 19;
+    }
+    void starPointsOnTheRightPoints() {
+        QFETCH(int, size);
         RenderScene scene;
-        scene.position.setSize(9);
+        scene.position.setSize(size);
         scene.settings.boardType = BoardSurface::kPlainColour;
         const QImage image = scene.render();
-        dumpImage(image, "empty-9");
+        dumpImage(image, QStringLiteral("empty-%1").arg(size));
         const auto& g = scene.geometry;
-        // A star point fills a few pixels off the crossing; a plain crossing does not.
-        const int off = 2;
-        for (int line : {4, 5, 6}) {
-            QVERIFY2(lightness(image, {g.centreX(line) + off, g.centreY(4) + off}) < 60, qPrintable(QString::number(line)));
-            QVERIFY(lightness(image, {g.centreX(line) + off, g.centreY(6) + off}) < 60);
+        const std::vector<Point> stars = starPoints(size);
+        const int off = 1;  // beside both lines, well inside the smallest star disc
+        for (int y = 2; y < size; ++y) {
+            for (int x = 2; x < size; ++x) {
+                const bool star = std::find(stars.begin(), stars.end(), Point{x, y}) != stars.end();
+                const int shade = lightness(image, {g.centreX(x) + off, g.centreY(y) + off});
+                QVERIFY2(star ? shade < 60 : shade > 120,
+                         qPrintable(QString::fromStdString(pointText({x, y}, size))));
+            }
         }
-        for (int line : {3, 7}) {
-            QVERIFY(lightness(image, {g.centreX(line) + off, g.centreY(line) + off}) > 120);
-        }
+        if (size == 9) QCOMPARE(int(stars.size()), 5);
     }
 
     void lastMoveNumberInItsColour() {
@@ -130,6 +141,65 @@ private slots:
         QVERIFY(countColour(image, stoneRect(scene, 4, 4), [](QColor c) {
                     return c.red() > 180 && c.green() < 90;
                 }) > 5);
+    }
+
+    // Move numbers of four digits at every stone size: the pixels the number
+    // changes all lie inside the stone's rim, and there are enough of them to
+    // be a number. The stone alone (numbers off) is the reference picture.
+    void numbersStayInsideTheStone_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("side");  // of the picture: stones of 10 to 78 pixels
+        QTest::addColumn<int>("stoneType");
+        QTest::addColumn<int>("colour");
+        for (const int number : {1000, 9999, 88}) {
+            for (const int side : {45, 53, 60, 75, 110, 250}) {
+                for (const int type : {int(StoneKind::kDrawn), int(StoneKind::kBuiltInImages)}) {
+                    for (const int colour : {kColourBlack, kColourWhite}) {
+                        QTest::addRow("%d at %d, %s %s", number, side, type ? "drawn" : "images",
+                                      colour == kColourBlack ? "black" : "white")
+                            << number << side << type << colour;
+                    }
+                }
+            }
+        }
+    }
+    void numbersStayInsideTheStone() {
+        QFETCH(int, number);
+        QFETCH(int, side);
+        QFETCH(int, stoneType);
+        QFETCH(int, colour);
+        RenderScene scene;
+        scene.settings.boardType = BoardSurface::kPlainColour;
+        scene.settings.stoneType = StoneKind(stoneType);
+        scene.position.setSize(3);
+        scene.position.place(2, 2, number, 7,
+                             colour == kColourBlack ? PointType::BlackMove : PointType::WhiteMove, false);
+        scene.input.currentMoveNumber = number;
+        scene.size = {side, side};
+        const QImage numbered = scene.render();
+        scene.input.options.moveMarker = false;
+        const QImage plain = scene.render();
+        dumpImage(numbered,
+                  QStringLiteral("number-%1-%2-%3-%4").arg(number).arg(side).arg(stoneType).arg(colour));
+
+        const auto& g = scene.geometry;
+        const QPointF centre(g.centreX(2), g.centreY(2));
+        const qreal rim = scene.renderer.drawnDiameter() / 2.0 - 1;
+        int changed = 0;
+        for (int y = 0; y < numbered.height(); ++y) {
+            for (int x = 0; x < numbered.width(); ++x) {
+                if (numbered.pixel(x, y) == plain.pixel(x, y)) continue;
+                ++changed;
+                const qreal distance = std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y());
+                QVERIFY2(distance < rim,
+                         qPrintable(QStringLiteral("(%1, %2) is %3 from the centre, the rim %4")
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(distance)
+                                        .arg(rim)));
+            }
+        }
+        QVERIFY2(changed >= 6, qPrintable(QString::number(changed)));
     }
 
     void labelsAndCountingMarks() {

@@ -125,6 +125,55 @@ private slots:
         QCOMPARE(model.data(model.indexOf(variation)).toString(), QStringLiteral("Variation"));
     }
 
+    // Each kind of item, each point type and each selected stone shows a
+    // picture of its own: compared as images, no two are alike.
+    void everyKindOfItemHasItsOwnPicture() {
+        CVariationTree tree;
+        tree.addRoot();
+        const ItemHandle game = tree.addGame("Game Record");
+        struct Shown {
+            const char* name;
+            ItemHandle item;
+            bool selected;
+        };
+        QList<Shown> shown{{"root", tree.root(), false}, {"game", game, false}};
+        const std::pair<const char*, PointType> points[] = {
+            {"black move", PointType::BlackMove},  {"white move", PointType::WhiteMove},
+            {"black setup", PointType::AddBlack},  {"white setup", PointType::AddWhite},
+            {"erase", PointType::Erase},           {"X", PointType::MarkX},
+            {"triangle", PointType::MarkTriangle}, {"square", PointType::MarkSquare},
+            {"circle", PointType::MarkCircle},     {"label", PointType::Label},
+        };
+        int x = 1;
+        for (const auto& [name, type] : points) {
+            const ItemHandle item = tree.addPoint(x++, 3, type, game);
+            shown.append({name, item, false});
+            if (type == PointType::BlackMove || type == PointType::WhiteMove || type == PointType::AddBlack ||
+                type == PointType::AddWhite)
+                shown.append({name, item, true});
+        }
+        shown.append({"variation", tree.addVariation(game), false});
+        shown.append({"diagram mark", tree.addDiagramMark(kDiagramMarkText, 1, game), false});
+        shown.append({"node", tree.addNode(game), false});
+
+        VariationTreeModel model(tree);
+        QList<QImage> images;
+        for (const Shown& entry : shown) {
+            tree.select(entry.selected ? entry.item : game);  // the game looks the same either way
+            const QIcon icon = model.data(model.indexOf(entry.item), Qt::DecorationRole).value<QIcon>();
+            QVERIFY2(!icon.isNull(), entry.name);
+            images.append(icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+        for (qsizetype i = 0; i < images.size(); ++i) {
+            for (qsizetype j = i + 1; j < images.size(); ++j) {
+                const QString pair = QStringLiteral("%1%2 and %3%4")
+                                         .arg(shown[i].name, shown[i].selected ? " (selected)" : "",
+                                              shown[j].name, shown[j].selected ? " (selected)" : "");
+                QVERIFY2(images[i] != images[j], qPrintable(pair));
+            }
+        }
+    }
+
     void clickingAnItemSelectsItAndUpDownBecomeCommands() {
         Pane p;
         TreePane& pane = p.pane;
