@@ -169,10 +169,10 @@ private slots:
         s.key(Qt::Key_F5);
         QTRY_COMPARE(s.editor().movesShown(), 1);
         QCOMPARE(s.comment(), QString());
-        // Keys on the board go to the variation tree: Down steps on, Up back.
-        QTest::keyClick(s.view(), Qt::Key_Down);
+        // The arrow keys on the board step along the line.
+        QTest::keyClick(s.view(), Qt::Key_Right);
         QTRY_COMPARE(s.editor().movesShown(), 2);
-        QTest::keyClick(s.view(), Qt::Key_Up);
+        QTest::keyClick(s.view(), Qt::Key_Left);
         QTRY_COMPARE(s.editor().movesShown(), 1);
         s.key(Qt::Key_F12);
         QTRY_COMPARE(s.editor().movesShown(), 4);
@@ -725,6 +725,45 @@ private slots:
                  QByteArray("(;SZ[13]FF[4]PB[a]PW[x]CA[UTF-8];B[ee])(;SZ[9]FF[4]PB[c]PW[y]CA[UTF-8];B[gg])"));
     }
 
+    // The keys every Go program has step along the line, the same with the
+    // focus on the board or in the variation tree.
+    void arrowKeysStepAlongTheLine() {
+        const QString path = writeScratch("keys.sgf", "(;SZ[9];B[cc];W[gg](;B[cg];W[gc];B[ee])(;B[gc]))");
+        Session s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY(s.app.document().openByPath(path));
+        for (QWidget* focus :
+             {static_cast<QWidget*>(s.view()), static_cast<QWidget*>(s.window.treePane()->treeView())}) {
+            focus->setFocus();
+            s.window.dispatchCommand(cmd::kFirstMove);
+            struct Step {
+                Qt::Key key;
+                int moves;
+                int x, y, colour;  // a point and what stands on it
+            } steps[] = {
+                {Qt::Key_Right, 1, 3, 3, kColourBlack},
+                {Qt::Key_Right, 2, 7, 7, kColourWhite},
+                {Qt::Key_Right, 3, 3, 7, kColourBlack},
+                {Qt::Key_Down, 3, 7, 3, kColourBlack},  // the alternative third move
+                {Qt::Key_Down, 3, 7, 3, kColourBlack},  // there is no other
+                {Qt::Key_Up, 3, 3, 7, kColourBlack},
+                {Qt::Key_End, 5, 5, 5, kColourBlack},
+                {Qt::Key_Left, 4, 5, 5, kColourEmpty},
+                {Qt::Key_Home, 0, 3, 3, kColourEmpty},
+                {Qt::Key_Left, 0, 3, 3, kColourEmpty},
+                {Qt::Key_PageDown, 5, 7, 3, kColourWhite},
+                {Qt::Key_PageUp, 0, 7, 7, kColourEmpty},
+            };
+            int n = 0;
+            for (const Step& step : steps) {
+                QTest::keyClick(focus, step.key);
+                const QString where = QStringLiteral("step %1").arg(n++);
+                QTRY_VERIFY2(s.editor().movesShown() == step.moves, qPrintable(where));
+                QVERIFY2(s.colourAt(step.x, step.y) == step.colour, qPrintable(where));
+            }
+        }
+    }
+
     void nodeNamesAreWrittenBack() {
         const QString path = writeScratch("names.sgf", kSmallRecord);
         Session s;
@@ -890,9 +929,9 @@ private slots:
                 QTRY_VERIFY(!QApplication::focusWidget());
             }
             const int before = s.editor().movesShown();
-            QTest::keyClick(&s.window, Qt::Key_Down);
+            QTest::keyClick(&s.window, Qt::Key_Right);
             QTRY_COMPARE(s.editor().movesShown(), c.boardTakesKeys ? before + 1 : before);
-            QTest::keyClick(&s.window, Qt::Key_Up);
+            QTest::keyClick(&s.window, Qt::Key_Left);
             QTRY_COMPARE(s.editor().movesShown(), before);
             counter.seen = 0;
             QTest::keyClick(&s.window, Qt::Key_F20);   // the tree has no use for it

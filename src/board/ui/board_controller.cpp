@@ -16,6 +16,7 @@
 #include "base/command_ids.h"
 #include "base/ui/command_host.h"
 #include "base/ui/dialog_host.h"
+#include "base/ui/step_keys.h"
 #include "board/board_transform.h"
 #include "board/ui/board_frame.h"
 #include "board/ui/board_settings_dialog.h"
@@ -368,6 +369,10 @@ bool BoardController::wheel(QWheelEvent* event) {
 
 bool BoardController::boardKey(QKeyEvent* event) {
     if (inKey_ || !editMode()) return false;
+    if (const int step = base_ui::stepCommandForKey(*event)) {
+        if (commands_.commandState(step).enabled) commands_.dispatchCommand(step);
+        return true;
+    }
     inKey_ = true;
     QCoreApplication::sendEvent(pane_.treeView(), event);
     inKey_ = false;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "base/command_ids.h"
+#include "base/ui/step_keys.h"
 #include "record/ui/variation_tree_model.h"
 
 namespace vanto::record_ui {
@@ -281,14 +282,13 @@ void TreePane::openContextMenu(QTreeView* view, const QPoint& pos) {
     menu->popup(view->viewport()->mapToGlobal(pos));
 }
 
+// The tree view's own arrow keys would walk the tree's rows; here they step
+// through the record like everywhere else.
 bool TreePane::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == treeView_) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const int id = key->key() == Qt::Key_Up     ? kPreviousMove
-                       : key->key() == Qt::Key_Down ? kTreeKeyDown
-                                                    : 0;
-        if (id && key->modifiers() == Qt::NoModifier && stateOf(id).enabled) {
-            commands_.dispatchCommand(id);
+        const int id = base_ui::stepCommandForKey(*static_cast<QKeyEvent*>(event));
+        if (id) {
+            if (stateOf(id).enabled) commands_.dispatchCommand(id);
             return true;
         }
     }

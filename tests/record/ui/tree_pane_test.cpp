@@ -184,7 +184,10 @@ private slots:
         connect(&pane, &TreePane::itemSelected, [&picked](ItemHandle item) { picked << item; });
         bool editing = false;
         p.commands.states = [&editing](int id) {
-            const bool known = id == cmd::kPreviousMove || id == cmd::kTreeKeyDown;
+            const bool known = id == cmd::kStepBack || id == cmd::kStepForward ||
+                               id == cmd::kPreviousAlternative || id == cmd::kNextAlternative ||
+                               id == cmd::kLineStart || id == cmd::kLineEnd || id == cmd::kStepBackTen ||
+                               id == cmd::kStepForwardTen;
             return CommandState{known && editing, false};
         };
 
@@ -195,14 +198,26 @@ private slots:
         // The outline follows with the game that holds the selection.
         QCOMPARE(pane.outlineModel()->handleOf(pane.outlineView()->currentIndex()), pane.tree().firstGame());
 
-        // Outside the editing modes the keys keep their ordinary behaviour.
-        pressKey(pane.treeView(), Qt::Key_Down);
-        QVERIFY(commands.isEmpty());
-        editing = true;
+        // The keys step through the record, not the tree's rows: while they
+        // can do nothing, nothing moves.
         const ItemHandle before = pane.tree().selection();
-        pressKey(pane.treeView(), Qt::Key_Up);
         pressKey(pane.treeView(), Qt::Key_Down);
-        QCOMPARE(commands, (QList<int>{cmd::kPreviousMove, cmd::kTreeKeyDown}));
+        pressKey(pane.treeView(), Qt::Key_Right);
+        QVERIFY(commands.isEmpty());
+        QCOMPARE(pane.tree().selection(), before);
+        editing = true;
+        const std::pair<Qt::Key, int> keys[] = {
+            {Qt::Key_Left, cmd::kStepBack},          {Qt::Key_Right, cmd::kStepForward},
+            {Qt::Key_Up, cmd::kPreviousAlternative}, {Qt::Key_Down, cmd::kNextAlternative},
+            {Qt::Key_Home, cmd::kLineStart},         {Qt::Key_End, cmd::kLineEnd},
+            {Qt::Key_PageUp, cmd::kStepBackTen},     {Qt::Key_PageDown, cmd::kStepForwardTen},
+        };
+        QList<int> expected;
+        for (const auto& [key, id] : keys) {
+            pressKey(pane.treeView(), key);
+            expected << id;
+        }
+        QCOMPARE(commands, expected);
         QCOMPARE(pane.tree().selection(), before);   // the command decides, not the view
 
         pane.setMoveInfo(42, 0);
