@@ -301,7 +301,10 @@ void MainWindow::buildMenus() {
     }
     for (const auto& key : base_ui::accelerators()) {
         if (QAction* action = actions_.value(key.id)) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(key.key)));
+            // A command may have several keys (Redo: Ctrl+Y and Ctrl+Shift+Z).
+            QList<QKeySequence> keys = action->shortcuts();
+            keys << QKeySequence(QString::fromLatin1(key.key));
+            action->setShortcuts(keys);
             action->setShortcutContext(Qt::WindowShortcut);
             if (!action->associatedObjects().isEmpty()) continue;
             addAction(action);

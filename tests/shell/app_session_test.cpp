@@ -530,6 +530,41 @@ private slots:
         QVERIFY(readBytes(path).contains(comment));
     }
 
+    // Ctrl+Z takes back a click and a typed comment, Ctrl+Y and Ctrl+Shift+Z
+    // do them again; the Edit menu names the step, and undoing back to the
+    // saved record makes it unmodified.
+    void undoAndRedoFromTheKeyboard() {
+        const QString path = writeScratch("undo.sgf", kSmallRecord);
+        Session s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QVERIFY(s.app.document().openByPath(path));
+        s.window.dispatchCommand(cmd::kLastMove);
+        s.window.dispatchCommand(cmd::kModifyMode);  // entering: clicks add moves
+        const int before = s.editor().movesShown();
+        s.view()->setFocus();
+        s.click(5, 5);
+        QTRY_COMPARE(s.editor().movesShown(), before + 1);
+        s.window.editView()->commentEdit()->setFocus();
+        s.window.editView()->commentEdit()->setPlainText("Centre.");
+        s.view()->setFocus();
+        s.window.refreshCommands();
+        QAction* undo = s.window.commandAction(cmd::kUndo);
+        QVERIFY(undo);
+        QTest::keyClick(&s.window, Qt::Key_Z, Qt::ControlModifier);  // the typed comment
+        QTRY_COMPARE(s.comment(), QString());
+        s.window.refreshCommands();
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Placement\tCtrl+Z"));
+        QTest::keyClick(&s.window, Qt::Key_Z, Qt::ControlModifier);  // the click
+        QTRY_COMPARE(s.editor().movesShown(), before);
+        QCOMPARE(s.colourAt(5, 5), kColourEmpty);
+        QVERIFY(!s.app.document().isModified());
+        QTest::keyClick(&s.window, Qt::Key_Y, Qt::ControlModifier);
+        QTRY_COMPARE(s.editor().movesShown(), before + 1);
+        QTest::keyClick(&s.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(s.comment(), QStringLiteral("Centre."));
+        QVERIFY(s.app.document().isModified());
+    }
+
     // Clipboard copy and paste, Tenuki, Exchange Move, automatic play,
     // a typed comment reaching the saved file.
     void studyTools() {
