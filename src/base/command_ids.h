@@ -57,6 +57,7 @@ enum : int {
     kShowVariationMode = 32939,
     kShowNextMode = 32964,
     kNoShowVariationMode = 33032,
+    kNextMoveHints = 33999,
     kNetPlayAssistant = 33045,
     // Operating
     kExchangeMove = 32819,

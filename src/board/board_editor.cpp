@@ -295,6 +295,27 @@ void BoardEditor::back10() {
     jumpToMove(n >= 11 ? n - 10 : 1);
 }
 
+std::vector<MoveHint> BoardEditor::nextMoveHints() const {
+    std::vector<MoveHint> hints;
+    const bool browsing = mode_ == ViewMode::Browse || mode_ == ViewMode::Normal;
+    if (!flags_.nextMoveHints || !browsing || flags_.training || flags_.showNext) return hints;
+    for (ItemHandle move : nav::continuations(tree_, tree_.selection())) {
+        const ElementRecord r = tree_.decode(move);
+        if (r.x < 1 || r.y < 1 || r.x > position_.boardSize() || r.y > position_.boardSize())
+            continue;  // passes
+        const std::optional<PointType> type = r.pointType();
+        if (!type) continue;
+        // A point two continuations share is hinted once.
+        bool seen = false;
+        for (const MoveHint& h : hints) seen = seen || (h.point == Point{r.x, r.y});
+        if (!seen) hints.push_back({{r.x, r.y}, colourOfMove(*type), 0});
+    }
+    if (hints.size() > 1) {
+        for (size_t i = 0; i < hints.size() && i < 26; ++i) hints[i].letter = static_cast<char>('A' + i);
+    }
+    return hints;
+}
+
 void BoardEditor::stepBack() { navigate(nav::lineBack(tree_, tree_.selection())); }
 
 void BoardEditor::stepForward() { navigate(nav::firstContinuation(tree_, tree_.selection())); }

@@ -28,6 +28,7 @@
 #include "board/document_position.h"
 #include "board/editor_modes.h"
 #include "board/editor_observer.h"
+#include "board/move_hints.h"
 #include "record/tree_history.h"
 #include "record/tree_navigation.h"
 #include "record/variation_tree.h"
@@ -46,6 +47,7 @@ struct EditorFlags {
     bool lettersByOrder = true;     // "Input by letter by order"
     bool upperCaseLabels = true;    // "Uppercase Letter Label"
     bool reruri = false;            // "Reruri Mode"
+    bool nextMoveHints = true;      // the record's next moves shown on the board
     bool operator==(const EditorFlags&) const = default;
 };
 
@@ -111,6 +113,11 @@ public:
     // Counting texts: after every rebuild the short count without splitting;
     // in counting mode the split count, whose full text the comment pane shows.
     const CountTexts& countTexts() const { return countTexts_; }
+    // The moves the record has after the position shown, for the board to
+    // hint at: the line's next move first, then the variations' first moves.
+    // None while the hints are off, while training, with Show Next, and
+    // outside browsing and entering.
+    std::vector<MoveHint> nextMoveHints() const;
     bool trainingReplyPending() const { return replyPending_; }
 
     // --- record lifecycle ----------------------------------------------
@@ -254,7 +261,7 @@ private:
         bool (BoardEditor::*checked)() const;
         void (BoardEditor::*run)();
     };
-    static const std::array<CommandEntry, 50>& commandTable();
+    static const std::array<CommandEntry, 51>& commandTable();
     static const CommandEntry* findCommand(int id);
 
     // Rebuilds the position at item, selects it and tells the observers.
@@ -327,6 +334,8 @@ private:
     bool isReruri() const { return flags_.reruri; }
     bool isShowVariation() const { return flags_.showVariation; }
     bool isShowNext() const { return flags_.showNext; }
+    bool isNextMoveHints() const { return flags_.nextMoveHints; }
+    void toggleNextMoveHints();
     bool isNoShowVariation() const { return flags_.noShowVariation; }
     bool isDisplayDeadStone() const { return flags_.displayDeadStone; }
     bool isAutoPlay() const { return autoPlay_; }

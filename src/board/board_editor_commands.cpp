@@ -10,8 +10,8 @@ namespace vanto {
 
 using E = BoardEditor;
 
-const std::array<E::CommandEntry, 50>& BoardEditor::commandTable() {
-    static const std::array<CommandEntry, 50> table{{
+const std::array<E::CommandEntry, 51>& BoardEditor::commandTable() {
+    static const std::array<CommandEntry, 51> table{{
         // Navigation.
         {cmd::kFirstMove, &E::canGoBack, &E::never, &E::firstMove},
         {cmd::kPreviousMove, &E::canGoBack, &E::never, &E::previousMove},
@@ -56,6 +56,7 @@ const std::array<E::CommandEntry, 50>& BoardEditor::commandTable() {
         {cmd::kShowVariationMode, &E::editMode, &E::isShowVariation, &E::toggleShowVariation},
         {cmd::kShowNextMode, &E::canShowNext, &E::isShowNext, &E::toggleShowNext},
         {cmd::kNoShowVariationMode, &E::editMode, &E::isNoShowVariation, &E::toggleNoShowVariation},
+        {cmd::kNextMoveHints, &E::alwaysOn, &E::isNextMoveHints, &E::toggleNextMoveHints},
         {cmd::kDisplayDeadStone, &E::alwaysOn, &E::isDisplayDeadStone, &E::toggleDisplayDeadStone},
         {cmd::kAutomaticPlay, &E::canAutoPlay, &E::isAutoPlay, &E::toggleAutoPlay},
         {cmd::kTrain, &E::editMode, &E::isTraining, &E::toggleTraining},
@@ -191,6 +192,11 @@ void BoardEditor::toggleShowNext() {
     flags_.showNext = !flags_.showNext;
     if (flags_.showNext) flags_.showVariation = flags_.training = false;
     refresh();
+}
+
+void BoardEditor::toggleNextMoveHints() {
+    flags_.nextMoveHints = !flags_.nextMoveHints;
+    notify(kChangedState);
 }
 
 void BoardEditor::toggleNoShowVariation() {

@@ -28,7 +28,7 @@ struct CheckControl {
     bool app_ui::ViewOptions::*member;
 };
 
-constexpr std::array<CheckControl, 10> kChecks{{
+constexpr std::array<CheckControl, 11> kChecks{{
     {1100, "Variation Move Number Re-count Mode", &app_ui::ViewOptions::recountVariations},
     {1102, "Play Sound", &app_ui::ViewOptions::playSound},
     {1101, "Guess Mode", &app_ui::ViewOptions::guessMode},
@@ -39,6 +39,7 @@ constexpr std::array<CheckControl, 10> kChecks{{
     {1051, "", &app_ui::ViewOptions::languageOption},
     {1046, "Show Next Mode", &app_ui::ViewOptions::showNext},
     {1160, "No Show Variation", &app_ui::ViewOptions::noShowVariation},
+    {1161, "Next Move Hints", &app_ui::ViewOptions::nextMoveHints},
 }};
 
 struct SoundControl {

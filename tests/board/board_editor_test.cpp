@@ -172,6 +172,30 @@ TEST_F(EditorTest, ClicksOnExistingMovesFollowThem) {
     }
 }
 
+// The moves the record has after the position: the line's next move first,
+// lettered with the alternatives when there are several; none while
+// training, with the hints off, or at the end of the line.
+TEST_F(EditorTest, NextMoveHints) {
+    open("B:dd@m1 (@v W:ee ) W:pp@m2 B:dp@m3 (@w B:ff ) B:ff@m4");
+    select("m1");
+    EXPECT_EQ(editor.nextMoveHints(),
+              (std::vector<MoveHint>{{{16, 16}, kColourWhite, 'A'}, {{5, 5}, kColourWhite, 'B'}}));
+    select("m2");
+    EXPECT_EQ(editor.nextMoveHints(), (std::vector<MoveHint>{{{4, 16}, kColourBlack, 0}}));
+    select("m3");  // two continuations on one point: one hint
+    EXPECT_EQ(editor.nextMoveHints(), (std::vector<MoveHint>{{{6, 6}, kColourBlack, 0}}));
+    select("m4");
+    EXPECT_TRUE(editor.nextMoveHints().empty());
+    select("m1");
+    editor.execute(cmd::kNextMoveHints);
+    EXPECT_TRUE(editor.nextMoveHints().empty());
+    editor.execute(cmd::kNextMoveHints);
+    EditorFlags f = editor.flags();
+    f.training = true;
+    editor.setFlags(f);
+    EXPECT_TRUE(editor.nextMoveHints().empty());
+}
+
 TEST_F(EditorTest, VariationFromTheRootGoesFirstInTheGame) {
     open("B:dd W:pp");
     click("cc");

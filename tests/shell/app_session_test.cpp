@@ -797,6 +797,15 @@ private slots:
                 QVERIFY2(s.colourAt(step.x, step.y) == step.colour, qPrintable(where));
             }
         }
+        // At move 2 the board hints at both third moves, lettered.
+        QTest::keyClick(s.view(), Qt::Key_Right);
+        QTest::keyClick(s.view(), Qt::Key_Right);
+        QTRY_COMPARE(s.view()->renderInput().hints.size(), size_t(2));
+        QCOMPARE(s.view()->renderInput().hints[0].point, (Point{3, 7}));
+        QCOMPARE(s.view()->renderInput().hints[1].letter, 'B');
+        s.window.dispatchCommand(cmd::kNextMoveHints);
+        QTRY_VERIFY(s.view()->renderInput().hints.empty());
+        QVERIFY(!s.app.settings().options().nextMoveHints);  // remembered
     }
 
     void nodeNamesAreWrittenBack() {

@@ -20,7 +20,7 @@ struct BoolField {
     bool ViewOptions::*member;
 };
 
-constexpr std::array<BoolField, 15> kBoolFields{{
+constexpr std::array<BoolField, 16> kBoolFields{{
     {"Flag0", &ViewOptions::keptFlag0},
     {"NoShowVariation", &ViewOptions::noShowVariation},
     {"DisplayNodeResult", &ViewOptions::displayNodeResult},
@@ -36,6 +36,7 @@ constexpr std::array<BoolField, 15> kBoolFields{{
     {"FullScreen", &ViewOptions::fullScreen},
     {"HideBoardBar", &ViewOptions::hideBoardBar},
     {"HideButtonPane", &ViewOptions::hideButtonPane},
+    {"NextMoveHints", &ViewOptions::nextMoveHints},
 }};
 
 struct SoundField {

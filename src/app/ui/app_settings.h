@@ -44,6 +44,7 @@ struct ViewOptions {
     bool fullScreen = false;
     bool hideBoardBar = false;
     bool hideButtonPane = false;
+    bool nextMoveHints = true;  // the record's next moves shown on the board
 
     static QString defaultSound(const char* fileName);  // <resources>/Wav/<name>
     static ViewOptions defaults();                       // sound paths filled in

@@ -170,6 +170,7 @@ void BoardController::applyViewOptions(const app_ui::ViewOptions& o) {
     flags.showNext = o.showNext;
     flags.training = o.guessMode;
     flags.upperCaseLabels = o.uppercaseLabels;
+    flags.nextMoveHints = o.nextMoveHints;
     if (!(flags == editor_.flags())) editor_.setFlags(flags);
 
     RenderOptions render = frame_->view()->renderInput().options;
@@ -192,6 +193,7 @@ void BoardController::storeEditorFlags() {
     o.displayNodeResult = f.showVariation;
     o.showNext = f.showNext;
     o.guessMode = f.training;
+    o.nextMoveHints = f.nextMoveHints;
     settings_.setOptions(o);
 }
 
@@ -221,6 +223,8 @@ void BoardController::editorChanged(const EditorChanges& changes) {
         }
     }
     if (changes.has(kChangedCounting)) view->repaintBoard();
+    if (changes.has(kChangedPosition | kChangedCurrentItem | kChangedState | kChangedTreeShape))
+        view->setHints(editor_.nextMoveHints());
     if (changes.has(kChangedState)) {
         view->setViewMode(editor_.viewMode());
         updateCursor();

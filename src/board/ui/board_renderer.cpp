@@ -340,11 +340,35 @@ void BoardRenderer::paintPoint(QPainter& p, const BoardRenderInput& in, int x, i
         if (mark == kNoMark) paintNumber(p, in, centre, x, y, colour);
     }
     if (mark != kNoMark || in.viewMode == ViewMode::Counting) paintMark(p, in, centre, x, y, colour);
+    if (!stone && mark == kNoMark) paintHint(p, in, centre, x, y);
     // With numbers off the last move carries a small square.
     if (stone && mark == kNoMark && !in.options.moveMarker && marksLastMove(in, x, y)) {
         const int c = std::max(drawnDiameter_ / 5, 1);
         p.fillRect(QRectF(centre.x() - c, centre.y() - c, 2 * c, 2 * c),
                    in.blackAndWhite ? QColor(128, 128, 128) : in.options.lastMoveMarkerColour);
+    }
+}
+
+// A move the record has next: a translucent stone, with its letter when
+// there are several.
+void BoardRenderer::paintHint(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y) const {
+    for (const MoveHint& hint : in.hints) {
+        if (hint.point != Point{x, y}) continue;
+        p.save();
+        p.setOpacity(0.45);
+        paintStone(p, in, centre, hint.colour);
+        p.restore();
+        if (hint.letter) {
+            p.save();
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setPen(hint.colour == kColourBlack ? Qt::white : Qt::black);
+            p.setFont(pixelFont(QStringLiteral("Arial"), std::max(drawnDiameter_ / 2, 6)));
+            const int d = drawnDiameter_;
+            p.drawText(QRectF(centre.x() - d / 2.0, centre.y() - d / 2.0, d, d), Qt::AlignCenter,
+                       QString(QChar::fromLatin1(hint.letter)));
+            p.restore();
+        }
+        return;
     }
 }
 

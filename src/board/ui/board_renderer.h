@@ -21,6 +21,7 @@
 #include "board/board_position.h"
 #include "board/board_settings.h"
 #include "board/editor_modes.h"
+#include "board/move_hints.h"
 #include "board/move_numbering.h"
 
 class QPainter;
@@ -51,6 +52,8 @@ struct BoardRenderInput {
     bool lastMoveMarker = true;  // draw the last-move marker in full repaints
     bool blackAndWhite = false;  // printing and monochrome export
     bool printing = false;       // print layout: smaller coordinates, no 3D lines
+    // Translucent stones where the record goes on (lettered when several).
+    std::vector<MoveHint> hints;
 };
 
 class BoardRenderer {
@@ -96,6 +99,7 @@ private:
     void paintStarPoints(QPainter& p, const BoardRenderInput& in) const;
     void paintPoint(QPainter& p, const BoardRenderInput& in, int x, int y) const;
     void paintStone(QPainter& p, const BoardRenderInput& in, QPointF centre, int colour) const;
+    void paintHint(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y) const;
     void paintNumber(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y, int colour) const;
     void paintMark(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y, int colour) const;
     bool marksLastMove(const BoardRenderInput& in, int x, int y) const;

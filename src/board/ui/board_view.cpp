@@ -92,6 +92,28 @@ void BoardView::positionRebuilt(Point lastMove, int moveNumber, const NumberingB
     update(region);
 }
 
+void BoardView::setHints(std::vector<MoveHint> hints) {
+    if (hints == input_.hints) return;
+    std::vector<Point> points;
+    for (const MoveHint& h : input_.hints) points.push_back(h.point);
+    for (const MoveHint& h : hints) points.push_back(h.point);
+    input_.hints = std::move(hints);
+    if (!pictureValid_ || layoutPending_) {
+        update();  // a whole repaint is due anyway
+        return;
+    }
+    QRegion region;
+    QPainter p(&picture_);
+    for (const Point& pt : points) {
+        if (pt.x < 1 || pt.y < 1 || pt.x > geometry_.size() || pt.y > geometry_.size()) continue;
+        const QRect rect = renderer_.pointRect(geometry_, pt.x, pt.y);
+        renderer_.paint(p, input_, rect);
+        region += rect;
+    }
+    p.end();
+    update(region);
+}
+
 void BoardView::repaintBoard() {
     pictureValid_ = false;
     update();

@@ -43,6 +43,8 @@ public:
     // position) and the old and new last move; everything when the bases
     // changed.
     void positionRebuilt(Point lastMove, int moveNumber, const NumberingBases& bases);
+    // The next-move hints to draw; only the points that change are redrawn.
+    void setHints(std::vector<MoveHint> hints);
     // Redraws the whole picture: after any change the view cannot narrow
     // down (counting: dead groups removed, the mode entered or left; a new
     // record; option changes go through their setters, which call this).

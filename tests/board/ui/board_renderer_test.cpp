@@ -46,6 +46,38 @@ private slots:
         QVERIFY(lightness(image, {g.centreX(3), g.centreY(3)}) >= 0);
     }
 
+    // A hint is a stone seen through: darker than the empty board for black,
+    // lighter than a real black stone; a second hint gets a letter.
+    void nextMoveHintsAreTranslucentStones() {
+        RenderScene scene;
+        scene.settings.stoneType = StoneKind::kDrawn;
+        scene.position.setSize(9);
+        const QImage empty = scene.render();
+        scene.input.hints = {{{3, 3}, kColourBlack, 0}};
+        const QImage hinted = scene.render();
+        vanto::test::placeRows(scene.position,
+                               {".........", ".........", "..X......", ".........", ".........", ".........",
+                                ".........", ".........", "........."});
+        scene.input.hints.clear();
+        const QImage stone = scene.render();
+        const auto& g = scene.geometry;
+        const int off = g.columnPitch() / 4;
+        const QPoint at(g.centreX(3) - off, g.centreY(3) + off);
+        QVERIFY(lightness(hinted, at) < lightness(empty, at) - 40);
+        QVERIFY(lightness(hinted, at) > lightness(stone, at) + 40);
+        // Hints never cover a stone.
+        scene.input.hints = {{{3, 3}, kColourWhite, 0}};
+        QCOMPARE(scene.render(), stone);
+
+        scene.position.setSize(9);
+        scene.input.hints = {{{5, 5}, kColourWhite, 'A'}, {{6, 6}, kColourWhite, 'B'}};
+        const QImage lettered = scene.render();
+        scene.input.hints = {{{5, 5}, kColourWhite, 0}, {{6, 6}, kColourWhite, 0}};
+        const QImage plain = scene.render();
+        dumpImage(lettered, QStringLiteral("hints"));
+        QVERIFY(lettered != plain);
+    }
+
     // Every crossing inside the outer line is checked: the star points are
     // dark just off the crossing, every other crossing is not.
     void starPointsOnTheRightPoints_data() {
