@@ -2,6 +2,7 @@
 
 #include "base/file_reader.h"
 #include "record/format_detect.h"
+#include "record/lone_variations.h"
 #include "record/sgf_legacy_reader.h"
 #include "record/sgf_reader.h"
 
@@ -40,6 +41,7 @@ Result<ReadInfo> readSgfRecord(CGameRecord& record) {
     ReadInfo read{FormatCode::Sgf, 0};
     const SgfReadStats stats = readSgfFile(record.buffer(), tree, record.gameInfo());
     read.items = stats.items;
+    inlineLoneVariations(tree);
     if (stats.items == 0 && stats.properties == 0) {
         // Only the earliest files spell their properties out (a file with
         // any property of today's form is not one of them, and its comments

@@ -239,6 +239,19 @@ void CVariationTree::deleteItem(ItemHandle item) {
     }
 }
 
+bool CVariationTree::dissolveBranch(ItemHandle item) {
+    if (history_ || !isValid(item) || item == root_) return false;
+    const ItemHandle parent = nodes_[item].parent;
+    ItemHandle after = item;
+    while (const ItemHandle child = nodes_[item].firstChild) {
+        unlink(child);
+        link(child, parent, after);
+        after = child;
+    }
+    deleteItem(item);
+    return true;
+}
+
 ItemHandle CVariationTree::nextInWalk(ItemHandle item, int* levelsClimbed) const {
     if (levelsClimbed) *levelsClimbed = 0;
     const Node& n = node(item);

@@ -187,6 +187,10 @@ public:
     // was inside. Comments, labels and kept properties of deleted ids stay in
     // the dictionaries.
     void deleteItem(ItemHandle item);
+    // Moves a branch item's children to stand right after it, in order, and
+    // deletes the emptied item. Only while no undo history is attached (it
+    // serves readers); false and nothing changed otherwise.
+    bool dissolveBranch(ItemHandle item);
 
     // --- structure ------------------------------------------------------
     ItemHandle root() const { return root_; }

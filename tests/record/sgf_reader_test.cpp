@@ -64,8 +64,9 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
          "root c=\n  game 'Game Record' c=onetwo\n    point t1 1,1\n    point t0 2,2 c=x]y\\z\n"},
         {"comment of a game item", "(;C[about];B[aa])",
          "root c=\n  game 'Game Record' c=about\n    point t1 1,1\n"},
-        {"a comment before a variation's first ';' belongs to its first node", "(;B[aa](C[v];W[bb]))",
-         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2 c=v\n"},
+        {"a comment before a variation's first ';' belongs to its first node", "(;B[aa](C[v];W[bb])(;W[cc]))",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2 c=v\n"
+         "    var 'Variation'\n      point t0 3,3\n"},
         {"labels with escapes and colons", "(;B[aa]LB[bb:A][cc:x:y][dd:br\\]acket])",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    point t9 2,2 l=A\n"
          "    point t9 3,3 l=x:y\n    point t9 4,4 l=br]acket\n"},
@@ -83,11 +84,16 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
          "root c=\n  game 'Opening'\n    point t1 1,1 n=Joseki\n    var 'Side'\n      point t0 2,2\n"},
         {"diagram mark from MN", "(;B[aa];W[bb]MN[12]N[Second])",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    mark 'Second' d=12\n    point t0 2,2\n"},
-        {"MN on the first point of a sequence", "(;B[aa](;W[bb]MN[4]N[Fourth]))",
+        {"MN on the first point of a sequence", "(;B[aa](;W[bb]MN[4]N[Fourth])(;W[cc]))",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      mark 'Fourth' d=4\n"
-         "      point t0 2,2\n"},
+         "      point t0 2,2\n    var 'Variation'\n      point t0 3,3\n"},
+        {"a variation that is the only continuation is the line itself", "(;B[aa](;W[bb](;B[cc](;W[dd]))))",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    point t0 2,2\n    point t1 3,3\n    point t0 "
+         "4,4\n"},
+        {"a named one stays", "(;B[aa](N[Side];W[bb]))",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Side'\n      point t0 2,2\n"},
         {"MN without a point before it is dropped with its name", "(;B[aa](MN[4]N[Fourth];W[bb]))",
-         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2\n"},
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    point t0 2,2\n"},
         {"RF adds a diagram mark", "(;B[aa]RF[];W[bb])",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    mark 'Turn to next diagram' d=1\n    point t0 "
          "2,2\n"},
@@ -218,7 +224,8 @@ TEST(SgfReader, DeepNestingAndHostileInput) {
     CVariationTree tree;
     CGameRecord record(tree);
     EXPECT_EQ(record.readBuffer(deep).valueOr({}).items, 1u);
-    EXPECT_EQ(tree.itemCount(), 200003u);
+    // 200,000 nested variations, each the only continuation: one move.
+    EXPECT_EQ(tree.itemCount(), 3u);
     std::string brackets = "(;";
     for (int i = 0; i < 100000; ++i) brackets += "C[\\";
     EXPECT_EQ(readFile(brackets).items, 0u);
