@@ -188,12 +188,23 @@ void TreePane::setDecoder(std::function<QString(const std::string&)> decode) {
 void TreePane::reloadTree() {
     model_->resetFromTree();
     outlineModel_->resetFromTree();
-    // The root and its games open; a game's moves are listed only when shown.
-    const QModelIndex root = model_->index(0, 0);
-    treeView_->expand(root);
-    for (int row = 0; row < model_->rowCount(root); ++row) treeView_->expand(model_->index(row, 0, root));
-    outlineView_->expandAll();
+    // The root and the first game open, then the line to the current item;
+    // nothing else is laid out (a collection of thousands of games, a game
+    // of a million moves).
+    for (auto [view, model] : {std::pair{treeView_, model_}, std::pair{outlineView_, outlineModel_}}) {
+        const QModelIndex root = model->index(0, 0);
+        view->expand(root);
+        view->expand(model->index(0, 0, root));
+    }
     showSelection();
+}
+
+// The view lays out an expanded branch by recursing into it: items nested
+// deeper than this are shown by the ancestor at this depth.
+ItemHandle TreePane::withinShownDepth(ItemHandle item) const {
+    std::vector<ItemHandle> path;
+    for (ItemHandle up = item; up != kNoItem; up = tree_.parent(up)) path.push_back(up);
+    return path.size() > kMaxShownDepth ? path[path.size() - kMaxShownDepth] : item;
 }
 
 void TreePane::showSelection() {
@@ -203,6 +214,7 @@ void TreePane::showSelection() {
         ItemHandle shown = selected;
         // The outline shows the game or variation that holds the selection.
         while (shown && !model->shows(shown)) shown = tree_.parent(shown);
+        shown = withinShownDepth(shown);
         const QModelIndex index = model->indexOf(shown);
         if (index.isValid()) {
             view->setCurrentIndex(index);
@@ -286,6 +298,8 @@ void TreePane::openContextMenu(QTreeView* view, const QPoint& pos) {
 // through the record like everywhere else.
 bool TreePane::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched == treeView_) {
+        // "*" would open every branch below the item at once.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Asterisk) return true;
         const int id = base_ui::stepCommandForKey(*static_cast<QKeyEvent*>(event));
         if (id) {
             if (stateOf(id).enabled) commands_.dispatchCommand(id);

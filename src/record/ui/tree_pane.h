@@ -70,6 +70,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr size_t kMaxShownDepth = 1000;
+    ItemHandle withinShownDepth(ItemHandle item) const;
     QWidget* makeCurrentGamePage();
     QWidget* makeButtons(QWidget* parent);
     void onCurrentChanged(QTreeView* view, const QModelIndex& current);

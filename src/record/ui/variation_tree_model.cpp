@@ -8,9 +8,6 @@ namespace vanto::record_ui {
 
 namespace {
 
-// The top-level parent of the root row.
-constexpr ItemHandle kTop = 0;
-
 const QColor kInk(40, 40, 48);
 const QColor kMarkRed(200, 50, 40);
 const QColor kLabelBlue(40, 100, 190);
@@ -168,20 +165,24 @@ bool VariationTreeModel::shows(ItemHandle item) const {
     return kind == ItemKind::Root || kind == ItemKind::Game || kind == ItemKind::Variation;
 }
 
-const VariationTreeModel::Children& VariationTreeModel::childrenOf(ItemHandle item) const {
+// --- rows ----------------------------------------------------------------------
+
+const std::vector<ItemHandle>& VariationTreeModel::childrenOf(ItemHandle item) const {
     auto it = cache_.find(item);
     if (it != cache_.end()) return *it;
-    Children children;
+    std::vector<ItemHandle> children;
     if (item == kTop) {
-        if (tree_.root()) children.items.push_back(tree_.root());
+        if (tree_.root()) children.push_back(tree_.root());
     } else {
         for (ItemHandle child = tree_.firstChild(item); child; child = tree_.nextSibling(child)) {
-            if (shows(child)) children.items.push_back(child);
+            if (shows(child)) children.push_back(child);
         }
     }
-    children.rows.reserve(static_cast<qsizetype>(children.items.size()));
-    for (size_t i = 0; i < children.items.size(); ++i) {
-        children.rows.insert(children.items[i], static_cast<int>(i));
+    // Each listed item remembers its row: a row is found without a search.
+    for (size_t i = 0; i < children.size(); ++i) {
+        const ItemHandle child = children[i];
+        if (child >= rows_.size()) rows_.resize(std::max<size_t>(child + 1, rows_.size() * 3 / 2), -1);
+        rows_[child] = static_cast<int32_t>(i);
     }
     return *cache_.insert(item, std::move(children));
 }
@@ -192,54 +193,118 @@ ItemHandle VariationTreeModel::visibleParent(ItemHandle item) const {
 }
 
 int VariationTreeModel::rowOf(ItemHandle item) const {
-    const Children& siblings = childrenOf(visibleParent(item));
-    return siblings.rows.value(item, -1);
+    const std::vector<ItemHandle>& siblings = childrenOf(visibleParent(item));
+    if (item >= rows_.size()) return -1;
+    const int32_t row = rows_[item];
+    if (row < 0 || static_cast<size_t>(row) >= siblings.size() || siblings[static_cast<size_t>(row)] != item)
+        return -1;
+    return row;
+}
+
+bool VariationTreeModel::chunked(ItemHandle item) const { return childrenOf(item).size() > kChunkRows; }
+
+bool VariationTreeModel::isChunk(const QModelIndex& index) const {
+    return index.isValid() && (index.internalId() & kChunkFlag) != 0;
+}
+
+ItemHandle VariationTreeModel::chunkParent(const QModelIndex& index) const {
+    return static_cast<ItemHandle>(index.internalId() & 0xFFFFFFFFu);
+}
+
+int VariationTreeModel::chunkNumber(const QModelIndex& index) const {
+    return static_cast<int>((index.internalId() & ~kChunkFlag) >> 32);
+}
+
+QModelIndex VariationTreeModel::chunkIndex(ItemHandle parent, int chunk) const {
+    return createIndex(chunk, 0, kChunkFlag | (static_cast<quintptr>(chunk) << 32) | parent);
 }
 
 QModelIndex VariationTreeModel::indexOf(ItemHandle item) const {
     if (!shows(item)) return {};
     const int row = rowOf(item);
     if (row < 0) return {};
-    return createIndex(row, 0, static_cast<quintptr>(item));
+    const int shownRow = chunked(visibleParent(item)) ? row % kChunkRows : row;
+    return createIndex(shownRow, 0, static_cast<quintptr>(item));
 }
 
 ItemHandle VariationTreeModel::handleOf(const QModelIndex& index) const {
-    return index.isValid() ? static_cast<ItemHandle>(index.internalId()) : kNoItem;
+    return index.isValid() && !isChunk(index) ? static_cast<ItemHandle>(index.internalId()) : kNoItem;
 }
 
 QModelIndex VariationTreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (column != 0 || row < 0) return {};
-    const Children& children = childrenOf(handleOf(parent));
-    if (row >= static_cast<int>(children.items.size())) return {};
-    return createIndex(row, 0, static_cast<quintptr>(children.items[static_cast<size_t>(row)]));
+    if (isChunk(parent)) {
+        const std::vector<ItemHandle>& children = childrenOf(chunkParent(parent));
+        const size_t at = static_cast<size_t>(chunkNumber(parent)) * kChunkRows + static_cast<size_t>(row);
+        if (row >= kChunkRows || at >= children.size()) return {};
+        return createIndex(row, 0, static_cast<quintptr>(children[at]));
+    }
+    const ItemHandle item = handleOf(parent);
+    const std::vector<ItemHandle>& children = childrenOf(item);
+    if (children.size() > kChunkRows) {
+        if (row >= chunkCount(children.size())) return {};
+        return chunkIndex(item, row);
+    }
+    if (row >= static_cast<int>(children.size())) return {};
+    return createIndex(row, 0, static_cast<quintptr>(children[static_cast<size_t>(row)]));
 }
 
 QModelIndex VariationTreeModel::parent(const QModelIndex& child) const {
+    if (isChunk(child)) {
+        const ItemHandle up = chunkParent(child);
+        return up == kTop ? QModelIndex() : indexOf(up);
+    }
     const ItemHandle item = handleOf(child);
     if (!item || !tree_.isValid(item)) return {};
     const ItemHandle up = visibleParent(item);
+    if (chunked(up)) {
+        const int row = rowOf(item);
+        return row < 0 ? QModelIndex() : chunkIndex(up, row / kChunkRows);
+    }
     if (up == kTop) return {};
     return indexOf(up);
 }
 
+int VariationTreeModel::chunkCount(size_t children) {
+    return static_cast<int>((children + kChunkRows - 1) / kChunkRows);
+}
+
 int VariationTreeModel::rowCount(const QModelIndex& parent) const {
     if (parent.column() > 0) return 0;
+    if (isChunk(parent)) {
+        const size_t n = childrenOf(chunkParent(parent)).size();
+        const size_t first = static_cast<size_t>(chunkNumber(parent)) * kChunkRows;
+        return first >= n ? 0 : static_cast<int>(std::min<size_t>(kChunkRows, n - first));
+    }
     const ItemHandle item = handleOf(parent);
     if (item && !tree_.isValid(item)) return 0;
-    return static_cast<int>(childrenOf(item).items.size());
+    const size_t n = childrenOf(item).size();
+    return n > kChunkRows ? chunkCount(n) : static_cast<int>(n);
 }
 
 int VariationTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 bool VariationTreeModel::hasChildren(const QModelIndex& parent) const {
+    if (isChunk(parent)) return true;
     const ItemHandle item = handleOf(parent);
     if (item == kTop) return tree_.root() != kNoItem;
     if (!tree_.isValid(item)) return false;
     if (!outlineOnly_) return tree_.hasChildren(item);
-    return !childrenOf(item).items.empty();
+    return !childrenOf(item).empty();
 }
 
 QVariant VariationTreeModel::data(const QModelIndex& index, int role) const {
+    if (isChunk(index)) {
+        // A block of a long list: its rows by number.
+        const size_t n = childrenOf(chunkParent(index)).size();
+        const size_t first = static_cast<size_t>(chunkNumber(index)) * kChunkRows;
+        const size_t last = std::min(n, first + kChunkRows);
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+            return tr("%1 – %2").arg(first + 1).arg(last);
+        }
+        if (role == Qt::DecorationRole) return itemIcon(ItemPicture::Node);
+        return {};
+    }
     const ItemHandle item = handleOf(index);
     if (!item || !tree_.isValid(item)) return {};
     switch (role) {
@@ -254,6 +319,7 @@ QVariant VariationTreeModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags VariationTreeModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
+    if (isChunk(index)) return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
@@ -274,47 +340,34 @@ void VariationTreeModel::notifyInserted(ItemHandle item) {
         }
         return;
     }
+    const size_t before = cache_.value(up).size();
     int row = 0;
     for (ItemHandle sibling = up == kTop ? kNoItem : tree_.firstChild(up); sibling && sibling != item;
          sibling = tree_.nextSibling(sibling)) {
         if (shows(sibling)) ++row;
     }
     const QModelIndex parentIndex = up == kTop ? QModelIndex() : indexOf(up);
-    beginInsertRows(parentIndex, row, row);
-    cache_.remove(up);
-    endInsertRows();
-}
-
-void VariationTreeModel::beginRemove(ItemHandle item) {
-    removing_ = kNoItem;
-    if (!tree_.isValid(item)) return;
-    if (!shows(item) && !tree_.hasChildren(item)) return;
-    if (!shows(item)) {
-        // A hidden item can still hold visible descendants (outline mode).
-        beginResetModel();
-        removing_ = item;
-        removingParent_ = kNoItem;
+    if (before + 1 <= kChunkRows) {
+        beginInsertRows(parentIndex, row, row);
+        cache_.remove(up);
+        endInsertRows();
         return;
     }
-    const int row = rowOf(item);
-    const ItemHandle up = visibleParent(item);
-    const QModelIndex parentIndex = up == kTop ? QModelIndex() : indexOf(up);
-    removing_ = item;
-    removingParent_ = up == kTop ? kTop : up;
-    beginRemoveRows(parentIndex, row, row);
-}
-
-void VariationTreeModel::endRemove() {
-    if (!removing_) return;
-    if (removingParent_ == kNoItem) {
-        cache_.clear();
-        endResetModel();
-    } else {
-        // Lists below the removed item are dropped with it.
-        cache_.clear();
-        endRemoveRows();
+    // A long list in blocks: an item added at its end joins the last block
+    // (or opens a new one); anything else lists the tree again.
+    if (before > kChunkRows && static_cast<size_t>(row) == before) {
+        const int chunks = chunkCount(before);
+        if (before % kChunkRows == 0) {
+            beginInsertRows(parentIndex, chunks, chunks);
+        } else {
+            const int inChunk = static_cast<int>(before % kChunkRows);
+            beginInsertRows(chunkIndex(up, chunks - 1), inChunk, inChunk);
+        }
+        cache_.remove(up);
+        endInsertRows();
+        return;
     }
-    removing_ = kNoItem;
+    resetFromTree();
 }
 
 void VariationTreeModel::notifyChanged(ItemHandle item) {

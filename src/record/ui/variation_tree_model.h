@@ -1,13 +1,15 @@
 #pragma once
 // A Qt item model over CVariationTree. The model reads the tree lazily: the
 // children of an item are listed only when a view asks for them, and the
-// list is kept until the tree changes there. The single top-level row is
-// the root "Game Information". In outline mode only game and variation
-// items are shown.
+// list is kept until the tree changes there; every listed item knows its
+// row, so no lookup searches its siblings. The single top-level row is the
+// root "Game Information". In outline mode only game and variation items
+// are shown. A list longer than kChunkRows is shown in blocks of that many
+// rows ("1 – 500", "501 – 1000"...), so that a view opening a game of a
+// million moves lays out a few hundred rows, not a million.
 //
 // The tree has no change signals: whoever edits it tells the model, either
-// item by item (notifyInserted, beginRemove/endRemove, notifyChanged) or
-// wholesale (resetFromTree).
+// item by item (notifyInserted, notifyChanged) or wholesale (resetFromTree).
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -35,8 +37,6 @@ public:
 
     void resetFromTree();
     void notifyInserted(ItemHandle item);
-    void beginRemove(ItemHandle item);
-    void endRemove();
     void notifyChanged(ItemHandle item);
     // Repaints the icons of the previous and the new selection.
     void notifySelection(ItemHandle previous, ItemHandle current);
@@ -52,21 +52,31 @@ public:
     // The picture shown beside an item.
     static QIcon itemIcon(ItemPicture picture);
 
+    static constexpr int kChunkRows = 500;
+    // Whether the row stands for a block of a long list rather than an item.
+    bool isChunk(const QModelIndex& index) const;
+
 private:
-    struct Children {
-        std::vector<ItemHandle> items;
-        QHash<ItemHandle, int> rows;
-    };
-    const Children& childrenOf(ItemHandle item) const;
-    int rowOf(ItemHandle item) const;
+    // The top-level parent of the root row.
+    static constexpr ItemHandle kTop = 0;
+    // Block rows carry this bit, the block's number above bit 32 and the
+    // parent's handle below it; item rows carry the item's handle.
+    static constexpr quintptr kChunkFlag = quintptr(1) << 63;
+
+    const std::vector<ItemHandle>& childrenOf(ItemHandle item) const;
+    int rowOf(ItemHandle item) const;  // in the parent's whole list
     ItemHandle visibleParent(ItemHandle item) const;
+    bool chunked(ItemHandle item) const;
+    static int chunkCount(size_t children);
+    ItemHandle chunkParent(const QModelIndex& index) const;
+    int chunkNumber(const QModelIndex& index) const;
+    QModelIndex chunkIndex(ItemHandle parent, int chunk) const;
 
     CVariationTree& tree_;
     bool outlineOnly_;
     std::function<QString(const std::string&)> decode_;
-    mutable QHash<ItemHandle, Children> cache_;
-    ItemHandle removing_ = kNoItem;
-    ItemHandle removingParent_ = kNoItem;
+    mutable QHash<ItemHandle, std::vector<ItemHandle>> cache_;
+    mutable std::vector<int32_t> rows_;  // by handle: the row in its parent's list
 };
 
 }  // namespace vanto::record_ui

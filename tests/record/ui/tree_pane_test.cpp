@@ -89,18 +89,45 @@ private slots:
             const ItemHandle added = tree.addVariation(gameItem, tree.firstChild(gameItem));
             model.notifyInserted(added);
             QCOMPARE(model.indexOf(added).row(), outline ? 0 : 1);
-            model.beginRemove(added);
             tree.deleteItem(added);
-            model.endRemove();
-            QCOMPARE(model.rowCount(game), outline ? 300 / 7 : 300 + 300 / 7);
-            const ItemHandle firstMove = tree.firstChild(gameItem);
-            model.beginRemove(firstMove);
-            tree.deleteItem(firstMove);
-            model.endRemove();
-            QCOMPARE(model.rowCount(game), outline ? 300 / 7 : 300 + 300 / 7 - 1);
+            model.resetFromTree();
+            QCOMPARE(model.rowCount(model.index(0, 0, model.index(0, 0))), outline ? 300 / 7 : 300 + 300 / 7);
             fillTree(tree, 300, 7, 4);
             model.resetFromTree();
         }
+    }
+
+    // A long list is shown in blocks of rows: a view lays out blocks, not a
+    // million rows; items keep their place and their parents inside them.
+    void longListsComeInBlocks() {
+        CVariationTree tree;
+        fillTree(tree, 1300, 0, 0);
+        VariationTreeModel model(tree);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QModelIndex game = model.index(0, 0, model.index(0, 0));
+        QCOMPARE(model.rowCount(game), 3);
+        const QModelIndex second = model.index(1, 0, game);
+        QVERIFY(model.isChunk(second));
+        QCOMPARE(model.data(second).toString(), QStringLiteral("501 – 1000"));
+        QCOMPARE(model.rowCount(second), 500);
+        QCOMPARE(model.rowCount(model.index(2, 0, game)), 300);
+        ItemHandle item = tree.firstChild(tree.firstGame());
+        for (int i = 0; i < 749; ++i) item = tree.nextSibling(item);
+        const QModelIndex index = model.indexOf(item);
+        QCOMPARE(index.row(), 249);
+        QCOMPARE(model.parent(index), second);
+        QCOMPARE(model.index(249, 0, second), index);
+        QCOMPARE(model.handleOf(second), kNoItem);
+        QVERIFY(!(model.flags(second) & Qt::ItemIsSelectable));
+
+        // Moves added at the end join the last block, then open a new one.
+        for (int i = 0; i < 201; ++i) {
+            const ItemHandle last = tree.addPoint(1, 1, PointType::BlackMove, tree.firstGame());
+            model.notifyInserted(last);
+            QCOMPARE(model.parent(model.indexOf(last)).row(), (1300 + i) / 500);
+        }
+        QCOMPARE(model.rowCount(game), 4);
+        QCOMPARE(model.rowCount(model.index(3, 0, game)), 1);
     }
 
     void itemsShowTextsAndSelectionIcons() {
