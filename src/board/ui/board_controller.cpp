@@ -222,7 +222,9 @@ void BoardController::editorChanged(const EditorChanges& changes) {
             emit moveShown(tree.kind(item), position.position().capturedByLastPlacement() > 0);
         }
     }
-    if (changes.has(kChangedCounting)) view->repaintBoard();
+    // Dead stones marked while counting change the whole picture; elsewhere
+    // the counting texts change without the board.
+    if (changes.has(kChangedCounting) && editor_.viewMode() == ViewMode::Counting) view->repaintBoard();
     if (changes.has(kChangedPosition | kChangedCurrentItem | kChangedState | kChangedTreeShape))
         view->setHints(editor_.nextMoveHints());
     if (changes.has(kChangedState)) {
