@@ -54,9 +54,9 @@ std::string point(int i) {
     return p;
 }
 
-// Moves that fill the board row by row, one colour per row pair, so that
-// long games stay legal without captures piling up: the board is cleared
-// by a pass pair every 300 moves is not needed for replay, points repeat.
+// Moves that walk the points row by row, black and white in turn; after
+// 361 moves the walk starts again on the stones already there (a replay
+// takes what is captured, so long games stay playable).
 std::string moves(int count, bool nested) {
     std::string text;
     text.reserve(size_t(count) * 9);

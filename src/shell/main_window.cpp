@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "base/ui/text_line.h"
 
 #include <QAbstractSpinBox>
 #include <QActionGroup>
@@ -83,8 +84,8 @@ bool isCheckable(int id) {
     return std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end();
 }
 
-QLabel* makePane(QStatusBar* bar, const char* name, int id) {
-    auto* pane = new QLabel(bar);
+base_ui::TextLine* makePane(QStatusBar* bar, const char* name, int id) {
+    auto* pane = new base_ui::TextLine(bar);
     pane->setObjectName(name);
     pane->setProperty("paneId", id);
     pane->setMinimumWidth(40);

@@ -19,7 +19,9 @@
 #include "base/command_state.h"
 #include "base/ui/command_host.h"
 
-class QLabel;
+namespace vanto::base_ui {
+class TextLine;
+}
 class QSplitter;
 class QToolBar;
 
@@ -88,7 +90,7 @@ public:
 
     // --- status bar ------------------------------------------------------
     void setScoreTexts(const QString& area, const QString& territory);
-    QLabel* pathPane() const { return pathPane_; }
+    base_ui::TextLine* pathPane() const { return pathPane_; }
 
     // Shift+Z anywhere on the desktop (X11 only): hides a visible window,
     // shows a hidden one maximised and in front.
@@ -153,9 +155,9 @@ private:
     QWidget* boardArea_ = nullptr;
     EditView* editView_ = nullptr;
     record_ui::TreePane* treePane_ = nullptr;
-    QLabel* areaPane_ = nullptr;
-    QLabel* territoryPane_ = nullptr;
-    QLabel* pathPane_ = nullptr;
+    base_ui::TextLine* areaPane_ = nullptr;
+    base_ui::TextLine* territoryPane_ = nullptr;
+    base_ui::TextLine* pathPane_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     bool userMovedSplitter_ = false;
     bool fullScreen_ = false;

@@ -14,28 +14,29 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-#include "board/board_editor.h"
-#include "board/ui/board_settings_dialog.h"
-#include "board/ui/board_view.h"
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include "app/ui/app_settings.h"
-#include "shell/autosave.h"
+#include "app/ui/view_settings.h"
+#include "base/command_ids.h"
+#include "base/ui/text_line.h"
+#include "board/board_editor.h"
 #include "board/ui/board_controller.h"
 #include "board/ui/board_frame.h"
-#include "base/command_ids.h"
-#include "shell/edit_view.h"
+#include "board/ui/board_settings_dialog.h"
+#include "board/ui/board_view.h"
 #include "record/ui/game_info_dialog.h"
+#include "record/ui/tree_pane.h"
 #include "record/ui/variation_tree_model.h"
-#include <QLineEdit>
-#include <QTreeView>
-#include "app/ui/view_settings.h"
 #include "shell/app_window.h"
-#include "shell/view_timer.h"
+#include "shell/autosave.h"
+#include "shell/edit_view.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
-#include "record/ui/tree_pane.h"
 #include "shell/shell_fakes.h"
-#include <QTemporaryDir>
+#include "shell/view_timer.h"
 
 using namespace vanto;
 using namespace vanto::shell;
@@ -391,7 +392,7 @@ private slots:
         // Counting: the status panes and the comment pane get the count.
         s.window.dispatchCommand(cmd::kCountTerritory);
         QCOMPARE(s.editor().viewMode(), ViewMode::Counting);
-        QVERIFY(!s.window.findChild<QLabel*>("areaPane")->text().isEmpty());
+        QVERIFY(!s.window.findChild<base_ui::TextLine*>("areaPane")->text().isEmpty());
         QVERIFY(!s.comment().isEmpty());
         s.window.dispatchCommand(cmd::kCountTerritory);
         QCOMPARE(s.editor().viewMode(), ViewMode::Normal);

@@ -1,9 +1,11 @@
 // Records nested far deeper than any stack: games written in the nested
 // style, (;B[sc](;W[pi](;B[ba]...))), and lines that branch at every move,
 // opened in the window. Nothing may crash; the tree pane stays usable and
-// Last Move reaches the end.
+// Last Move reaches the end. A step along a long game repaints what
+// changed and lays nothing out again.
 
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 #include <fstream>
@@ -50,6 +52,19 @@ std::string branchingChain(int levels) {
     return text + ")";
 }
 
+// Counts the layouts and the paints of the widgets a step has no reason
+// to touch.
+class StepWatcher : public QObject {
+public:
+    int layouts = 0;
+    int buttonPaints = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) ++layouts;
+        if (event->type() == QEvent::Paint && qobject_cast<QToolButton*>(object)) ++buttonPaints;
+        return false;
+    }
+};
+
 }  // namespace
 
 class DeepRecordsTest : public QObject {
@@ -95,6 +110,43 @@ private slots:
         QCOMPARE(app.editor().movesShown(), 10);
         QVERIFY(tree->currentIndex().isValid());
         app.document().setModifiedFlag(false);
+    }
+
+    // The move number, the counting texts and the board bar change at
+    // every step; the window around them stays as it is.
+    void aStepRepaintsWhatChangedOnly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.sgf");
+        {
+            std::string text = "(;SZ[19]C[A long game]";
+            for (int i = 0; i < 300; ++i) text += ";" + move(i);
+            std::ofstream(path.toStdString(), std::ios::binary) << text << ")";
+        }
+        test::FakePrompt prompt;
+        test::FakeDialogs dialogs;
+        AppWindow app(AppWindow::Services{&prompt, nullptr, &dialogs});
+        MainWindow& window = app.window();
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(app.document().openByPath(path));
+        app.editor().jumpToMove(150);
+        QCoreApplication::processEvents();
+        const auto stepOnAndBack = [&window] {
+            for (int i = 0; i < 10; ++i) {
+                window.dispatchCommand(i < 5 ? cmd::kStepForward : cmd::kStepBack);
+                QCoreApplication::processEvents();
+            }
+        };
+        // The first steps may find a text wider than any before.
+        stepOnAndBack();
+        StepWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        stepOnAndBack();
+        qApp->removeEventFilter(&watcher);
+        QCOMPARE(app.editor().movesShown(), 150);
+        QCOMPARE(watcher.layouts, 0);
+        QCOMPARE(watcher.buttonPaints, 0);
     }
 };
 

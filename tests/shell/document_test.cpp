@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "base/ui/qt_text.h"
+#include "base/ui/text_line.h"
 #include "record/ui/tree_pane.h"
 #include "record/ui/variation_tree_model.h"
 #include "record/variation_tree.h"

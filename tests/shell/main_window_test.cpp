@@ -10,36 +10,35 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "record/variation_tree.h"
-#include "app/ui/app_settings.h"
-#include "base/command_ids.h"
-#include "base/ui/command_table.h"
-#include "shell/edit_view.h"
-#include "app/ui/view_settings.h"
-#include "board/ui/record_text_panes.h"
-#include "shell/app_window.h"
-#include "shell/main_window.h"
-#include "shell/view_timer.h"
-#include "board/ui/board_controller.h"
-#include "shell/quilvane_doc.h"
-#include "record/ui/tree_pane.h"
-#include "record/ui/variation_tree_model.h"
-#include "shell/view_timer.h"
-#include "board/ui/board_controller.h"
-#include <QTreeView>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
-#include "shell/autoplay_interval_dialog.h"
-#include "record/ui/game_info_dialog.h"
-#include "shell/file_associations_dialog.h"
-#include "app/ui/app_paths.h"
-#include "app/desktop_integration.h"
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeView>
+#include "app/desktop_integration.h"
+#include "app/ui/app_paths.h"
+#include "app/ui/app_settings.h"
+#include "app/ui/view_settings.h"
+#include "base/command_ids.h"
+#include "base/ui/command_table.h"
+#include "base/ui/text_line.h"
+#include "board/ui/board_controller.h"
+#include "board/ui/record_text_panes.h"
+#include "record/ui/game_info_dialog.h"
+#include "record/ui/tree_pane.h"
+#include "record/ui/variation_tree_model.h"
+#include "record/variation_tree.h"
+#include "shell/app_window.h"
+#include "shell/autoplay_interval_dialog.h"
+#include "shell/edit_view.h"
+#include "shell/file_associations_dialog.h"
+#include "shell/main_window.h"
 #include "shell/other_setting_dialog.h"
-#include <QCheckBox>
+#include "shell/quilvane_doc.h"
 #include "shell/shell_fakes.h"
+#include "shell/view_timer.h"
 
 using namespace vanto;
 using namespace vanto::shell;
@@ -210,10 +209,11 @@ private slots:
         QCOMPARE(bars[2]->actions().size(), 15);   // movement bar with its three separators
 
         for (const char* pane : {"areaPane", "territoryPane", "pathPane"}) {
-            QVERIFY(window.statusBar()->findChild<QLabel*>(pane));
+            QVERIFY(window.statusBar()->findChild<base_ui::TextLine*>(pane));
         }
         window.setScoreTexts("B 12  W 9", "B 10  W 8");
-        QCOMPARE(window.statusBar()->findChild<QLabel*>("areaPane")->text(), QStringLiteral("B 12  W 9"));
+        QCOMPARE(window.statusBar()->findChild<base_ui::TextLine*>("areaPane")->text(),
+                 QStringLiteral("B 12  W 9"));
     }
 
     void commandStateComesFromTheProviderChain() {

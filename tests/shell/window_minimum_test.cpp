@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "base/ui/text_line.h"
 #include "board/board_geometry.h"
 #include "board/ui/board_controller.h"
 #include "board/ui/board_frame.h"
@@ -114,7 +115,7 @@ void checkPanesReadable(Frame& frame) {
     QVERIFY(status->isVisible());
     QVERIFY(status->height() >= status->sizeHint().height());
     QVERIFY(status->geometry().bottom() < window.height());
-    for (const QLabel* label : status->findChildren<QLabel*>()) {
+    for (const base_ui::TextLine* label : status->findChildren<base_ui::TextLine*>()) {
         if (label->property("paneId").isValid()) QVERIFY(label->width() >= label->minimumWidth());
     }
 }

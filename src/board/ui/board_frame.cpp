@@ -1,7 +1,7 @@
 #include "board/ui/board_frame.h"
+#include "base/ui/text_line.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -117,9 +117,8 @@ QWidget* BoardFrame::makeBar() {
     bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 2, 2, 2);
-    barText_ = new QLabel(bar);
+    barText_ = new base_ui::TextLine(bar);
     barText_->setObjectName("boardBarText");
-    barText_->setTextFormat(Qt::PlainText);
     row->addWidget(barText_, 1);
     nodeNameBox_ = new QLineEdit(bar);
     nodeNameBox_->setObjectName("nodeNameBox");

@@ -8,7 +8,9 @@
 
 #include "base/ui/command_host.h"
 
-class QLabel;
+namespace vanto::base_ui {
+class TextLine;
+}
 class QLineEdit;
 class QToolButton;
 class QBoxLayout;
@@ -28,7 +30,7 @@ public:
     board_ui::BoardView* view() const { return view_; }
     QWidget* topBar() const { return bar_; }
     QWidget* buttonPane() const { return pane_; }
-    QLabel* barText() const { return barText_; }
+    base_ui::TextLine* barText() const { return barText_; }
     // The current item's node name; the view timer writes it into the tree.
     QLineEdit* nodeNameBox() const { return nodeNameBox_; }
 
@@ -55,7 +57,7 @@ private:
     QWidget* makePane();
 
     QWidget* bar_ = nullptr;
-    QLabel* barText_ = nullptr;
+    base_ui::TextLine* barText_ = nullptr;
     QLineEdit* nodeNameBox_ = nullptr;
     board_ui::BoardView* view_ = nullptr;
     QWidget* pane_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include "record/ui/record_charset.h"
 
@@ -42,7 +43,13 @@ void RecordTextPanes::showComment(ItemHandle item) {
     showText(commentItem_ ? charset_.decode(editor_.commentOf(commentItem_)) : QString());
 }
 
+// Most moves have no comment: the box is left alone (and not repainted)
+// when it already shows the text, but its typing history is the item's own.
 void RecordTextPanes::showText(const QString& text) {
+    if (text == shownComment_ && comment_.toPlainText() == text) {
+        comment_.document()->clearUndoRedoStacks();
+        return;
+    }
     comment_.setPlainText(text);
     shownComment_ = comment_.toPlainText();
 }

@@ -1,11 +1,11 @@
 #include "record/ui/tree_pane.h"
+#include "base/ui/text_line.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
@@ -118,7 +118,7 @@ QWidget* TreePane::makeCurrentGamePage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    moveInfo_ = new QLabel(page);
+    moveInfo_ = new base_ui::TextLine(page);
     moveInfo_->setObjectName("moveInfo");
     moveInfo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(moveInfo_);

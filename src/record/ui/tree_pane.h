@@ -14,7 +14,9 @@
 #include "base/ui/command_host.h"
 #include "record/variation_tree.h"
 
-class QLabel;
+namespace vanto::base_ui {
+class TextLine;
+}
 class QMenu;
 class QSplitter;
 class QToolButton;
@@ -41,7 +43,7 @@ public:
     QTreeView* treeView() const { return treeView_; }
     QTreeView* outlineView() const { return outlineView_; }
     QWidget* buttonPanel() const { return buttons_; }
-    QLabel* moveInfo() const { return moveInfo_; }
+    base_ui::TextLine* moveInfo() const { return moveInfo_; }
     // The splitter between the variation tree and the outline below it.
     QSplitter* treeSplitter() const { return split_; }
 
@@ -87,7 +89,7 @@ private:
     QTreeView* outlineView_ = nullptr;
     QWidget* buttons_ = nullptr;
     QSplitter* split_ = nullptr;
-    QLabel* moveInfo_ = nullptr;
+    base_ui::TextLine* moveInfo_ = nullptr;
     bool syncing_ = false;
 };
 

@@ -7,9 +7,10 @@
 
 #include "base/command_ids.h"
 #include "base/ui/command_host.h"
-#include "record/variation_tree.h"
+#include "base/ui/text_line.h"
 #include "record/ui/tree_pane.h"
 #include "record/ui/variation_tree_model.h"
+#include "record/variation_tree.h"
 #include "shell/shell_fakes.h"
 
 using namespace vanto;
