@@ -153,11 +153,11 @@ long peakKb() {
     return usage.ru_maxrss;
 }
 
-// The environment modes run before the benchmarks start.
-const int kMode = [] {
+// The memory modes; false when none is asked for.
+bool runMemoryMode() {
     const char* mode = std::getenv("VANTO_WINDOW_BENCH_MODE");
     const char* file = std::getenv("VANTO_WINDOW_BENCH_FILE");
-    if (!mode || !file) return 0;
+    if (!mode || !file) return false;
     const std::string m = mode;
     if (m == "peak") {
         Window window(file);
@@ -168,7 +168,18 @@ const int kMode = [] {
         if (!reader.readForDisplay(file)) std::exit(1);
         std::printf("%ld\n", peakKb());
     }
-    std::exit(0);
-}();
+    return true;
+}
 
 }  // namespace
+
+// The memory modes run instead of the benchmarks (the window's resources
+// are registered by then).
+int main(int argc, char** argv) {
+    if (runMemoryMode()) return 0;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

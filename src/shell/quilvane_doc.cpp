@@ -20,6 +20,11 @@ using base_ui::toUtf8;
 
 namespace {
 
+// The bytes read, seen by Qt without a copy (they outlive the view).
+QByteArray rawBytes(const std::string& bytes) {
+    return QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+}
+
 // Shown whenever a write fails; the record then stays modified.
 constexpr const char* kSaveFailure =
     "Save file failure  \r\nPlease confirm target destination is writable  ";
@@ -183,7 +188,7 @@ bool CQuilvaneDoc::openByPath(const QString& path) {
         failOpen(path, QString::fromStdString(read.reason()));
         return false;
     }
-    recordRead(*read, record_ui::RecordCharset::forRecord(QByteArray::fromStdString(*head)), absolute(path));
+    recordRead(*read, record_ui::RecordCharset::forRecord(rawBytes(*head)), absolute(path));
     if (!isLibraryKind(kind_)) addRecentFile(path);
     announce();
     return true;
@@ -193,8 +198,7 @@ bool CQuilvaneDoc::openRecovered(const QString& path) {
     const Result<std::string> bytes = readRegularFile(toPath(path));
     if (!bytes) return false;
     if (!io_->read(toPath(path), tree())) return false;
-    recordRead(RecordKind::Sgf, record_ui::RecordCharset::forRecord(QByteArray::fromStdString(*bytes)),
-               QString());
+    recordRead(RecordKind::Sgf, record_ui::RecordCharset::forRecord(rawBytes(*bytes)), QString());
     announce();
     setModifiedFlag(true);
     return true;

@@ -1,5 +1,7 @@
 #include "record/ui/variation_tree_model.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -174,17 +176,24 @@ const std::vector<ItemHandle>& VariationTreeModel::childrenOf(ItemHandle item) c
     if (item == kTop) {
         if (tree_.root()) children.push_back(tree_.root());
     } else {
+        // Counted first, so that a game of a million moves takes its list's
+        // size and no more.
+        size_t count = 0;
+        for (ItemHandle child = tree_.firstChild(item); child; child = tree_.nextSibling(child)) {
+            if (shows(child)) ++count;
+        }
+        children.reserve(count);
         for (ItemHandle child = tree_.firstChild(item); child; child = tree_.nextSibling(child)) {
             if (shows(child)) children.push_back(child);
         }
     }
     // Each listed item remembers its row: a row is found without a search.
-    for (size_t i = 0; i < children.size(); ++i) {
-        const ItemHandle child = children[i];
-        if (child >= rows_.size()) rows_.resize(std::max<size_t>(child + 1, rows_.size() * 3 / 2), -1);
-        rows_[child] = static_cast<int32_t>(i);
+    if (!children.empty()) {
+        const ItemHandle highest = *std::max_element(children.begin(), children.end());
+        if (highest >= rows_.size()) rows_.resize(size_t(highest) + 1, -1);
     }
-    return *cache_.insert(item, std::move(children));
+    for (size_t i = 0; i < children.size(); ++i) rows_[children[i]] = static_cast<int32_t>(i);
+    return *cache_.emplace(item, std::move(children));  // insert() would copy the list
 }
 
 ItemHandle VariationTreeModel::visibleParent(ItemHandle item) const {
