@@ -53,14 +53,6 @@ void drawCentredText(QPainter& p, QPointF centre, const QString& text) {
     p.drawText(QPointF(centre.x() - width / 2, centre.y() + capHeight / 2), text);
 }
 
-// A move number fitted into its stone: the font, a horizontal squeeze and
-// the ink's bounds at that font (relative to the text origin).
-struct FittedNumber {
-    QFont font;
-    qreal squeeze = 1.0;
-    QRectF ink;
-};
-
 // Below this pixel size digits stop being digits: long numbers on small
 // stones are narrowed instead of shrunk further.
 constexpr int kLegiblePixels = 7;
@@ -169,8 +161,8 @@ void BoardRenderer::paintBoard(QPainter& p, const BoardRenderInput& in, const QR
             paintBevel(p, *in.geometry, in.blackAndWhite);
         }
         paintSurface(p, in);
-        paintGrid(p, in);
-        paintStarPoints(p, in);
+        paintGrid(p, in, dirty);
+        paintStarPoints(p, in, dirty);
     }
     p.restore();
 }
@@ -243,7 +235,7 @@ void BoardRenderer::paintSurface(QPainter& p, const BoardRenderInput& in) const 
     p.drawTiledPixmap(board, *tilePixmap_);
 }
 
-void BoardRenderer::paintGrid(QPainter& p, const BoardRenderInput& in) const {
+void BoardRenderer::paintGrid(QPainter& p, const BoardRenderInput& in, const QRect& dirty) const {
     const CBoardGeometry& g = *in.geometry;
     const bool wide = in.settings->wideLines;
     const int lines = g.gridLines();
@@ -274,9 +266,13 @@ void BoardRenderer::paintGrid(QPainter& p, const BoardRenderInput& in) const {
     QPen inner(Qt::black);
     inner.setWidth(wide ? 2 : 1);
     p.setPen(inner);
+    // A repaint of a few points draws the lines that cross them (the clip
+    // would drop the others anyway).
+    const QRect reach = dirty.isEmpty() ? QRect() : dirty.adjusted(-3, -3, 3, 3);
     for (int i = 0; i <= lines - 2; ++i) {
-        p.drawLine(x1 + i * w, y1, x1 + i * w, lastY);
-        p.drawLine(x1, y1 + i * h, lastX, y1 + i * h);
+        const int x = x1 + i * w, y = y1 + i * h;
+        if (reach.isNull() || (x >= reach.left() && x <= reach.right())) p.drawLine(x, y1, x, lastY);
+        if (reach.isNull() || (y >= reach.top() && y <= reach.bottom())) p.drawLine(x1, y, lastX, y);
     }
 
     if (!in.settings->bigBoard && normalMode) {
@@ -288,7 +284,7 @@ void BoardRenderer::paintGrid(QPainter& p, const BoardRenderInput& in) const {
     }
 }
 
-void BoardRenderer::paintStarPoints(QPainter& p, const BoardRenderInput& in) const {
+void BoardRenderer::paintStarPoints(QPainter& p, const BoardRenderInput& in, const QRect& dirty) const {
     const CBoardGeometry& g = *in.geometry;
     const bool wide = in.settings->wideLines;
     // Three and four pixels as on a small board, growing a little with it.
@@ -297,7 +293,10 @@ void BoardRenderer::paintStarPoints(QPainter& p, const BoardRenderInput& in) con
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     for (const Point& star : starPoints(g.gridLines())) {
-        p.drawEllipse(QPointF(g.centreX(star.x), g.centreY(star.y)), radius, radius);
+        const QPointF centre(g.centreX(star.x), g.centreY(star.y));
+        const QRectF spot(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2, 2 * radius + 2);
+        if (!dirty.isEmpty() && !spot.intersects(dirty)) continue;
+        p.drawEllipse(centre, radius, radius);
     }
 }
 
@@ -416,7 +415,7 @@ void BoardRenderer::paintNumber(QPainter& p, const BoardRenderInput& in, QPointF
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing, true);
     // Inside the stone's rim (its outline runs at D / 2 - 1) and clear of it.
-    const FittedNumber fit = fitNumber(face, d * 6 / 10, text, d / 2.0 - 2);
+    const FittedNumber& fit = fittedNumber(face, d * 6 / 10, text, d / 2.0 - 2);
     const bool last = marksLastMove(in, x, y) && !in.blackAndWhite;
     const QColor normal = colour == kColourBlack ? QColor(Qt::white) : QColor(Qt::black);
     p.setPen(last ? in.options.lastMoveNumberColour : normal);
@@ -426,6 +425,21 @@ void BoardRenderer::paintNumber(QPainter& p, const BoardRenderInput& in, QPointF
     p.scale(fit.squeeze, 1.0);
     p.drawText(-fit.ink.center(), text);
     p.restore();
+}
+
+const FittedNumber& BoardRenderer::fittedNumber(const QString& face, int pixels, const QString& text,
+                                                qreal radius) const {
+    const FitKey key{face, pixels, radius};
+    // A long game shows thousands of numbers; the ones of the moves around
+    // the position are what a step needs.
+    constexpr qsizetype kKeptFits = 2048;
+    if (!(key == fitKey_) || fits_.size() >= kKeptFits) {
+        fits_.clear();
+        fitKey_ = key;
+    }
+    auto it = fits_.constFind(text);
+    if (it == fits_.constEnd()) it = fits_.insert(text, fitNumber(face, pixels, text, radius));
+    return *it;
 }
 
 void BoardRenderer::paintMark(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y,

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -56,6 +57,14 @@ struct BoardRenderInput {
     std::vector<MoveHint> hints;
 };
 
+// A move number fitted into its stone: the font, a horizontal squeeze and
+// the ink's bounds at that font (relative to the text origin).
+struct FittedNumber {
+    QFont font;
+    qreal squeeze = 1.0;
+    QRectF ink;
+};
+
 class BoardRenderer {
 public:
     BoardRenderer();
@@ -95,14 +104,18 @@ private:
     void paintCoordinates(QPainter& p, const BoardRenderInput& in) const;
     void paintBevel(QPainter& p, const CBoardGeometry& g, bool blackAndWhite) const;
     void paintSurface(QPainter& p, const BoardRenderInput& in) const;
-    void paintGrid(QPainter& p, const BoardRenderInput& in) const;
-    void paintStarPoints(QPainter& p, const BoardRenderInput& in) const;
+    void paintGrid(QPainter& p, const BoardRenderInput& in, const QRect& dirty) const;
+    void paintStarPoints(QPainter& p, const BoardRenderInput& in, const QRect& dirty) const;
     void paintPoint(QPainter& p, const BoardRenderInput& in, int x, int y) const;
     void paintStone(QPainter& p, const BoardRenderInput& in, QPointF centre, int colour) const;
     void paintHint(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y) const;
     void paintNumber(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y, int colour) const;
     void paintMark(QPainter& p, const BoardRenderInput& in, QPointF centre, int x, int y, int colour) const;
     bool marksLastMove(const BoardRenderInput& in, int x, int y) const;
+    // Fitting a number measures glyphs; a step paints the same few numbers
+    // again, so the fits are kept per text for one face, size and stone.
+    const FittedNumber& fittedNumber(const QString& face, int pixels, const QString& text,
+                                     qreal radius) const;
 
     StoneDiameter diameter_;
     int drawnDiameter_ = 10;
@@ -119,6 +132,14 @@ private:
     // renderer may be made before the GUI application).
     mutable std::optional<QPixmap> tilePixmap_;
     mutable qint64 tileKey_ = 0;
+    struct FitKey {
+        QString face;
+        int pixels = 0;
+        qreal radius = 0;
+        bool operator==(const FitKey&) const = default;
+    };
+    mutable FitKey fitKey_;
+    mutable QHash<QString, FittedNumber> fits_;
 };
 
 }  // namespace vanto::board_ui

@@ -19,11 +19,20 @@ private slots:
     }
     void init() { QSettings("Go", "VanteloKifuStudio 8.74").clear(); }
 
+    void navigationRepaintsOnlyChangedPointsAndMatchesAFullRepaint_data() {
+        QTest::addColumn<bool>("wideLines");
+        QTest::newRow("thin lines") << false;
+        QTest::newRow("wide lines") << true;
+    }
     void navigationRepaintsOnlyChangedPointsAndMatchesAFullRepaint() {
+        QFETCH(bool, wideLines);
         BoardPosition position;
         const Point last = vanto::test::playRandomGame(position, 150);
         BoardView view;
         view.resize(700, 640);
+        BoardSettings settings = view.boardSettings();
+        settings.wideLines = wideLines;
+        view.setBoardSettings(settings);
         view.setPosition(&position);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -46,6 +55,25 @@ private slots:
         const QImage full = view.picture().toImage();
         vanto::test::dumpImage(full, "view-full");
         QCOMPARE(incremental, full);
+
+        // Steps onto the star points: a repaint of a point draws the lines
+        // and the star point under it as the whole picture has them.
+        int number = 151;
+        int starSteps = 0;
+        for (const Point& star : starPoints(19)) {
+            if (position.colourAt(star.x, star.y) != kColourEmpty) continue;
+            ++number;
+            const PointType type = number % 2 ? PointType::BlackMove : PointType::WhiteMove;
+            if (position.isIllegal(star.x, star.y, number, number, type, false)) continue;
+            position.saveSlot1();
+            position.place(star.x, star.y, number, number, type, false);
+            view.positionRebuilt(star, number, {});
+            const QImage stepped = view.picture().toImage();
+            view.repaintBoard();
+            QCOMPARE(stepped, view.picture().toImage());
+            ++starSteps;
+        }
+        QVERIFY(starSteps > 0);
     }
 
     void pointAtMapsPixelsToPoints() {
