@@ -63,7 +63,7 @@ constexpr qreal kInkEdge = 0.75;
 // The largest font from `pixels` down whose ink, squeezed where need be,
 // lies inside a circle of `radius` around the ink's centre.
 FittedNumber fitNumber(const QString& face, int pixels, const QString& text, qreal radius) {
-    FittedNumber fit{pixelFont(face, pixels), 1.0, {}};
+    FittedNumber fit{pixelFont(face, pixels), 1.0, {}, {}, 0};
     const auto measure = [&] { fit.ink = QFontMetricsF(fit.font).tightBoundingRect(text); };
     const auto halfWidth = [&] { return fit.ink.width() * fit.squeeze / 2 + kInkEdge; };
     const auto halfHeight = [&] { return fit.ink.height() / 2 + kInkEdge; };
@@ -423,7 +423,7 @@ void BoardRenderer::paintNumber(QPainter& p, const BoardRenderInput& in, QPointF
     // Centred by its ink, so every digit count sits in the middle.
     p.translate(centre);
     p.scale(fit.squeeze, 1.0);
-    p.drawText(-fit.ink.center(), text);
+    p.drawStaticText(-fit.ink.center() - QPointF(0, fit.ascent), fit.text);
     p.restore();
 }
 
@@ -438,7 +438,14 @@ const FittedNumber& BoardRenderer::fittedNumber(const QString& face, int pixels,
         fitKey_ = key;
     }
     auto it = fits_.constFind(text);
-    if (it == fits_.constEnd()) it = fits_.insert(text, fitNumber(face, pixels, text, radius));
+    if (it == fits_.constEnd()) {
+        FittedNumber fit = fitNumber(face, pixels, text, radius);
+        fit.text = QStaticText(text);
+        fit.text.setTextFormat(Qt::PlainText);
+        fit.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        fit.ascent = QFontMetricsF(fit.font).ascent();
+        it = fits_.insert(text, fit);
+    }
     return *it;
 }
 

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -63,6 +64,8 @@ struct FittedNumber {
     QFont font;
     qreal squeeze = 1.0;
     QRectF ink;
+    QStaticText text;  // laid out once, drawn at every repaint
+    qreal ascent = 0;  // from the text's top to its baseline
 };
 
 class BoardRenderer {
