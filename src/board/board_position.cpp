@@ -176,20 +176,18 @@ void BoardPosition::removeGroupList(int count) {
     }
 }
 
-bool BoardPosition::placeType(int x, int y, int number, int itemId, int type, bool noCapture) {
+bool BoardPosition::placeType(int x, int y, int number, int itemId, int type, bool noCapture,
+                              PlacementJournal* journal) {
+    PlacementJournal::Entry* entry = journal ? &openEntry(*journal, x, y) : nullptr;
     lastCaptured_ = 0;
     koX_ = 0;
     koY_ = 0;
     koCount_ = 0;
     if (!onBoard(x, y)) return false;
-    if (isMoveValue(type) && !marksClear_) {
-        for (int i = 1; i <= size_; ++i) {
-            for (int j = 1; j <= size_; ++j) grid_[i][j].mark = kNoMark;
-        }
-        marksClear_ = true;
-    }
+    if (isMoveValue(type) && !marksClear_) clearMarks(journal);
     BoardPoint& point = grid_[x][y];
     if (isMarkType(type)) {
+        if (entry) entry->flags |= PlacementJournal::Entry::kSetMark;
         marksClear_ = false;
         point.mark = type;
         point.itemId = itemId;
@@ -198,6 +196,7 @@ bool BoardPosition::placeType(int x, int y, int number, int itemId, int type, bo
     if (type < typeValue(PointType::WhiteMove) || type > typeValue(PointType::AddWhite)) {
         return false;  // no such item: leave the point alone
     }
+    if (entry) entry->flags |= PlacementJournal::Entry::kSetStone;
     const int colour = colourOfType(type);
     point.colour = colour;
     point.number = number;
@@ -211,6 +210,10 @@ bool BoardPosition::placeType(int x, int y, int number, int itemId, int type, bo
         if (!onBoard(nx, ny) || grid_[nx][ny].colour != opponent) continue;
         const LibertyResult group = groupHasLiberty(nx, ny);
         if (group.hasLiberty) continue;
+        if (entry) {
+            noteCaptured(*journal, group.count);
+            entry->captured = static_cast<uint16_t>(entry->captured + group.count);
+        }
         lastCaptured_ += group.count;
         removeGroupList(group.count);
         koX_ = nx;

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/placement_journal.h"
 #include "record/variation_tree.h"
 
 namespace vanto {
@@ -96,6 +97,14 @@ public:
         bool hasLiberty = false;
         int count = 0;  // stones in the group list
     };
+    // The state the last Place left for the ko rule.
+    struct KoState {
+        int lastCaptured = 0;
+        int koX = 0;
+        int koY = 0;
+        int koCount = 0;
+        friend bool operator==(const KoState&, const KoState&) = default;
+    };
 
     BoardPosition();
 
@@ -114,6 +123,7 @@ public:
     int capturedByLastPlacement() const { return lastCaptured_; }
     GridPoint koPoint() const { return {koX_, koY_}; }
     int koCount() const { return koCount_; }
+    KoState koState() const { return {lastCaptured_, koX_, koY_, koCount_}; }
 
     // Changes.
     void reset();
@@ -137,6 +147,20 @@ public:
     bool isIllegal(const ElementRecord& r, bool skipTest) {
         return isIllegalType(r.x, r.y, r.number, r.id, r.type, skipTest);
     }
+    // Place, noting in the journal what it changes (placement_journal.cpp).
+    bool place(const ElementRecord& r, bool noCapture, PlacementJournal& journal) {
+        return placeType(r.x, r.y, r.number, r.id, r.type, noCapture, &journal);
+    }
+    // Takes back the journal's newest placement: the position is as it was
+    // before it, except that the point keeps its item id when restoreItemId
+    // is false.
+    void takeBack(PlacementJournal& journal, bool restoreItemId = true);
+    // The number a stone shows, changed in place: move numbers restart
+    // inside a variation when the numbering asks for it.
+    void setNumberAt(int x, int y, int number) {
+        if (onBoard(x, y)) grid_[x][y].number = number;
+    }
+    void setKoState(const KoState& ko);
     void saveSlot1();
     void restoreSlot1();
     void saveSlot2();
@@ -161,7 +185,11 @@ private:
         int koCount = 0;
     };
 
-    bool placeType(int x, int y, int number, int itemId, int type, bool noCapture);
+    bool placeType(int x, int y, int number, int itemId, int type, bool noCapture,
+                   PlacementJournal* journal = nullptr);
+    PlacementJournal::Entry& openEntry(PlacementJournal& journal, int x, int y) const;
+    void clearMarks(PlacementJournal* journal);
+    void noteCaptured(PlacementJournal& journal, int count) const;
     bool isIllegalType(int x, int y, int number, int itemId, int type, bool skipTest);
     bool onBoard(int x, int y) const { return x >= 1 && y >= 1 && x <= size_ && y <= size_; }
     bool inGrid(int x, int y) const { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
