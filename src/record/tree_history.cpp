@@ -193,6 +193,7 @@ void TreeHistory::apply(Entry& e, bool undo) {
 
 void TreeHistory::swapFields(Entry& e) {
     CVariationTree::Node& n = tree_.nodes_[e.item];
+    ++tree_.changes_;
     // Whether the item is shown expanded and alive is not the record's.
     constexpr uint32_t kViewBits = CVariationTree::Node::kExpanded | CVariationTree::Node::kAlive;
     const uint32_t meta = (e.meta & ~kViewBits) | (n.meta & kViewBits);

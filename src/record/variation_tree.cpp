@@ -25,6 +25,7 @@ void CVariationTree::reserve(size_t moreItems) {
 
 void CVariationTree::clear() {
     if (history_) history_->treeCleared();
+    ++changes_;
     info_ = gameInfo();  // the next first game takes it over
     games_.clear();
     kept_.clear();
@@ -59,6 +60,7 @@ ItemHandle CVariationTree::place(const Node& fresh, ItemHandle parent, ItemHandl
 }
 
 void CVariationTree::link(ItemHandle item, ItemHandle parent, ItemHandle insertAfter) {
+    ++changes_;
     Node& n = nodes_[item];
     n.parent = parent;
     n.prev = n.next = kNoItem;
@@ -90,6 +92,7 @@ void CVariationTree::link(ItemHandle item, ItemHandle parent, ItemHandle insertA
 }
 
 void CVariationTree::unlink(ItemHandle item) {
+    ++changes_;
     Node& n = node(item);
     if (n.parent != kNoItem) {
         Node& p = nodes_[n.parent];

@@ -29,6 +29,7 @@
 // own game information and board size. Points are held by column and row,
 // so their text ("D16") follows the board size of their game.
 
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <optional>
@@ -146,6 +147,18 @@ public:
     // A tree read aside takes the place of the shown one in one step.
     CVariationTree(CVariationTree&&) noexcept = default;
     CVariationTree& operator=(CVariationTree&&) noexcept = default;
+
+    // What was worked out from the tree (a position along a path) holds
+    // while the revision stays the same: it changes with every change of
+    // the tree's shape or of an item's fields, at clear(), and when another
+    // tree's content moves in. Texts kept beside the items (comments,
+    // labels, kept properties) do not change it.
+    struct Revision {
+        uint64_t content = 0;  // unique to this content, whatever tree holds it
+        uint64_t changes = 0;
+        friend bool operator==(const Revision&, const Revision&) = default;
+    };
+    Revision revision() const { return {stamp_.value, changes_}; }
 
     // Makes room for this many more items (readers that know roughly how
     // many items a text holds avoid repeated growth). Only a hint: when the
@@ -326,6 +339,7 @@ private:
     // The undo history told of every change while it is attached.
     TreeHistory* history_ = nullptr;
     void noteFields(ItemHandle item) {
+        ++changes_;
         if (history_) [[unlikely]]
             recordFields(item);
     }
@@ -412,6 +426,26 @@ private:
     Point pointOf(ItemHandle item) const;
     GameInfo* infoOfGame(ItemHandle game) const;
 
+    // A number no other tree content has had: a tree that moves in or out
+    // takes a new one.
+    struct ContentStamp {
+        static uint64_t fresh() {
+            static std::atomic<uint64_t> next{1};
+            return next.fetch_add(1, std::memory_order_relaxed);
+        }
+        uint64_t value = fresh();
+        ContentStamp() = default;
+        ContentStamp(const ContentStamp&) = delete;
+        ContentStamp& operator=(const ContentStamp&) = delete;
+        ContentStamp(ContentStamp&&) noexcept : value(fresh()) {}
+        ContentStamp& operator=(ContentStamp&&) noexcept {
+            value = fresh();
+            return *this;
+        }
+    };
+    ContentStamp stamp_;
+    uint64_t changes_ = 0;
+
     std::vector<Node> nodes_;          // index 0 is never used
     std::vector<ItemHandle> free_;
     std::unordered_map<ItemHandle, std::string> texts_;   // texts without a code
@@ -431,6 +465,7 @@ inline ItemHandle CVariationTree::appendPoint(int x, int y, PointType type, Item
     if (!free_.empty() || parent == kNoItem || code == kTextInMap || history_) [[unlikely]]
         return addPoint(x, y, type, parent);
     assert(isValid(parent));
+    ++changes_;
     const auto item = static_cast<ItemHandle>(nodes_.size());
     const ItemHandle first = nodes_[parent].firstChild;
     // Written in place: a node assembled elsewhere and copied costs a stall

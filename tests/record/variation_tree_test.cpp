@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "record/tree_history.h"
 #include "record/variation_tree.h"
 
 namespace vanto {
@@ -104,6 +106,54 @@ TEST_F(SmallTree, InsertPositionsAndDelete) {
     EXPECT_EQ(tree.selection(), kNoItem);
     EXPECT_EQ(tree.nextSibling(setup), move2);
     EXPECT_EQ(tree.prevSibling(move2), setup);
+}
+
+// What is worked out from the tree (the position along a path) is kept
+// while the revision stays: every change of the shape or of an item's
+// fields, an undo or redo of one, and another tree's content moving in must
+// change it; a comment or a label text need not.
+TEST_F(SmallTree, RevisionChangesWithShapeAndFieldsNotWithTexts) {
+    CVariationTree other;
+    other.addRoot();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"add", [&] { tree.addPoint(5, 5, PointType::BlackMove, game, move1); }},
+        {"append", [&] { tree.appendPoint(6, 6, PointType::WhiteMove, variation); }},
+        {"delete", [&] { tree.deleteItem(setup); }},
+        {"dissolve", [&] { tree.dissolveBranch(variation); }},
+        {"data", [&] { tree.setData(move2, tree.data(move2) - 1); }},
+        {"move point",
+         [&] {
+             tree.movePoint(move1, {3, 3});
+         }},
+        {"text of a point", [&] { tree.setText(inner, "C3:name"); }},
+        {"clear", [&] { tree.clear(); }},
+        {"move in", [&] { tree = std::move(other); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SetUp();
+        const CVariationTree::Revision before = tree.revision();
+        change();
+        EXPECT_NE(tree.revision(), before) << name;
+    }
+
+    SetUp();
+    const CVariationTree::Revision before = tree.revision();
+    tree.setComment(tree.idOf(move1), "a comment");
+    tree.setLabel(tree.idOf(move2), "A");
+    tree.setExpanded(game, true);
+    tree.select(move2);
+    EXPECT_EQ(tree.revision(), before);
+
+    // Undo and redo change the tree behind its back.
+    TreeHistory history(tree);
+    tree.setData(move2, tree.data(move2) - 1);
+    tree.deleteItem(setup);
+    history.commit("edit", move2);
+    for (const auto step : {&TreeHistory::undo, &TreeHistory::redo}) {
+        const CVariationTree::Revision seen = tree.revision();
+        (history.*step)();
+        EXPECT_NE(tree.revision(), seen);
+    }
 }
 
 TEST_F(SmallTree, LeavingAnEmptyTextSelectionNamesItVariation) {
