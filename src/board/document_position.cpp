@@ -6,7 +6,11 @@ ItemHandle DocumentPosition::rebuild(const CVariationTree& tree, ItemHandle targ
     // Each game of a collection is shown on its own board.
     const int size = tree.boardSizeOf(target);
     if (position_.size() != size) position_.setSize(size);
-    rebuildPosition(tree, target, options, position_, state_);
+    if (method_ == RebuildMethod::FullReplay) {
+        rebuildPosition(tree, target, options, position_, state_);
+    } else {
+        trail_.rebuild(tree, target, options, position_, state_);
+    }
     return state_.target;
 }
 

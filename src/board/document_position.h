@@ -2,12 +2,18 @@
 // The document's position: a BoardPosition, the state the rebuild leaves
 // (move numbers, colour to play, path, next candidates), the rebuild itself
 // and the counting texts. The board editor and the board view share it.
+//
+// A rebuild goes stepwise from the item shown before (position_trail.h):
+// a step costs the same at move 10 and at move 1,000,000. An edit, an undo
+// or redo or another record changes the tree's revision, and the next
+// rebuild replays the path from the root once.
 
 #include <string>
 #include <vector>
 
 #include "board/board_position.h"
 #include "board/position_builder.h"
+#include "board/position_trail.h"
 #include "record/variation_tree.h"
 
 namespace vanto {
@@ -19,8 +25,16 @@ struct CountTexts {
     std::string full;
 };
 
+// How the position follows the item shown.
+enum class RebuildMethod {
+    Stepwise,    // take back and apply what differs between the two paths
+    FullReplay,  // replay the path from the root every time (the reference)
+};
+
 class DocumentPosition {
 public:
+    explicit DocumentPosition(RebuildMethod method = RebuildMethod::Stepwise) : method_(method) {}
+
     // Rebuilds the position at target on its game's board and returns
     // the item actually shown (training may start further on).
     ItemHandle rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options);
@@ -41,19 +55,24 @@ public:
 
     // Counts the shown position; splitNeutral halves neutral points.
     CountTexts countScore(double komi, bool splitNeutral);
-    // Removes the dead group at the point (counting mode).
-    void removeDeadGroup(int x, int y) { position_.removeDeadGroup(x, y); }
+    // Removes the dead group at the point (counting mode); the next
+    // rebuild replays the path.
+    void removeDeadGroup(int x, int y) {
+        position_.removeDeadGroup(x, y);
+        trail_.forget();
+    }
 
-    BoardPosition& position() { return position_; }
+    // Read only: the position changes through the calls above.
     const BoardPosition& position() const { return position_; }
-    PositionState& state() { return state_; }
     const PositionState& state() const { return state_; }
     // The words of the counting texts (a translation replaces them).
     ScoreWords& scoreWords() { return words_; }
 
 private:
+    RebuildMethod method_;
     BoardPosition position_;
     PositionState state_;
+    PositionTrail trail_;
     ScoreWords words_;
 };
 

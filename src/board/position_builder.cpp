@@ -10,12 +10,6 @@ int opposite(int colour) { return colour == kColourBlack ? kColourWhite : kColou
 int moveColour(const ElementRecord& move) {
     return colourOfMove(move.pointType().value_or(PointType::WhiteMove));
 }
-// AE on a stone that a move put there takes its number back; setup stones
-// (number -1), empty points and points off the board do not.
-bool erasesMoveStone(const BoardPosition& position, const ElementRecord& r) {
-    const bool onBoard = r.x >= 1 && r.y >= 1 && r.x <= position.size() && r.y <= position.size();
-    return onBoard && position.colourAt(r.x, r.y) != kColourEmpty && position.numberAt(r.x, r.y) >= 0;
-}
 
 bool isRootOrGame(const CVariationTree& tree, ItemHandle item) {
     return item == tree.root() || tree.kind(item) == ItemKind::Game;
@@ -24,13 +18,7 @@ bool isRootOrGame(const CVariationTree& tree, ItemHandle item) {
 // What the walk from the target back to the root collected.
 struct CollectedPath {
     std::vector<ElementRecord> records;  // target side first
-    int moves = 0;
-    bool markerMet = false;
-    int markerNumber = 0;
-    int movesAfterMarker = 0;
-    bool variationStart = false;
-    int movesAfterStart = 0;
-    size_t recordsAfterStart = 0;
+    PathLandmarks landmarks;
 };
 
 // Training: the record starts at the game's first node, or one move further
@@ -68,60 +56,63 @@ ItemHandle trainingStart(const CVariationTree& tree, ItemHandle t, int side, int
 }
 
 void collectPath(const CVariationTree& tree, ItemHandle target, CollectedPath& path, int& firstColour) {
+    PathLandmarks& marks = path.landmarks;
+    size_t recordsAfterStart = 0;
     bool leftVariation = false;
     for (ItemHandle it = target; it != kNoItem; it = tree.previous(it, &leftVariation)) {
         const ItemKind kind = tree.kind(it);
         if (kind == ItemKind::DiagramMark) {
-            if (!path.markerMet) {
-                path.markerMet = true;
-                path.markerNumber = static_cast<int>(tree.data(it));
-                path.movesAfterMarker = path.moves;
+            if (!marks.markerMet) {
+                marks.markerMet = true;
+                marks.markerNumber = static_cast<int>(tree.data(it));
+                marks.movesAfterMarker = marks.moves;
             }
         } else if (kind != ItemKind::Point) {
             // Reached from its first child: the walk just left a variation.
-            if (!path.variationStart && leftVariation) {
-                path.variationStart = true;
-                path.movesAfterStart = path.moves;
-                path.recordsAfterStart = path.records.size();
+            if (!marks.variationStart && leftVariation) {
+                marks.variationStart = true;
+                marks.movesAfterStart = marks.moves;
+                recordsAfterStart = path.records.size();
             }
         } else {
             const ElementRecord r = tree.decode(it);
             path.records.push_back(r);
             if (r.isMove()) {
-                ++path.moves;
+                ++marks.moves;
                 firstColour = moveColour(r);
             }
         }
     }
+    if (marks.variationStart) marks.recordsBeforeStart = path.records.size() - recordsAfterStart;
 }
 
 void replayPath(const CVariationTree& tree, const CollectedPath& collected, const RebuildOptions& options,
                 BoardPosition& position, PositionState& state) {
     const size_t total = collected.records.size();
     // Records before the variation start show no number in re-count mode.
-    const size_t unnumbered =
-        tree.recountVariations && collected.variationStart ? total - collected.recordsAfterStart : 0;
+    const PathLandmarks& marks = collected.landmarks;
+    const size_t unnumbered = tree.recountVariations && marks.variationStart ? marks.recordsBeforeStart : 0;
     int n = 0;
     for (size_t i = 0; i < total; ++i) {
         ElementRecord r = collected.records[total - 1 - i];
         if (r.isMove()) {
-            ++n;
-            const bool odd = n % 2 != 0;
-            const int colour = moveColour(r);
-            if ((odd && colour != state.firstColour) || (!odd && colour == state.firstColour)) ++n;
-            r.number = i < unnumbered ? 0 : n;
+            n = nextMoveNumber(n, moveColour(r), state.firstColour);
+            r.number = n;
+            state.path.add(r);
+            if (i < unnumbered) r.number = 0;
             state.lastMove = r;
         } else {
-            if (r.pointType() == PointType::Erase && erasesMoveStone(position, r)) --n;
+            if (erasesMoveStone(position, r)) --n;
             r.number = -1;
+            state.path.add(r);
         }
-        state.path.push_back(r);
         position.place(r, options.displayDeadStone);
     }
+    state.path.setUnnumbered(unnumbered);
     state.moveNumber = n;
 }
 
-void collectNextCandidates(const CVariationTree& tree, ItemHandle target, PositionState& state) {
+void addNextCandidates(const CVariationTree& tree, ItemHandle target, PositionState& state) {
     auto firstMoveInside = [&](ItemHandle branch) {
         for (ItemHandle c = tree.firstChild(branch); c != kNoItem; c = tree.nextSibling(c)) {
             const ElementRecord r = tree.decode(c);
@@ -143,6 +134,19 @@ void collectNextCandidates(const CVariationTree& tree, ItemHandle target, Positi
 }
 
 }  // namespace
+
+int nextMoveNumber(int n, int colour, int firstColour) {
+    ++n;
+    const bool odd = n % 2 != 0;
+    if ((odd && colour != firstColour) || (!odd && colour == firstColour)) ++n;
+    return n;
+}
+
+bool erasesMoveStone(const BoardPosition& position, const ElementRecord& r) {
+    if (r.pointType() != PointType::Erase) return false;
+    const bool onBoard = r.x >= 1 && r.y >= 1 && r.x <= position.size() && r.y <= position.size();
+    return onBoard && position.colourAt(r.x, r.y) != kColourEmpty && position.numberAt(r.x, r.y) >= 0;
+}
 
 int firstMoveColour(const CVariationTree& tree, ItemHandle item) {
     if (item == kNoItem) return kColourBlack;
@@ -190,8 +194,8 @@ void exchangeMove(PositionState& state) {
     }
 }
 
-void rebuildPosition(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
-                     BoardPosition& position, PositionState& state) {
+ItemHandle beginRebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
+                        PositionState& state) {
     const int shownMoveNumber = state.moveNumber;
     if (target != kNoItem && isRootOrGame(tree, target)) {
         state.firstColour = firstMoveColour(tree, target);
@@ -202,35 +206,47 @@ void rebuildPosition(const CVariationTree& tree, ItemHandle target, const Rebuil
     state.target = target;
     if (target != kNoItem && options.showVariation && tree.hasChildren(target)) target = tree.lastChild(target);
     state.shownItem = target;
+    state.previousMoveNumber = shownMoveNumber;
+    return target;
+}
 
+bool collectNextCandidates(const CVariationTree& tree, ItemHandle shown, const RebuildOptions& options,
+                           PositionState& state) {
+    state.nextCandidates.clear();
+    if (shown == kNoItem || !(options.showNext || options.training) || !options.normalReplayMode)
+        return false;
+    addNextCandidates(tree, shown, state);
+    return options.showNext;
+}
+
+void endRebuild(const CVariationTree& tree, ItemHandle shown, const PathLandmarks& landmarks,
+                PositionState& state) {
+    const int n = state.moveNumber;
+    state.diagramStartNumber = landmarks.markerMet ? landmarks.markerNumber : 0;
+    state.diagramBase = landmarks.markerMet ? n - landmarks.movesAfterMarker : 0;
+    if (shown != kNoItem && tree.kind(shown) == ItemKind::DiagramMark) state.diagramBase = n;
+    state.variationBase =
+        tree.recountVariations && landmarks.variationStart ? n - landmarks.movesAfterStart : 0;
+    state.colourToPlay = colourToPlay(tree, shown, state);
+    if (const std::optional<int> told = playerToMove(tree, shown)) state.colourToPlay = *told;
+}
+
+void rebuildPosition(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
+                     BoardPosition& position, PositionState& state) {
+    const ItemHandle shown = beginRebuild(tree, target, options, state);
     CollectedPath collected;
-    if (target != kNoItem) collectPath(tree, target, collected, state.firstColour);
+    if (shown != kNoItem) collectPath(tree, shown, collected, state.firstColour);
 
     position.saveSlot1();
     position.reset();
-    state.previousMoveNumber = shownMoveNumber;
     state.path.clear();
     state.path.reserve(collected.records.size());
     replayPath(tree, collected, options, position, state);
-    const int n = state.moveNumber;
 
-    state.nextCandidates.clear();
-    if (target != kNoItem && (options.showNext || options.training) && options.normalReplayMode) {
-        collectNextCandidates(tree, target, state);
-        if (options.showNext) {
-            for (const NextCandidate& c : state.nextCandidates) {
-                position.place(c.record, false);
-            }
-        }
+    if (collectNextCandidates(tree, shown, options, state)) {
+        for (const NextCandidate& c : state.nextCandidates) position.place(c.record, false);
     }
-
-    state.diagramStartNumber = collected.markerMet ? collected.markerNumber : 0;
-    state.diagramBase = collected.markerMet ? n - collected.movesAfterMarker : 0;
-    if (target != kNoItem && tree.kind(target) == ItemKind::DiagramMark) state.diagramBase = n;
-    state.variationBase =
-        tree.recountVariations && collected.variationStart ? n - collected.movesAfterStart : 0;
-    state.colourToPlay = colourToPlay(tree, target, state);
-    if (const std::optional<int> told = playerToMove(tree, target)) state.colourToPlay = *told;
+    endRebuild(tree, shown, collected.landmarks, state);
 }
 
 }  // namespace vanto

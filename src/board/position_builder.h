@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/board_position.h"
+#include "board/path_records.h"
 #include "record/variation_tree.h"
 
 namespace vanto {
@@ -56,7 +57,7 @@ struct PositionState {
     int diagramBase = 0;              // the renderer subtracts these from move numbers
     int diagramStartNumber = 0;       // the start number of the diagram mark met
     int variationBase = 0;
-    std::vector<ElementRecord> path;  // every record of the path, root side first
+    PathRecords path;  // every record of the path, root side first
     std::vector<NextCandidate> nextCandidates;
 };
 
@@ -64,6 +65,50 @@ struct PositionState {
 // leaves an empty board. The position's size is the caller's (SetSize).
 void rebuildPosition(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
                      BoardPosition& position, PositionState& state);
+
+// --- the steps around the path --------------------------------------------
+// rebuildPosition replays the whole path; the stepwise rebuild
+// (position_trail.h) applies and takes back only the items between the old
+// and the new path. Both run these steps before and after it.
+
+// What the walk from the shown item back to the root meets besides the
+// records: the nearest diagram mark and the innermost variation the path
+// enters.
+struct PathLandmarks {
+    int moves = 0;  // moves on the path
+    bool markerMet = false;
+    int markerNumber = 0;  // the diagram's start number
+    int movesAfterMarker = 0;
+    bool variationStart = false;
+    int movesAfterStart = 0;
+    size_t recordsBeforeStart = 0;
+};
+
+// Before the path: the first colour at a root or game item, the training
+// start and Show Variation. Returns the item the path ends at (kNoItem for
+// none) and notes it, the target and the previous move number in state.
+ItemHandle beginRebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
+                        PositionState& state);
+
+// After the path: the candidates for the next move (Show Next, training);
+// true when they are to be placed on the position as well.
+bool collectNextCandidates(const CVariationTree& tree, ItemHandle shown, const RebuildOptions& options,
+                           PositionState& state);
+
+// The number of the next move of `colour` after move number n: the first
+// colour's moves carry odd numbers and the other colour's even ones, so two
+// moves of one colour in a row skip a number.
+int nextMoveNumber(int n, int colour, int firstColour);
+
+// Whether an erase (AE) takes a move's number back: it empties a stone a
+// move put there. Setup stones (number -1), empty points and points off
+// the board keep the count.
+bool erasesMoveStone(const BoardPosition& position, const ElementRecord& r);
+
+// Last: the diagram and variation bases and the colour to play, once
+// state.moveNumber and the last move are the path's.
+void endRebuild(const CVariationTree& tree, ItemHandle shown, const PathLandmarks& landmarks,
+                PositionState& state);
 
 // The colour of the first move after `item` in tree order (first child, else
 // next sibling, else the next sibling of the nearest ancestor); black when

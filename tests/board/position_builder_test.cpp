@@ -23,7 +23,7 @@ struct Rebuilt {
     }
     std::vector<int> numbers() const {
         std::vector<int> out;
-        for (const ElementRecord& r : state.path) out.push_back(r.number);
+        for (size_t i = 0; i < state.path.size(); ++i) out.push_back(state.path[i].number);
         return out;
     }
     BoardPosition position;

@@ -1,0 +1,276 @@
+#include "board/position_trail.h"
+
+#include <algorithm>
+#include <cassert>
+#include <span>
+
+namespace vanto {
+
+namespace {
+
+int moveColour(const ElementRecord& move) {
+    return colourOfMove(move.pointType().value_or(PointType::WhiteMove));
+}
+
+}  // namespace
+
+PositionTrail::PositionTrail() {
+    for (auto& column : itemIdFrom_) column.fill(-1);
+    for (auto& column : stoneFrom_) column.fill(-1);
+}
+
+void PositionTrail::rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
+                            BoardPosition& position, PositionState& state) {
+    // What is kept holds for this tree as it was, on a board of this size;
+    // dead stones kept or taken change every placement, and the numbering
+    // flag changes what the kept numbers mean.
+    if (&tree != tree_ || tree.revision() != revision_ || position.size() != size_ ||
+        options.displayDeadStone != noCapture_ || tree.recountVariations != recount_) {
+        forget();
+    }
+    tree_ = &tree;
+    revision_ = tree.revision();
+    size_ = position.size();
+    noCapture_ = options.displayDeadStone;
+    recount_ = tree.recountVariations;
+
+    const ItemHandle shown = beginRebuild(tree, target, options, state);
+    const BoardPosition::KoState koShown = position.koState();
+    position.saveSlot1();
+    if (fresh_) start(tree, position, state);
+    int keep = join(tree, shown);
+    const size_t takeBack = frames_.size() - static_cast<size_t>(keep + 1);
+    if (keep < -1 || takeBack > static_cast<size_t>(keep + 1) + pending_.size()) {
+        // The kept path does not fit the tree, or replaying the new path
+        // from the root costs less than taking the old one back.
+        start(tree, position, state);
+        keep = join(tree, shown);
+    }
+    takeBackCandidates(keep, position, state);
+    while (static_cast<int>(frames_.size()) > keep + 1) takeBackFrame(keep, position, state);
+    unnumbered_ = std::min(unnumbered_, state.path.size());
+    for (auto p = pending_.rbegin(); p != pending_.rend(); ++p) apply(tree, *p, position, state);
+
+    restartNumbering(recount_ && !starts_.empty() ? starts_.back().recordsBefore : 0, position, state);
+    state.moveNumber = moveNumber_;
+    if (!moves_.empty()) {
+        state.firstColour = moveColour(state.path[moves_.front()]);
+        state.lastMove = state.path[moves_.back()];
+    }
+    if (collectNextCandidates(tree, shown, options, state)) {
+        for (const NextCandidate& c : state.nextCandidates) {
+            placeNoted(c.record, false, static_cast<int32_t>(frames_.size() + candidates_), -1, position);
+            ++candidates_;
+        }
+    }
+    // A full replay that places nothing leaves the ko state as it was.
+    if (journal_.empty()) position.setKoState(koShown);
+    endRebuild(tree, shown, landmarks(), state);
+}
+
+void PositionTrail::start(const CVariationTree& tree, BoardPosition& position, PositionState& state) {
+    position.reset();
+    frames_.clear();
+    journal_.clear();
+    owners_.clear();
+    candidates_ = 0;
+    moves_.clear();
+    markers_.clear();
+    starts_.clear();
+    moveNumber_ = 0;
+    unnumbered_ = 0;
+    state.path.clear();
+    for (auto& column : itemIdFrom_) column.fill(-1);
+    for (auto& column : stoneFrom_) column.fill(-1);
+    gamesAddNothing_ = true;
+    if (tree.root() != kNoItem) {
+        for (ItemHandle c = tree.firstChild(tree.root()); c != kNoItem; c = tree.nextSibling(c)) {
+            const ItemKind kind = tree.kind(c);
+            if (kind == ItemKind::Point || kind == ItemKind::DiagramMark) gamesAddNothing_ = false;
+        }
+    }
+    fresh_ = false;
+}
+
+ItemHandle PositionTrail::predecessor(const CVariationTree& tree, ItemHandle item,
+                                      bool* leftVariation) const {
+    // The walk of a full replay passes the games before this one and
+    // collects nothing from them.
+    if (gamesAddNothing_ && tree.parent(item) == tree.root() && tree.kind(item) == ItemKind::Game) {
+        *leftVariation = false;
+        return tree.root();
+    }
+    return tree.previous(item, leftVariation);
+}
+
+int PositionTrail::keptDepth(ItemHandle item) const {
+    if (item >= depthOf_.size()) return -1;
+    const int32_t d = depthOf_[item];
+    return d >= 0 && static_cast<size_t>(d) < frames_.size() && frames_[d].item == item ? d : -1;
+}
+
+int PositionTrail::join(const CVariationTree& tree, ItemHandle shown) {
+    pending_.clear();
+    for (ItemHandle it = shown; it != kNoItem;) {
+        bool left = false;
+        const ItemHandle before = predecessor(tree, it, &left);
+        if (const int d = keptDepth(it); d >= 0) {
+            // Where the paths meet, the kept item before must still be
+            // the one before: a cheap check against an edit not told of.
+            const ItemHandle keptBefore = d > 0 ? frames_[d - 1].item : kNoItem;
+            return keptBefore == before ? d : -2;
+        }
+        pending_.push_back({it, left});
+        it = before;
+    }
+    return -1;
+}
+
+void PositionTrail::apply(const CVariationTree& tree, const Pending& pending, BoardPosition& position,
+                          PositionState& state) {
+    Frame frame{pending.item};
+    // Entering a variation from the item that holds it: a full replay
+    // restarts numbering there (re-count mode) at the innermost one.
+    if (pending.leftVariation && !frames_.empty()) {
+        const ItemKind holder = tree.kind(frames_.back().item);
+        if (holder != ItemKind::Point && holder != ItemKind::DiagramMark) {
+            starts_.push_back({static_cast<int>(moves_.size()), state.path.size()});
+            frame.flags |= kEntersVariation;
+        }
+    }
+    const ItemKind kind = tree.kind(pending.item);
+    if (kind == ItemKind::DiagramMark) {
+        markers_.push_back({static_cast<int>(moves_.size()), static_cast<int>(tree.data(pending.item))});
+        frame.flags |= kMarker;
+    } else if (kind == ItemKind::Point) {
+        applyRecord(tree.decode(pending.item), frame, position, state);
+    }
+    if (pending.item >= depthOf_.size()) depthOf_.resize(pending.item + 1, -1);
+    depthOf_[pending.item] = static_cast<int32_t>(frames_.size());
+    frames_.push_back(frame);
+}
+
+void PositionTrail::applyRecord(ElementRecord r, Frame& frame, BoardPosition& position,
+                                PositionState& state) {
+    const size_t index = state.path.size();
+    int32_t stone = -1;
+    frame.flags |= kRecord;
+    if (r.isMove()) {
+        const int first = moves_.empty() ? moveColour(r) : moveColour(state.path[moves_.front()]);
+        const int n = nextMoveNumber(moveNumber_, moveColour(r), first);
+        frame.numberStep = static_cast<int8_t>(n - moveNumber_);
+        frame.flags |= kMove;
+        moveNumber_ = n;
+        r.number = n;
+        moves_.push_back(index);
+        stone = static_cast<int32_t>(index);
+    } else {
+        if (erasesMoveStone(position, r)) {
+            frame.numberStep = -1;
+            --moveNumber_;
+        }
+        r.number = -1;
+    }
+    // Records join the path behind the numbering restart: they show the
+    // numbers they count.
+    state.path.add(r);
+    placeNoted(r, noCapture_, static_cast<int32_t>(frames_.size()), stone, position);
+}
+
+void PositionTrail::placeNoted(const ElementRecord& r, bool noCapture, int32_t depth, int32_t pathIndex,
+                               BoardPosition& position) {
+    position.place(r, noCapture, journal_);
+    const PlacementJournal::Entry& e = journal_.back();
+    Owners before;
+    if (e.setItemId()) {
+        before.itemIdFrom = itemIdFrom_[e.x][e.y];
+        itemIdFrom_[e.x][e.y] = depth;
+    }
+    if (e.setStone()) {
+        before.stoneFrom = stoneFrom_[e.x][e.y];
+        stoneFrom_[e.x][e.y] = pathIndex;
+    }
+    owners_.push_back(before);
+}
+
+void PositionTrail::takeBackFrame(int keep, BoardPosition& position, PositionState& state) {
+    const Frame frame = frames_.back();
+    frames_.pop_back();
+    if (frame.flags & kRecord) {
+        takeBackEntry(keep, position, state);
+        state.path.removeLast();
+        moveNumber_ -= frame.numberStep;
+        if (frame.flags & kMove) moves_.pop_back();
+    }
+    if (frame.flags & kMarker) markers_.pop_back();
+    if (frame.flags & kEntersVariation) starts_.pop_back();
+}
+
+void PositionTrail::takeBackEntry(int keep, BoardPosition& position, const PositionState& state) {
+    const PlacementJournal::Entry e = journal_.back();
+    const Owners before = owners_.back();
+    owners_.pop_back();
+    if (e.setItemId()) itemIdFrom_[e.x][e.y] = before.itemIdFrom;
+    if (e.setStone()) stoneFrom_[e.x][e.y] = before.stoneFrom;
+    // A full replay gives a point the item id of the last item of the new
+    // path that set it, and leaves the id it shows when none did: the id
+    // from before this entry comes back only from an item that stays.
+    const bool keptItemId = before.itemIdFrom >= 0 && before.itemIdFrom <= keep;
+    if (!recount_) {
+        position.takeBack(journal_, keptItemId);
+        return;
+    }
+    // The stones that come back show the numbers of the restart in force
+    // now, which may not be the one they were taken under.
+    std::vector<PlacementJournal::Stone> captured;
+    const std::span<const PlacementJournal::Stone> taken = journal_.capturedByLast();
+    captured.assign(taken.begin(), taken.end());
+    position.takeBack(journal_, keptItemId);
+    if (e.setStone()) showNumber(e.x, e.y, position, state);
+    for (const PlacementJournal::Stone& s : captured) showNumber(s.x, s.y, position, state);
+}
+
+void PositionTrail::takeBackCandidates(int keep, BoardPosition& position, const PositionState& state) {
+    for (; candidates_ > 0; --candidates_) takeBackEntry(keep, position, state);
+}
+
+void PositionTrail::showNumber(int x, int y, BoardPosition& position, const PositionState& state) const {
+    const int32_t from = stoneFrom_[x][y];
+    if (from < 0 || position.colourAt(x, y) == kColourEmpty) return;
+    const auto index = static_cast<size_t>(from);
+    position.setNumberAt(x, y, index < unnumbered_ ? 0 : state.path.countedNumber(index));
+}
+
+void PositionTrail::restartNumbering(size_t restart, BoardPosition& position, PositionState& state) {
+    if (restart != unnumbered_) {
+        const size_t low = std::min(restart, unnumbered_), high = std::max(restart, unnumbered_);
+        unnumbered_ = restart;
+        for (int x = 1; x <= position.size(); ++x) {
+            for (int y = 1; y <= position.size(); ++y) {
+                const int32_t from = stoneFrom_[x][y];
+                if (from >= 0 && static_cast<size_t>(from) >= low && static_cast<size_t>(from) < high) {
+                    showNumber(x, y, position, state);
+                }
+            }
+        }
+    }
+    state.path.setUnnumbered(restart);
+}
+
+PathLandmarks PositionTrail::landmarks() const {
+    PathLandmarks marks;
+    marks.moves = static_cast<int>(moves_.size());
+    if (!markers_.empty()) {
+        marks.markerMet = true;
+        marks.markerNumber = markers_.back().number;
+        marks.movesAfterMarker = marks.moves - markers_.back().movesBefore;
+    }
+    if (!starts_.empty()) {
+        marks.variationStart = true;
+        marks.movesAfterStart = marks.moves - starts_.back().movesBefore;
+        marks.recordsBeforeStart = starts_.back().recordsBefore;
+    }
+    return marks;
+}
+
+}  // namespace vanto
