@@ -179,7 +179,8 @@ std::optional<int> playerToMove(const CVariationTree& tree, ItemHandle target) {
             if (c == 'W' || c == 'w') return kColourWhite;
         }
         // After a move the turn alternates: a PL before it no longer tells.
-        if (kind == ItemKind::Point && tree.decode(it).isMove()) break;
+        // The game item is the game's first node: before it lie other games.
+        if (kind == ItemKind::Game || (kind == ItemKind::Point && tree.decode(it).isMove())) break;
     }
     return std::nullopt;
 }

@@ -119,7 +119,8 @@ int firstMoveColour(const CVariationTree& tree, ItemHandle item);
 int colourToPlay(const CVariationTree& tree, ItemHandle current, const PositionState& state);
 
 // The colour a PL[] property tells at the target: the PL of its node or of
-// a node before it with no move in between; nothing when none tells.
+// a node before it in its game with no move in between; nothing when none
+// tells.
 std::optional<int> playerToMove(const CVariationTree& tree, ItemHandle target);
 
 // "Exchange Move": swaps the colour to play; before the first move it swaps

@@ -139,6 +139,24 @@ TEST_F(RecordEditTest, AProblemWithWhiteToPlay) {
     EXPECT_TRUE(prompts.questions.empty());
 }
 
+// A PL of one game of a collection tells nothing about the next game.
+TEST_F(RecordEditTest, PlayerToMoveStaysInItsGame) {
+    openSgf("(;SZ[9]PL[W]AB[cc];W[eb])(;SZ[9]AB[dd];B[ee])(;SZ[9]PL[W];W[ff])");
+    const ItemHandle first = tree.firstGame();
+    const ItemHandle second = tree.nextSibling(first);
+    const ItemHandle third = tree.nextSibling(second);
+    for (const ItemHandle item : {first, tree.firstChild(first)}) {
+        editor.selectItem(item);
+        EXPECT_EQ(position.colourToPlay(), kColourWhite);
+    }
+    for (const ItemHandle item : {second, tree.firstChild(second)}) {
+        editor.selectItem(item);
+        EXPECT_EQ(position.colourToPlay(), kColourBlack) << "item " << item;
+    }
+    editor.selectItem(third);
+    EXPECT_EQ(position.colourToPlay(), kColourWhite);
+}
+
 // Each step shows a move with its node's marks and comment together; a mark
 // placed there joins the node, the comment stays in the pane, and typed
 // text goes to the node.
