@@ -24,8 +24,20 @@ void PositionTrail::rebuild(const CVariationTree& tree, ItemHandle target, const
     // What is kept holds for this tree as it was, on a board of this size;
     // dead stones kept or taken change every placement, and the numbering
     // flag changes what the kept numbers mean.
-    if (&tree != tree_ || tree.revision() != revision_ || position.size() != size_ ||
-        options.displayDeadStone != noCapture_ || tree.recountVariations != recount_) {
+    if (&tree != tree_ || tree.revision() != revision_) {
+        forget();
+        // Looked at once for each state of the tree: a collection has
+        // thousands of games under the root.
+        gamesAddNothing_ = true;
+        if (tree.root() != kNoItem) {
+            for (ItemHandle c = tree.firstChild(tree.root()); c != kNoItem; c = tree.nextSibling(c)) {
+                const ItemKind kind = tree.kind(c);
+                if (kind == ItemKind::Point || kind == ItemKind::DiagramMark) gamesAddNothing_ = false;
+            }
+        }
+    }
+    if (position.size() != size_ || options.displayDeadStone != noCapture_ ||
+        tree.recountVariations != recount_) {
         forget();
     }
     tree_ = &tree;
@@ -82,13 +94,6 @@ void PositionTrail::start(const CVariationTree& tree, BoardPosition& position, P
     state.path.clear();
     for (auto& column : itemIdFrom_) column.fill(-1);
     for (auto& column : stoneFrom_) column.fill(-1);
-    gamesAddNothing_ = true;
-    if (tree.root() != kNoItem) {
-        for (ItemHandle c = tree.firstChild(tree.root()); c != kNoItem; c = tree.nextSibling(c)) {
-            const ItemKind kind = tree.kind(c);
-            if (kind == ItemKind::Point || kind == ItemKind::DiagramMark) gamesAddNothing_ = false;
-        }
-    }
     fresh_ = false;
 }
 
