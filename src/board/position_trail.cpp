@@ -49,13 +49,13 @@ void PositionTrail::rebuild(const CVariationTree& tree, ItemHandle target, const
     const ItemHandle shown = beginRebuild(tree, target, options, state);
     const BoardPosition::KoState koShown = position.koState();
     position.saveSlot1();
-    if (fresh_) start(tree, position, state);
+    if (fresh_) start(position, state);
     int keep = join(tree, shown);
     const size_t takeBack = frames_.size() - static_cast<size_t>(keep + 1);
     if (keep < -1 || takeBack > static_cast<size_t>(keep + 1) + pending_.size()) {
         // The kept path does not fit the tree, or replaying the new path
         // from the root costs less than taking the old one back.
-        start(tree, position, state);
+        start(position, state);
         keep = join(tree, shown);
     }
     takeBackCandidates(keep, position, state);
@@ -80,7 +80,7 @@ void PositionTrail::rebuild(const CVariationTree& tree, ItemHandle target, const
     endRebuild(tree, shown, landmarks(), state);
 }
 
-void PositionTrail::start(const CVariationTree& tree, BoardPosition& position, PositionState& state) {
+void PositionTrail::start(BoardPosition& position, PositionState& state) {
     position.reset();
     frames_.clear();
     journal_.clear();

@@ -80,7 +80,9 @@ private:
     };
     using PointTable = std::array<std::array<int32_t, kGridSize>, kGridSize>;
 
-    void start(const CVariationTree& tree, BoardPosition& position, PositionState& state);
+    // Empties the position and what is kept: the next join collects the
+    // whole path.
+    void start(BoardPosition& position, PositionState& state);
     // The item before `item` on its path: tree.previous, except that a game
     // goes straight to the root when the games before it add nothing.
     ItemHandle predecessor(const CVariationTree& tree, ItemHandle item, bool* leftVariation) const;
