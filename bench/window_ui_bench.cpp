@@ -7,6 +7,7 @@
 //   VANTO_WINDOW_BENCH_MODE=peak VANTO_WINDOW_BENCH_FILE=<record>
 //       opens the record in the window, prints the peak resident size in KB
 //       and exits;
+//   VANTO_WINDOW_BENCH_MODE=peak-end ... the same after Last Move;
 //   VANTO_WINDOW_BENCH_MODE=core ... reads it with the core alone, the same.
 
 #include <benchmark/benchmark.h>
@@ -159,8 +160,9 @@ bool runMemoryMode() {
     const char* file = std::getenv("VANTO_WINDOW_BENCH_FILE");
     if (!mode || !file) return false;
     const std::string m = mode;
-    if (m == "peak") {
+    if (m == "peak" || m == "peak-end") {
         Window window(file);
+        if (m == "peak-end") window.run(cmd::kLastMove);
         std::printf("%ld\n", peakKb());
     } else if (m == "core") {
         CVariationTree tree;

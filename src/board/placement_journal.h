@@ -60,6 +60,7 @@ public:
     std::span<const Stone> capturedByLast() const {
         return std::span<const Stone>(captured_).last(entries_.back().captured);
     }
+    void reserve(size_t n) { entries_.reserve(n); }
     void clear() {
         entries_.clear();
         captured_.clear();

@@ -8,6 +8,9 @@ namespace vanto {
 
 namespace {
 
+// A jump over this many items takes its room at once.
+constexpr size_t kLongJump = 4096;
+
 int moveColour(const ElementRecord& move) {
     return colourOfMove(move.pointType().value_or(PointType::WhiteMove));
 }
@@ -61,7 +64,10 @@ void PositionTrail::rebuild(const CVariationTree& tree, ItemHandle target, const
     takeBackCandidates(keep, position, state);
     while (static_cast<int>(frames_.size()) > keep + 1) takeBackFrame(keep, position, state);
     unnumbered_ = std::min(unnumbered_, state.path.size());
+    reserveFor(pending_.size(), state);
     for (auto p = pending_.rbegin(); p != pending_.rend(); ++p) apply(tree, *p, position, state);
+    // The walk back of a long jump is not kept for the next one.
+    if (pending_.capacity() > kLongJump) pending_ = {};
 
     restartNumbering(recount_ && !starts_.empty() ? starts_.back().recordsBefore : 0, position, state);
     state.moveNumber = moveNumber_;
@@ -106,6 +112,19 @@ ItemHandle PositionTrail::predecessor(const CVariationTree& tree, ItemHandle ite
         return tree.root();
     }
     return tree.previous(item, leftVariation);
+}
+
+// A jump far along a line takes room for the whole new part at once, with
+// an eighth more for the steps after it: growing by doubling would hold up
+// to three times the path while it copies.
+void PositionTrail::reserveFor(size_t items, PositionState& state) {
+    if (items < kLongJump) return;
+    const size_t more = items + items / 8;
+    frames_.reserve(frames_.size() + more);
+    owners_.reserve(owners_.size() + more);
+    moves_.reserve(moves_.size() + more);
+    journal_.reserve(journal_.size() + more);
+    state.path.reserve(state.path.size() + more);
 }
 
 int PositionTrail::keptDepth(ItemHandle item) const {
@@ -167,7 +186,7 @@ void PositionTrail::applyRecord(ElementRecord r, Frame& frame, BoardPosition& po
         frame.flags |= kMove;
         moveNumber_ = n;
         r.number = n;
-        moves_.push_back(index);
+        moves_.push_back(static_cast<uint32_t>(index));
         stone = static_cast<int32_t>(index);
     } else {
         if (erasesMoveStone(position, r)) {

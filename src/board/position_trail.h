@@ -83,6 +83,8 @@ private:
     // Empties the position and what is kept: the next join collects the
     // whole path.
     void start(BoardPosition& position, PositionState& state);
+    // Room for `items` more items of the path at once.
+    void reserveFor(size_t items, PositionState& state);
     // The item before `item` on its path: tree.previous, except that a game
     // goes straight to the root when the games before it add nothing.
     ItemHandle predecessor(const CVariationTree& tree, ItemHandle item, bool* leftVariation) const;
@@ -117,7 +119,7 @@ private:
     PlacementJournal journal_;
     std::vector<Owners> owners_;  // one for each journal entry
     size_t candidates_ = 0;       // journal entries of the candidates shown, at its end
-    std::vector<size_t> moves_;   // the path indices of the moves
+    std::vector<uint32_t> moves_;  // the path indices of the moves
     std::vector<Marker> markers_;
     std::vector<VariationStart> starts_;
     int moveNumber_ = 0;
