@@ -39,6 +39,8 @@ public:
     std::vector<std::string> positionals();
 
     const std::string& error() const { return error_; }
+    // Every argument left, as given (for commands with their own subcommands).
+    std::vector<std::string> takeAll() { return std::move(args_); }
 
 private:
     std::vector<std::string> args_;
