@@ -130,7 +130,8 @@ void BM_ImportLimitNoParsing(benchmark::State& state) {
         (void)db->exec("PRAGMA cache_size=-65536");
         (void)db->exec("BEGIN");
         SqliteStatement index = db->prepare(
-            "INSERT INTO main.SgfLib (nId, chEvent, chDate, chPlace, chBlack, chWhite, chRecult, nIndex, nClass,"
+            "INSERT INTO main.SgfLib (nId, chEvent, chDate, chPlace, chBlack, chWhite, chRecult, nIndex, "
+            "nClass,"
             " bCom, bDel, nSize) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?)");
         SqliteStatement data = db->prepare("INSERT INTO data.SgfData (nId, nSize, Data) VALUES (?, ?, ?)");
         std::string bytes;
@@ -140,7 +141,12 @@ void BM_ImportLimitNoParsing(benchmark::State& state) {
             bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
             std::fclose(f);
             const Texts& t = texts[static_cast<size_t>(i)];
-            index.bind(1, i).bind(2, t.event).bind(3, t.date).bind(4, t.place).bind(5, t.black).bind(6, t.white);
+            index.bind(1, i)
+                .bind(2, t.event)
+                .bind(3, t.date)
+                .bind(4, t.place)
+                .bind(5, t.black)
+                .bind(6, t.white);
             index.bind(7, t.result).bind(8, i).bind(9, static_cast<int64_t>(bytes.size()));
             (void)index.run();
             data.bind(1, i).bind(2, static_cast<int64_t>(bytes.size())).bindBlob(3, bytes);
@@ -150,7 +156,11 @@ void BM_ImportLimitNoParsing(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
-BENCHMARK(BM_ImportLimitNoParsing)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ImportLimitNoParsing)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 fs::path collectionFile() {
     const fs::path path = scratch() / "collection-50mb.sgf";
@@ -199,7 +209,11 @@ void BM_ImportCollectionAsOneRecord(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(collection)));
 }
-BENCHMARK(BM_ImportCollectionAsOneRecord)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ImportCollectionAsOneRecord)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 void BM_ImportCollectionGames(benchmark::State& state) {
     const fs::path collection = collectionFile();
@@ -224,14 +238,19 @@ void BM_ImportCollectionGames(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(games));
     state.counters["games"] = static_cast<double>(games);
 }
-BENCHMARK(BM_ImportCollectionGames)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2)->UseRealTime();
+BENCHMARK(BM_ImportCollectionGames)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->UseRealTime();
 
 // A library of a million records with small data rows, made once.
 const LibraryFiles& millionLibrary() {
     static const LibraryFiles files = [] {
         const LibraryFiles library = LibraryFiles::inDataDir(scratch() / "million");
         SqliteDb probe;
-        if (fs::exists(library.gameIndex()) && probe.open(library.gameIndex().string(), SqliteDb::kReadOnly) &&
+        if (fs::exists(library.gameIndex()) &&
+            probe.open(library.gameIndex().string(), SqliteDb::kReadOnly) &&
             probe.queryInt("SELECT COUNT(*) FROM SgfLib").valueOr(0) == kMillion) {
             return library;
         }
@@ -239,13 +258,18 @@ const LibraryFiles& millionLibrary() {
         const LibraryFiles fresh = freshLibrary("million");
         Result<SqliteDb> db = openGameLibrary(fresh);
         (void)db->exec("BEGIN");
-        SqliteStatement index = db->prepare(
-            "INSERT INTO main.SgfLib VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 64)");
+        SqliteStatement index =
+            db->prepare("INSERT INTO main.SgfLib VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 64)");
         SqliteStatement data = db->prepare("INSERT INTO data.SgfData VALUES (?, 64, ?)");
         const std::string bytes(64, 'x');
         for (int i = 0; i < kMillion; ++i) {
             const Texts t = textsOf(i);
-            index.bind(1, i).bind(2, t.event).bind(3, t.date).bind(4, t.place).bind(5, t.black).bind(6, t.white);
+            index.bind(1, i)
+                .bind(2, t.event)
+                .bind(3, t.date)
+                .bind(4, t.place)
+                .bind(5, t.black)
+                .bind(6, t.white);
             index.bind(7, t.result).bind(8, i).bind(9, 10 + i % 50);
             (void)index.run();
             data.bind(1, i).bindBlob(2, bytes);
@@ -282,7 +306,8 @@ void BM_LookupByIdMillion(benchmark::State& state) {
     const LibraryFiles& library = millionLibrary();
     std::mt19937 rng(7);
     for (auto _ : state) {
-        Result<std::string> bytes = loadRecord(library, LibraryKind::Game, static_cast<int32_t>(rng() % kMillion));
+        Result<std::string> bytes =
+            loadRecord(library, LibraryKind::Game, static_cast<int32_t>(rng() % kMillion));
         if (!bytes) state.SkipWithError("record missing");
     }
 }
@@ -291,9 +316,9 @@ BENCHMARK(BM_LookupByIdMillion)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_SearchMillion(benchmark::State& state) {
     const LibraryFiles& library = millionLibrary();
     GameRowFilter filter;
-    if (state.range(0) == 0) filter.black = "Black player 17";   // a whole name: the index
-    if (state.range(0) == 1) filter.event = "League 42";         // a part: every row is read
-    if (state.range(0) == 2) filter.item = 33;                   // an item's records
+    if (state.range(0) == 0) filter.black = "Black player 17";  // a whole name: the index
+    if (state.range(0) == 1) filter.event = "League 42";        // a part: every row is read
+    if (state.range(0) == 2) filter.item = 33;                  // an item's records
     for (auto _ : state) {
         int64_t rows = 0;
         (void)forEachGameRow(library, filter, [&](const SgfLibRow&) { return ++rows > 0; });
@@ -318,13 +343,20 @@ void BM_ImportTenThousand(benchmark::State& state) {
         state.PauseTiming();
         if (intoMillion) {
             Result<SqliteDb> db = openGameLibrary(library);
-            (void)db->exec("BEGIN; DELETE FROM main.SgfLib WHERE nId >= 1000000;"
-                           " DELETE FROM data.SgfData WHERE nId >= 1000000; COMMIT");
+            (void)db->exec(
+                "BEGIN; DELETE FROM main.SgfLib WHERE nId >= 1000000;"
+                " DELETE FROM data.SgfData WHERE nId >= 1000000; COMMIT");
         }
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kGrowthFiles);
 }
-BENCHMARK(BM_ImportTenThousand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ImportTenThousand)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 }  // namespace
