@@ -127,7 +127,7 @@ void BM_ImportLimitNoParsing(benchmark::State& state) {
         const LibraryFiles library = freshLibrary("limit");
         state.ResumeTiming();
         Result<SqliteDb> db = openGameLibrary(library);
-        (void)db->exec("PRAGMA cache_size=-65536");
+        (void)db->exec("PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824");  // as the import
         (void)db->exec("BEGIN");
         SqliteStatement index = db->prepare(
             "INSERT INTO main.SgfLib (nId, chEvent, chDate, chPlace, chBlack, chWhite, chRecult, nIndex, "

@@ -31,7 +31,12 @@ Result<ScannedRecord> scanFile(const std::string& path, CVariationTree& tree) {
     Result<std::string> bytes = readRegularFile(path);
     if (!bytes) return fail(bytes.reason());
     CGameRecord record(tree);
-    if (Result<ReadInfo> read = record.indexScan(std::move(*bytes), path); !read) return fail(read.reason());
+    // SGF without any of record name, event, date, result and place is
+    // still a record the reader opens: it comes in with the texts it has.
+    if (Result<ReadInfo> read = record.indexScan(std::move(*bytes), path);
+        !read && record.formatCode() != FormatCode::Sgf) {
+        return fail(read.reason());
+    }
     ScannedRecord scanned;
     scanned.bytes = std::string(record.buffer());
     scanned.info = record.gameInfo();
@@ -128,7 +133,7 @@ Result<ImportReport> importGameRecords(const LibraryFiles& files, const std::vec
                                        const ImportOptions& options) {
     Result<SqliteDb> db = openGameLibrary(files);
     if (!db) return fail(db.reason());
-    (void)db->exec("PRAGMA cache_size=-65536");
+    (void)db->exec("PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824");
     CSgfLibTable index("");
     index.useConnection(*db);
     CSgfDataTable data("");

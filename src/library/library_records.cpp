@@ -87,7 +87,7 @@ Status saveBackRecord(const LibraryFiles& files, LibraryKind kind, int32_t id, s
 }
 
 Status saveBackRecord(const LibraryFiles& files, LibraryKind kind, int32_t id, const CVariationTree& tree) {
-    return saveBackRecord(files, kind, id, sgfFullText(tree));
+    return saveBackRecord(files, kind, id, sgfSaveText(tree));
 }
 
 Status deleteRecord(const LibraryFiles& files, LibraryKind kind, int32_t id) {

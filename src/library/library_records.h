@@ -29,7 +29,7 @@ Result<std::string> loadRecord(const LibraryFiles& files, LibraryKind kind, int3
 // nSize, then SgfLib.nSize (one transaction), or Teach.GoData and
 // nDataLength. Fails, changing nothing, when the record's row is gone.
 Status saveBackRecord(const LibraryFiles& files, LibraryKind kind, int32_t id, std::string_view bytes);
-// The same with the record written as SGF in memory.
+// The same with the record written as SGF in memory, as Save writes it.
 Status saveBackRecord(const LibraryFiles& files, LibraryKind kind, int32_t id, const CVariationTree& tree);
 
 // Deletes the index and data rows of a game record together, or a teaching

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/index_file.h"
+#include "library/library_maintenance.h"
 #include "library/library_records.h"
 #include "library_fixture.h"
 #include "record/formats/ngf_format.h"
@@ -44,20 +45,22 @@ TEST(LibraryImport, EveryReadableFormatIsImportedWithItsBytes) {
         f.write("e.txt", "no record here"),
         f.write("f.sgf", "(;B[aa])")};
     const ImportReport report = f.import(files, {.item = 12});
-    EXPECT_EQ(report.ids, (std::vector<int32_t>{0, 1, 2, 3}));
-    EXPECT_EQ(report.skipped, 2u);  // not a record; SGF without any information
+    EXPECT_EQ(report.ids, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(report.skipped, 1u);  // not a record; SGF without information comes in
     const auto rows = gameRows(f);
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].chBlack, "Sgf Black");
     EXPECT_EQ(rows[0].bCom, 1);
     EXPECT_EQ(rows[1].chBlack, "Vlo Black");
     EXPECT_EQ(rows[1].bCom, 1);
     EXPECT_EQ(rows[2].chBlack, "Ngf Black");
     EXPECT_EQ(rows[3].chBlack, "Lee");
+    EXPECT_EQ(rows[4].chEvent, "");
     for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string& file = files[i < 4 ? i : 5];
         EXPECT_EQ(rows[i].nClass, 12);
-        EXPECT_EQ(*loadRecord(f.files, LibraryKind::Game, rows[i].nId), test::readFile(files[i]));
-        EXPECT_EQ(rows[i].nSize, static_cast<int32_t>(test::readFile(files[i]).size()));
+        EXPECT_EQ(*loadRecord(f.files, LibraryKind::Game, rows[i].nId), test::readFile(file));
+        EXPECT_EQ(rows[i].nSize, static_cast<int32_t>(test::readFile(file).size()));
     }
 }
 
@@ -202,6 +205,32 @@ TEST(LibraryImport, IndexFilesAreWrittenAndReadBack) {
         f.write("w.igo", "VanteloKifuStudio\r\n" + folder + "\\\r\nigo\\\r\ndeep\\B.SGF");
     EXPECT_EQ(*readIndexFileList(windows), std::vector<std::string>{folder + "/deep/B.SGF"});
     EXPECT_FALSE(readIndexFileList(f.write("x.igo", "Something\r\n/\r\nx/\r\na.sgf")));
+}
+
+}  // namespace
+}  // namespace vanto::library
+
+namespace vanto::library {
+namespace {
+
+TEST(LibraryImport, TheStressCorpusImportsWholeAndExportsByteForByte) {
+    if (const std::string missing = test::missingCorpus(); !missing.empty()) GTEST_SKIP() << missing;
+    test::LibraryFixture f("import_corpus");
+    const std::vector<std::string> files = listFolderTree(test::corpusDir().string());
+    std::vector<std::string> records;
+    for (const auto& file : files) {
+        if (file.ends_with(".sgf")) records.push_back(file);
+    }
+    const ImportReport report = f.import(records);
+    ASSERT_EQ(report.ids.size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(*loadRecord(f.files, LibraryKind::Game, report.ids[i]), test::readFile(records[i]))
+            << records[i];
+    }
+    Result<CheckReport> check = checkLibraries(f.files);
+    ASSERT_TRUE(check);
+    EXPECT_TRUE(check->ok());
+    EXPECT_EQ(check->gameRecords, static_cast<int64_t>(report.ids.size()));
 }
 
 }  // namespace

@@ -102,6 +102,17 @@ TEST(LibraryStore, SaveBackReplacesDataAndSizeOrChangesNothingForADeletedRow) {
     });
     EXPECT_EQ(size, static_cast<int32_t>(saved.size()));
 
+    // A record opened from the library and saved from its tree.
+    CVariationTree tree;
+    CGameRecord record(tree);
+    ASSERT_TRUE(record.readBuffer(*loadRecord(f.files, LibraryKind::Game, 0), "LibFile"));
+    ASSERT_TRUE(saveBackRecord(f.files, LibraryKind::Game, 0, tree));
+    CVariationTree again;
+    CGameRecord reread(again);
+    ASSERT_TRUE(reread.readBuffer(*loadRecord(f.files, LibraryKind::Game, 0), "LibFile"));
+    EXPECT_EQ(again.gameInfo().blackPlayer, "A");
+    EXPECT_NE(loadRecord(f.files, LibraryKind::Game, 0)->find("B[qq]"), std::string::npos);
+
     ASSERT_TRUE(deleteRecord(f.files, LibraryKind::Game, 0));
     EXPECT_FALSE(saveBackRecord(f.files, LibraryKind::Game, 0, "(;B[aa])"));
     EXPECT_FALSE(loadRecord(f.files, LibraryKind::Game, 0));
