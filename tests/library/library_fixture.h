@@ -60,6 +60,13 @@ struct LibraryFixture {
     }
 };
 
+// Import options that file the records under an item.
+inline library::ImportOptions inItem(int32_t item) {
+    library::ImportOptions options;
+    options.item = item;
+    return options;
+}
+
 // A small SGF game with the given players, event and date.
 inline std::string sgfGame(const std::string& black, const std::string& white,
                            const std::string& event = "Cup", const std::string& date = "2024-01-01",

@@ -44,7 +44,7 @@ TEST(LibraryImport, EveryReadableFormatIsImportedWithItsBytes) {
         f.write("d.gl", gl),
         f.write("e.txt", "no record here"),
         f.write("f.sgf", "(;B[aa])")};
-    const ImportReport report = f.import(files, {.item = 12});
+    const ImportReport report = f.import(files, test::inItem(12));
     EXPECT_EQ(report.ids, (std::vector<int32_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(report.skipped, 1u);  // not a record; SGF without information comes in
     const auto rows = gameRows(f);

@@ -35,7 +35,7 @@ TEST(LibraryMaintenance, CompactionKeepsIdsItemsCriteriaAndTheDirectory) {
     LibraryFixture f("maint_compact");
     f.import({f.write("a.sgf", sgfGame("A", "B")), f.write("b.sgf", sgfGame("C", "D")),
               f.write("c.sgf", sgfGame("E", "F"))},
-             {.item = 11});
+             test::inItem(11));
     ASSERT_TRUE(deleteRecord(f.files, LibraryKind::Game, 1));
     addCriteria(f.files, 11, " AND \r\nO'Neil\r\n");
     const LibraryDirectory dir = LibraryDirectory::parse("(Games\r\nPros\r\n11\r\n)\r\n");
@@ -62,7 +62,7 @@ TEST(LibraryMaintenance, CompactionKeepsIdsItemsCriteriaAndTheDirectory) {
     EXPECT_TRUE(checkLibraries(f.files)->ok());
 
     // The teaching library the same way.
-    ASSERT_TRUE(importTeachRecords(f.files, {f.write("t.sgf", sgfGame("T", "U"))}, {.item = 10}));
+    ASSERT_TRUE(importTeachRecords(f.files, {f.write("t.sgf", sgfGame("T", "U"))}, test::inItem(10)));
     ASSERT_TRUE(compactLibrary(f.files, LibraryKind::Teach, f.templates()));
     EXPECT_EQ(*loadRecord(f.files, LibraryKind::Teach, 0), test::readFile(f.root / "records" / "t.sgf"));
 
@@ -138,7 +138,7 @@ TEST(LibraryMaintenance, UpdateMergesTeachingItemsAndSkipsKnownGames) {
     ASSERT_TRUE(saveDirectory(f.files, LibraryKind::Teach,
                               LibraryDirectory::parse("(Teach\r\n(Problems\r\nEasy\r\n10\r\n)\r\n)\r\n")));
     const std::string known = sgfGame("A", "B", "Known");
-    ASSERT_TRUE(importTeachRecords(f.files, {f.write("k.sgf", known)}, {.item = 10}));
+    ASSERT_TRUE(importTeachRecords(f.files, {f.write("k.sgf", known)}, test::inItem(10)));
     f.import({f.write("held.sgf", sgfGame("X", "Y", "Cup", "2020"))});
 
     // The update file: a teaching directory with the same class and item
