@@ -65,6 +65,13 @@ TEST(LibraryCli, AFolderOfRecordsIsImportedListedExportedAndChecked) {
     EXPECT_EQ(runCli(data + "delete " + std::to_string(sjisId)).exitCode, 0);
     EXPECT_EQ(runCli(data + "delete " + std::to_string(sjisId)).exitCode, 2);
     EXPECT_EQ(nlohmann::json::parse(runCli(data + "list").out).size(), static_cast<size_t>(seeded + 1));
+    // A backup taken now and loaded after more imports brings the rows back.
+    fs::create_directories(dir / "backup");
+    EXPECT_EQ(runCli(data + "backup " + quoted(dir / "backup")).exitCode, 0);
+    EXPECT_EQ(runCli(data + "import " + quoted(dir / "in" / "a.sgf")).exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(runCli(data + "list").out).size(), static_cast<size_t>(seeded + 2));
+    EXPECT_EQ(runCli(data + "load " + quoted(dir / "backup")).exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(runCli(data + "list").out).size(), static_cast<size_t>(seeded + 1));
     EXPECT_EQ(runCli(data + "compact").exitCode, 0);
     EXPECT_EQ(runCli(data + "compact --teach").exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(runCli(data + "check").out)["gameRecords"], seeded + 1);
