@@ -52,6 +52,8 @@ struct CliCommand {
     std::string synopsis;   // e.g. "tree FILE"
     std::string summary;    // one line for --help
     std::function<int(CliArgs&)> run;
+    // More lines for "COMMAND --help" (the subcommands of a command); may be empty.
+    std::function<std::string()> details = {};
 };
 
 std::vector<CliCommand>& commandTable();

@@ -37,9 +37,9 @@ namespace {
 
 int runLibrary(CliArgs& args) { return runLibraryArguments(args.takeAll()); }
 
-std::string synopsisLines() {
-    std::string text = "library [--data DIR] SUBCOMMAND ...";
-    for (const auto& c : libraryCommandTable()) text += "\n    library " + c.synopsis;
+std::string subcommandLines() {
+    std::string text = "subcommands:\n";
+    for (const auto& c : libraryCommandTable()) text += "  library " + c.synopsis + "\n";
     return text;
 }
 
@@ -47,7 +47,7 @@ CliCommand libraryCommand() {
     return {"library", "library [--data DIR] SUBCOMMAND ...",
             "the game and teaching libraries: init, import, list, show, export, delete, dir, backup, load, "
             "compact, update, check (JSON)",
-            runLibrary};
+            runLibrary, subcommandLines};
 }
 
 const CliRegistrar kRegistrar{libraryCommand()};
@@ -67,7 +67,7 @@ int runLibraryArguments(std::vector<std::string> args) {
     }
     context.files = library::LibraryFiles::inDataDir(context.dataDir);
     if (args.empty() || args.front() == "--help") {
-        std::cout << "usage: vanto-cli " << synopsisLines() << "\n";
+        std::cout << "usage: vanto-cli library [--data DIR] SUBCOMMAND ...\n" << subcommandLines();
         return args.empty() ? kUsage : kDone;
     }
     for (const auto& command : libraryCommandTable()) {
