@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "base/file_reader.h"
 #include "library/library_connection.h"
 #include "library/library_table.h"
-#include "record/game_record.h"
-#include "record/variation_tree.h"
+#include "library/record_scan.h"
 
 namespace vanto::library {
 
@@ -18,30 +16,6 @@ constexpr size_t kKeywordBytes = 51;
 
 std::string kept(const RecordCharset& charset, const std::string& raw, size_t bytes) {
     return std::string(cutUtf8(charset.decode(raw), bytes));
-}
-
-// A record read for the library: its bytes, game information and charset.
-struct ScannedRecord {
-    std::string bytes;
-    GameInfo info;
-    RecordCharset charset;
-};
-
-Result<ScannedRecord> scanFile(const std::string& path, CVariationTree& tree) {
-    Result<std::string> bytes = readRegularFile(path);
-    if (!bytes) return fail(bytes.reason());
-    CGameRecord record(tree);
-    // SGF without any of record name, event, date, result and place is
-    // still a record the reader opens: it comes in with the texts it has.
-    if (Result<ReadInfo> read = record.indexScan(std::move(*bytes), path);
-        !read && record.formatCode() != FormatCode::Sgf) {
-        return fail(read.reason());
-    }
-    ScannedRecord scanned;
-    scanned.bytes = std::string(record.buffer());
-    scanned.info = record.gameInfo();
-    scanned.charset = RecordCharset::forRecord(scanned.bytes);
-    return scanned;
 }
 
 // Commits every batchRecords records or batchBytes bytes; what was
@@ -133,7 +107,9 @@ Result<ImportReport> importGameRecords(const LibraryFiles& files, const std::vec
                                        const ImportOptions& options) {
     Result<SqliteDb> db = openGameLibrary(files);
     if (!db) return fail(db.reason());
-    (void)db->exec("PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824");
+    // A batch fits in the page cache, so nothing is written before its commit
+    // (and readers are not locked out while it grows).
+    (void)db->exec("PRAGMA cache_size=-262144; PRAGMA mmap_size=1073741824");
     CSgfLibTable index("");
     index.useConnection(*db);
     CSgfDataTable data("");
@@ -149,10 +125,10 @@ Result<ImportReport> importGameRecords(const LibraryFiles& files, const std::vec
     SqliteStatement held =
         db->prepare("SELECT 1 FROM main.SgfLib WHERE chWhite=? AND chBlack=? AND chDate=? AND nId<? LIMIT 1");
     if (!held.valid()) return fail(db->prepareError());
-    CVariationTree tree;
+    RecordScanner scanner(paths);
 
-    const auto addOne = [&](const std::string& path, size_t& bytes) -> std::optional<int32_t> {
-        Result<ScannedRecord> record = scanFile(path, tree);
+    const auto addOne = [&](const std::string&, size_t& bytes) -> std::optional<int32_t> {
+        Result<ScannedRecord> record = scanner.next();
         if (!record) return std::nullopt;
         const GameIndexTexts texts = indexTextsOf(record->info, record->charset);
         if (options.latest) {
@@ -200,10 +176,10 @@ Result<ImportReport> importTeachRecords(const LibraryFiles& files, const std::ve
     if (!firstId) return fail(firstId.reason());
     int32_t nextId = *firstId;
     const std::string keywords(cutUtf8(validUtf8(options.keywords), kKeywordBytes));
-    CVariationTree tree;
+    RecordScanner scanner(paths);
 
     const auto addOne = [&](const std::string& path, size_t& bytes) -> std::optional<int32_t> {
-        Result<ScannedRecord> record = scanFile(path, tree);
+        Result<ScannedRecord> record = scanner.next();
         if (!record) return std::nullopt;
         if (nextId == INT32_MAX || record->bytes.size() > INT32_MAX) return std::nullopt;
         TeachRow& row = teach.row();

@@ -40,8 +40,8 @@ struct ImportOptions {
     std::function<void(const ImportProgress&)> progress;
     const std::atomic<bool>* cancel = nullptr;
     // A transaction is committed after this many records or bytes.
-    size_t batchRecords = 20000;
-    size_t batchBytes = size_t{64} << 20;
+    size_t batchRecords = 50000;
+    size_t batchBytes = size_t{128} << 20;
 };
 
 struct ImportReport {

@@ -107,23 +107,24 @@ Status CLibraryTable::update() {
 }
 
 Status CLibraryTable::insert() {
-    std::string names;
-    std::string marks;
-    for (size_t i = 0; i < columns().size(); ++i) {
-        if (static_cast<int>(i) == blobColumn()) continue;
-        names += std::string(names.empty() ? "" : ", ") + columns()[i];
-        marks += marks.empty() ? "?" : ", ?";
+    if (!insert_.valid()) {
+        std::string names;
+        std::string marks;
+        for (size_t i = 0; i < columns().size(); ++i) {
+            if (static_cast<int>(i) == blobColumn()) continue;
+            names += std::string(names.empty() ? "" : ", ") + columns()[i];
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        if (blobColumn() >= 0) {
+            names += std::string(", ") + columns()[static_cast<size_t>(blobColumn())];
+            marks += ", ?";
+        }
+        insert_ = db_->prepare("INSERT INTO " + qualifiedName() + " (" + names + ") VALUES (" + marks + ")");
+        if (!insert_.valid()) return fail(db_->prepareError());
     }
-    if (blobColumn() >= 0) {
-        names += std::string(", ") + columns()[static_cast<size_t>(blobColumn())];
-        marks += ", ?";
-    }
-    SqliteStatement& st =
-        cached(insert_, "INSERT INTO " + qualifiedName() + " (" + names + ") VALUES (" + marks + ")");
-    if (!st.valid()) return fail(db_->prepareError());
-    bindRow(st, 1);
-    if (blobColumn() >= 0) st.bindBlob(static_cast<int>(columns().size()), blobBuffer());
-    return st.run();
+    bindRow(insert_, 1);
+    if (blobColumn() >= 0) insert_.bindBlob(static_cast<int>(columns().size()), blobBuffer());
+    return insert_.run();
 }
 
 Status CLibraryTable::remove() {
