@@ -6,10 +6,26 @@ namespace vanto {
 
 namespace {
 
+// Copies to a temporary name and links that to the target, which fails
+// when the target exists: an interrupted copy never leaves a half library
+// under the real name (which would then stop every later copy).
 bool copyNew(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
     if (std::filesystem::exists(to, ec)) return false;
-    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, ec) && !ec;
+    const auto temp = to.parent_path() / ("." + to.filename().string() + ".seed");
+    std::filesystem::remove(temp, ec);
+    if (!std::filesystem::copy_file(from, temp, std::filesystem::copy_options::none, ec) || ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    // The seeds are read-only resources; the user's libraries are written.
+    std::filesystem::permissions(temp,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::create_hard_link(temp, to, ec);
+    const bool linked = !ec;
+    std::filesystem::remove(temp, ec);
+    return linked;
 }
 
 }  // namespace

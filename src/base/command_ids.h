@@ -88,8 +88,8 @@ enum : int {
     kBackupTeachLibrary = 33005,
     kLoadGoLibrary = 33008,
     kLoadTeachLibrary = 33007,
-    kCompressGoLibrary = 33046,
-    kCompressTeachLibrary = 32997,
+    kCompressGoLibrary = 32997,     // compacts the game library
+    kCompressTeachLibrary = 33046,  // compacts the teaching library
     kUpdateLibrary = 33050,
     // Network
     kListen = 32858,

@@ -39,6 +39,8 @@ public:
     std::vector<std::string> positionals();
 
     const std::string& error() const { return error_; }
+    // Every argument left, as given (for commands with their own subcommands).
+    std::vector<std::string> takeAll() { return std::move(args_); }
 
 private:
     std::vector<std::string> args_;
@@ -50,6 +52,8 @@ struct CliCommand {
     std::string synopsis;   // e.g. "tree FILE"
     std::string summary;    // one line for --help
     std::function<int(CliArgs&)> run;
+    // More lines for "COMMAND --help" (the subcommands of a command); may be empty.
+    std::function<std::string()> details = {};
 };
 
 std::vector<CliCommand>& commandTable();

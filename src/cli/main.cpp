@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         CliArgs rest(std::vector<std::string>(args.begin() + 1, args.end()));
         if (rest.takeFlag("--help")) {
             std::cout << "usage: vanto-cli " << command.synopsis << "\n" << command.summary << "\n";
+            if (command.details) std::cout << command.details();
             return kDone;
         }
         // Running out of memory on a huge input ends in a message, never an abort.

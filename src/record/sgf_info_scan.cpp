@@ -12,7 +12,7 @@ namespace vanto {
 namespace {
 
 struct ScanField {
-    const char* id;
+    std::string_view id;  // a view, so comparing costs no strlen per property
     std::string GameInfo::*member;
 };
 

@@ -38,6 +38,21 @@ TEST(LibrarySeed, FirstRunCopiesAllThree) {
     EXPECT_EQ(test::readFile(f.data / "MyGoDb" / "GoDb.db"), "my games");
 }
 
+TEST(LibrarySeed, CopiesOfReadOnlySeedsAreWritableAndLeaveNoTemporaryFile) {
+    Folders f("seed_read_only");
+    for (const char* seed : {"GoTeach1.db", "GoDb1.db", "GoData1.db"}) {
+        std::filesystem::permissions(f.resources / seed, std::filesystem::perms::owner_read);
+    }
+    EXPECT_TRUE(prepareLibraryFiles(f.resources, f.data));
+    for (const char* name : {"GoTeach.db", "GoDb.db", "GoData.db"}) {
+        const auto perms = std::filesystem::status(f.data / "MyGoDb" / name).permissions();
+        EXPECT_NE(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none) << name;
+    }
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(f.data / "MyGoDb")) ++entries;
+    EXPECT_EQ(entries, 3u);
+}
+
 TEST(LibrarySeed, AnExistingTeachingLibraryStopsTheCopies) {
     Folders f("seed_existing_teach");
     write(f.data / "MyGoDb" / "GoTeach.db", "mine");

@@ -92,7 +92,7 @@ private slots:
     }
 
     void editsAreStoredInTheRecordsCharset() {
-        const auto gb = RecordCharset::named("GB2312");
+        const auto gb = record_ui::RecordCharset::named("GB2312");
         GameInfo info;
         info.blackPlayer = gb.encode(QString::fromUtf8("聂卫平"));
         info.whitePlayer = "\xB0\xD7\xFF";   // not valid GB2312 at the end: must stay untouched
