@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vanto {
 
@@ -14,5 +15,8 @@ std::string toUpperAscii(std::string_view text);
 std::string toLowerAscii(std::string_view text);
 // Equal when ASCII letters are compared without regard to case.
 bool equalsNoCase(std::string_view a, std::string_view b);
+// The lines of a text: LF ends a line, CRs at a line's end are dropped. A
+// last line without LF counts when not empty.
+std::vector<std::string_view> splitLines(std::string_view text);
 
 }  // namespace vanto

@@ -13,21 +13,6 @@ namespace vanto::library {
 
 namespace {
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
 std::string withSlashes(std::string text) {
     std::replace(text.begin(), text.end(), '\\', '/');
     return text;
@@ -38,15 +23,15 @@ std::string withSlashes(std::string text) {
 Result<std::vector<std::string>> readIndexFileList(const std::string& path) {
     Result<std::string> text = readRegularFile(path);
     if (!text) return fail(text.reason());
-    const std::vector<std::string> lines = splitLines(*text);
+    const std::vector<std::string_view> lines = splitLines(*text);
     if (lines.empty() || lines[0] != kIndexFileSignature) {
         return fail(path + " is not an index file (its first line is not \"" +
                     std::string(kIndexFileSignature) + "\")");
     }
-    std::string folder = lines.size() > 1 ? withSlashes(lines[1]) : std::string();
+    std::string folder = lines.size() > 1 ? withSlashes(std::string(lines[1])) : std::string();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     std::vector<std::string> files;
-    for (size_t i = 3; i < lines.size(); ++i) files.push_back(folder + withSlashes(lines[i]));
+    for (size_t i = 3; i < lines.size(); ++i) files.push_back(folder + withSlashes(std::string(lines[i])));
     return files;
 }
 

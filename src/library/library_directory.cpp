@@ -1,4 +1,5 @@
 #include "library/library_directory.h"
+#include "base/text_util.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,21 +7,6 @@
 namespace vanto::library {
 
 namespace {
-
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
 
 // Leading decimal digits (an optional minus sign first); 0 when none.
 int32_t leadingNumber(std::string_view line) {
@@ -55,16 +41,24 @@ void collectItems(const DirectoryNode& node, std::vector<const DirectoryNode*>& 
 
 }  // namespace
 
+std::vector<std::string> LibraryDirectory::lines(std::string_view text) {
+    std::string clean(text);
+    std::erase(clean, '\r');
+    std::vector<std::string> lines;
+    for (std::string_view line : splitLines(clean)) lines.emplace_back(line);
+    return lines;
+}
+
 LibraryDirectory LibraryDirectory::parse(std::string_view text) {
     LibraryDirectory dir;
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string> lines = LibraryDirectory::lines(text);
     std::vector<DirectoryNode*> path;  // the current node and its ancestors
     int32_t largest = -1;
     bool anyItem = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (line.starts_with('(')) {
-            DirectoryNode node{line.substr(1), true, 0, {}};
+            DirectoryNode node{std::string(line.substr(1)), true, 0, {}};
             if (path.empty()) {
                 if (dir.root_) break;  // text after the root's end is not read
                 dir.root_ = std::make_unique<DirectoryNode>(std::move(node));
@@ -78,7 +72,7 @@ LibraryDirectory LibraryDirectory::parse(std::string_view text) {
         } else if (!path.empty()) {
             const int32_t id = i + 1 < lines.size() ? leadingNumber(lines[i + 1]) : 0;
             ++i;
-            path.back()->children.push_back(DirectoryNode{line, false, id, {}});
+            path.back()->children.push_back(DirectoryNode{std::string(line), false, id, {}});
             largest = anyItem ? std::max(largest, id) : id;
             anyItem = true;
         }

@@ -27,6 +27,9 @@ public:
     // Reads the directory text: lines split at LF, CR dropped wherever it
     // stands; an item's id is the leading digits of the line after it.
     static LibraryDirectory parse(std::string_view text);
+    // The lines of a directory text: split at LF, every CR dropped
+    // wherever it stands.
+    static std::vector<std::string> lines(std::string_view text);
     std::string text() const;
 
     bool empty() const { return !root_; }

@@ -15,21 +15,6 @@ namespace vanto::library {
 
 namespace {
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (char c : text) {
-        if (c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(std::move(line));
-    return lines;
-}
-
 // The path from `from` (excluded) down to the first node in its subtree,
 // depth first with children in order, that has the name and kind.
 bool findInSubtree(DirectoryNode& from, const std::string& name, bool isClass,
@@ -48,16 +33,16 @@ bool findInSubtree(DirectoryNode& from, const std::string& name, bool isClass,
 // -> local item id.
 std::map<int32_t, int32_t> mergeDirectory(LibraryDirectory& local, std::string_view updateText) {
     std::map<int32_t, int32_t> items;
-    const std::vector<std::string> lines = splitLines(updateText);
+    const std::vector<std::string> lines = LibraryDirectory::lines(updateText);
     std::vector<DirectoryNode*> path{&local.root()};
     for (size_t i = 1; i < lines.size(); ++i) {  // the update's root line is skipped
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (line == ")") {
             if (path.size() > 1) path.pop_back();
             continue;
         }
         const bool isClass = line.starts_with('(');
-        const std::string name = isClass ? line.substr(1) : line;
+        const std::string name(isClass ? line.substr(1) : line);
         std::vector<DirectoryNode*> found;
         if (!findInSubtree(*path.back(), name, isClass, found)) {
             DirectoryNode node{name, isClass, isClass ? 0 : local.takeItemId(), {}};
@@ -68,7 +53,7 @@ std::map<int32_t, int32_t> mergeDirectory(LibraryDirectory& local, std::string_v
             path.insert(path.end(), found.begin(), found.end());
             continue;
         }
-        const int32_t updateId = i + 1 < lines.size() ? std::atoi(lines[i + 1].c_str()) : 0;
+        const int32_t updateId = i + 1 < lines.size() ? std::atoi(std::string(lines[i + 1]).c_str()) : 0;
         ++i;
         items.emplace(updateId, found.back()->id);
     }

@@ -13,22 +13,6 @@ std::string_view bytesAt(std::string_view bytes, size_t offset, size_t length) {
     return bytes.substr(offset, length);
 }
 
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        bool last = end == std::string_view::npos;
-        if (last) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        if (last) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::string_view middle(std::string_view line, size_t from, size_t dropTail) {
     if (line.size() < from + dropTail) return {};
     return line.substr(from, line.size() - from - dropTail);

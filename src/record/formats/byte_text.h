@@ -9,7 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_util.h"
+
 namespace vanto::formats {
+
+using vanto::splitLines;
 
 // The byte at offset as 0..255, or -1 past the end.
 inline int byteAt(std::string_view bytes, size_t offset) {
@@ -22,10 +26,6 @@ std::string zeroEndedText(std::string_view bytes, size_t offset, size_t maxLengt
 
 // Up to length bytes from offset, cut at the end of the buffer.
 std::string_view bytesAt(std::string_view bytes, size_t offset, size_t length);
-
-// The lines of a text: LF ends a line, a CR before it (or anywhere at a
-// line's end) is dropped. A last line without LF counts when not empty.
-std::vector<std::string_view> splitLines(std::string_view text);
 
 // line.substr(from) without its last `dropTail` characters; "" when too short.
 std::string_view middle(std::string_view line, size_t from, size_t dropTail = 0);
