@@ -52,6 +52,24 @@ std::string branchingChain(int levels) {
     return text + ")";
 }
 
+// A record written to a file and opened in a shown window.
+struct OpenRecord {
+    QTemporaryDir dir;
+    test::FakePrompt prompt;
+    test::FakeDialogs dialogs;
+    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
+    bool opened = false;
+
+    explicit OpenRecord(const std::string& record) {
+        const QString path = dir.filePath("record.sgf");
+        std::ofstream(path.toStdString(), std::ios::binary) << record;
+        app.window().resize(1000, 700);
+        app.window().show();
+        opened = QTest::qWaitForWindowExposed(&app.window()) && app.document().openByPath(path);
+    }
+    ~OpenRecord() { app.document().setModifiedFlag(false); }
+};
+
 // Counts the layouts and the paints of the widgets a step has no reason
 // to touch.
 class StepWatcher : public QObject {
@@ -84,20 +102,10 @@ private slots:
     void deepRecordsOpenStepAndEnd() {
         QFETCH(QByteArray, record);
         QFETCH(int, lastMove);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("deep.sgf");
-        {
-            std::ofstream out(path.toStdString(), std::ios::binary);
-            out.write(record.constData(), record.size());
-        }
-        test::FakePrompt prompt;
-        test::FakeDialogs dialogs;
-        AppWindow app(AppWindow::Services{&prompt, nullptr, &dialogs});
+        OpenRecord open(record.toStdString());
+        QVERIFY(open.opened);
+        AppWindow& app = open.app;
         MainWindow& window = app.window();
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(app.document().openByPath(path));
         window.dispatchCommand(cmd::kLastMove);
         QCOMPARE(app.editor().movesShown(), lastMove);
         QTreeView* tree = window.treePane()->treeView();
@@ -109,27 +117,17 @@ private slots:
         QTest::keyClick(tree, Qt::Key_PageDown);
         QCOMPARE(app.editor().movesShown(), 10);
         QVERIFY(tree->currentIndex().isValid());
-        app.document().setModifiedFlag(false);
     }
 
     // The move number, the counting texts and the board bar change at
     // every step; the window around them stays as it is.
     void aStepRepaintsWhatChangedOnly() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("long.sgf");
-        {
-            std::string text = "(;SZ[19]C[A long game]";
-            for (int i = 0; i < 300; ++i) text += ";" + move(i);
-            std::ofstream(path.toStdString(), std::ios::binary) << text << ")";
-        }
-        test::FakePrompt prompt;
-        test::FakeDialogs dialogs;
-        AppWindow app(AppWindow::Services{&prompt, nullptr, &dialogs});
+        std::string text = "(;SZ[19]C[A long game]";
+        for (int i = 0; i < 300; ++i) text += ";" + move(i);
+        OpenRecord open(text + ")");
+        QVERIFY(open.opened);
+        AppWindow& app = open.app;
         MainWindow& window = app.window();
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(app.document().openByPath(path));
         app.editor().jumpToMove(150);
         QCoreApplication::processEvents();
         const auto stepOnAndBack = [&window] {
