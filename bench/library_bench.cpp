@@ -57,6 +57,17 @@ Texts textsOf(int i) {
             i % 2 ? "B+R" : "W+3.5"};
 }
 
+// The index row's id and texts (parameters 1 to 7).
+void bindTexts(SqliteStatement& index, int id, const Texts& t) {
+    index.bind(1, id)
+        .bind(2, t.event)
+        .bind(3, t.date)
+        .bind(4, t.place)
+        .bind(5, t.black)
+        .bind(6, t.white)
+        .bind(7, t.result);
+}
+
 // A game of about 2 KB: information and moves, no comment.
 std::string makeGame(int i) {
     const Texts t = textsOf(i);
@@ -141,13 +152,8 @@ void BM_ImportLimitNoParsing(benchmark::State& state) {
             bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
             std::fclose(f);
             const Texts& t = texts[static_cast<size_t>(i)];
-            index.bind(1, i)
-                .bind(2, t.event)
-                .bind(3, t.date)
-                .bind(4, t.place)
-                .bind(5, t.black)
-                .bind(6, t.white);
-            index.bind(7, t.result).bind(8, i).bind(9, static_cast<int64_t>(bytes.size()));
+            bindTexts(index, i, t);
+            index.bind(8, i).bind(9, static_cast<int64_t>(bytes.size()));
             (void)index.run();
             data.bind(1, i).bind(2, static_cast<int64_t>(bytes.size())).bindBlob(3, bytes);
             (void)data.run();
@@ -264,13 +270,8 @@ const LibraryFiles& millionLibrary() {
         const std::string bytes(64, 'x');
         for (int i = 0; i < kMillion; ++i) {
             const Texts t = textsOf(i);
-            index.bind(1, i)
-                .bind(2, t.event)
-                .bind(3, t.date)
-                .bind(4, t.place)
-                .bind(5, t.black)
-                .bind(6, t.white);
-            index.bind(7, t.result).bind(8, i).bind(9, 10 + i % 50);
+            bindTexts(index, i, t);
+            index.bind(8, i).bind(9, 10 + i % 50);
             (void)index.run();
             data.bind(1, i).bindBlob(2, bytes);
             (void)data.run();
