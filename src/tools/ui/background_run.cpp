@@ -6,12 +6,12 @@ namespace vanto::tools_ui {
 
 BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent) {}
 
-BackgroundRun::~BackgroundRun() {
+void BackgroundRun::stopNow() {
     cancel();
-    if (thread_) {
-        thread_->wait();
-        delete thread_;
-    }
+    if (!thread_) return;
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
 }
 
 bool BackgroundRun::start(Job job) {

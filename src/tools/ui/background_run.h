@@ -19,7 +19,7 @@ public:
     using Job = std::function<void(const tools::ToolProgress& progress)>;
 
     explicit BackgroundRun(QObject* parent = nullptr);
-    ~BackgroundRun() override;
+    ~BackgroundRun() override { stopNow(); }
 
     // Starts the job; false when one is still running.
     bool start(Job job);
@@ -28,6 +28,9 @@ public:
     void cancel() { cancelled_ = true; }
     // Blocks until the job has returned and finished() was delivered.
     void wait();
+    // Cancels and joins the worker without delivering finished() (for the
+    // owner's destructor: the job must not outlive what it writes to).
+    void stopNow();
 
 signals:
     void progressed(int percent);

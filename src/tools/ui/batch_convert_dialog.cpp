@@ -87,6 +87,8 @@ void BatchConvertDialog::setTargetFolder(const QString& folder) { target_->setTe
 void BatchConvertDialog::setFormatIndex(int index) { format_->setCurrentIndex(index); }
 QString BatchConvertDialog::sourceFolder() const { return source_->text(); }
 QString BatchConvertDialog::targetFolder() const { return target_->text(); }
+BatchConvertDialog::~BatchConvertDialog() { run_->stopNow(); }
+
 bool BatchConvertDialog::running() const { return run_->running(); }
 void BatchConvertDialog::waitForRun() { run_->wait(); }
 

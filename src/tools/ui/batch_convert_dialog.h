@@ -27,6 +27,7 @@ class BatchConvertDialog : public QDialog {
     Q_OBJECT
 public:
     BatchConvertDialog(UserPrompt& prompt, QWidget* parent = nullptr);
+    ~BatchConvertDialog() override;
 
     void setSourceFolder(const QString& folder);
     void setTargetFolder(const QString& folder);

@@ -84,6 +84,8 @@ void SplitSgfDialog::setSubFileName(const QString& name) { name_->setText(name);
 QString SplitSgfDialog::sourceFile() const { return source_->text(); }
 QString SplitSgfDialog::targetFolder() const { return target_->text(); }
 QString SplitSgfDialog::subFileName() const { return name_->text(); }
+SplitSgfDialog::~SplitSgfDialog() { run_->stopNow(); }
+
 bool SplitSgfDialog::running() const { return run_->running(); }
 void SplitSgfDialog::waitForRun() { run_->wait(); }
 

@@ -24,6 +24,7 @@ class SplitSgfDialog : public QDialog {
     Q_OBJECT
 public:
     SplitSgfDialog(UserPrompt& prompt, QWidget* parent = nullptr);
+    ~SplitSgfDialog() override;
 
     // Sets the source and, from it, the sub file name (and the target folder
     // when none is chosen yet: a folder named after the file beside it).

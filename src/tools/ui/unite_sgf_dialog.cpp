@@ -69,6 +69,8 @@ void UniteSgfDialog::setSourceFolder(const QString& folder) { source_->setText(f
 void UniteSgfDialog::setTargetFile(const QString& path) { target_->setText(path); }
 QString UniteSgfDialog::sourceFolder() const { return source_->text(); }
 QString UniteSgfDialog::targetFile() const { return target_->text(); }
+UniteSgfDialog::~UniteSgfDialog() { run_->stopNow(); }
+
 bool UniteSgfDialog::running() const { return run_->running(); }
 void UniteSgfDialog::waitForRun() { run_->wait(); }
 

@@ -23,6 +23,7 @@ class UniteSgfDialog : public QDialog {
     Q_OBJECT
 public:
     UniteSgfDialog(UserPrompt& prompt, QWidget* parent = nullptr);
+    ~UniteSgfDialog() override;
 
     void setSourceFolder(const QString& folder);
     void setTargetFile(const QString& path);
