@@ -127,6 +127,27 @@ TEST(SplitAndUnite, ThousandGameCorpusCollection) {
     EXPECT_EQ(gamesIn(united), 1000U);
 }
 
+// Every stress record splits into whole games that hold all its bytes but
+// the white space between games.
+TEST(SplitSgfText, StressRecordsLoseNothing) {
+    if (const std::string missing = test::missingCorpus(); !missing.empty()) GTEST_SKIP() << missing;
+    for (const auto& entry : fs::directory_iterator(test::corpusDir())) {
+        if (entry.path().extension() != ".sgf") continue;
+        const std::string bytes = test::readFile(entry.path());
+        const SgfPieces pieces = splitSgfText(bytes);
+        EXPECT_TRUE(pieces.unclosedTail.empty()) << entry.path();
+        EXPECT_FALSE(pieces.games.empty()) << entry.path();
+        size_t at = 0;
+        for (const std::string& game : pieces.games) {
+            const size_t found = bytes.find(game, at);
+            ASSERT_NE(found, std::string::npos) << entry.path();
+            EXPECT_EQ(bytes.find_first_not_of(" \t\r\n", at), found) << entry.path();
+            at = found + game.size();
+        }
+        EXPECT_EQ(bytes.find_first_not_of(" \t\r\n", at), std::string::npos) << entry.path();
+    }
+}
+
 TEST(SplitSgfFile, RefusesToReplaceItsSourceAndReportsTheUnclosedTail) {
     const fs::path dir = test::scratchDir("split_guard");
     ASSERT_TRUE(writeFileAtomically((dir / "g0.sgf").string(), "(;B[aa])(;W[bb])(;B[cc]").ok());
