@@ -136,7 +136,8 @@ void BatchConvertDialog::runFinished() {
         return;
     }
     const tools::BatchReport& report = **last_;
-    QString text = tr("%n file(s) converted.", nullptr, static_cast<int>(report.converted.size()));
+    QString text = report.converted.size() == 1 ? tr("1 file converted.")
+                                                : tr("%1 files converted.").arg(report.converted.size());
     if (report.cancelled) text += " " + tr("Cancelled.");
     const std::string skipped = tools::skippedSummary(report);
     if (!skipped.empty()) text += "\n" + QString::fromStdString(skipped);

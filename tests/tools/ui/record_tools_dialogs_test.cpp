@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
 
         bool ran = false;
         QString initialSource;
+        QString status;
         frame.dialogs.onDialog = [&](QDialog& d) {
             auto* dialog = qobject_cast<BatchConvertDialog*>(&d);
             if (!dialog) return int(QDialog::Rejected);
@@ -72,6 +74,7 @@ private slots:
             dialog->setTargetFolder(dir.filePath("out"));
             ran = dialog->startConversion();
             dialog->waitForRun();
+            status = dialog->findChild<QLabel*>("status")->text();
             return int(QDialog::Rejected);
         };
         frame.window.dispatchCommand(cmd::kBatchConvert);
@@ -86,6 +89,7 @@ private slots:
         QVERIFY(readAll(dir.filePath("out/b.sgf")).contains("PB[Third]"));
         QVERIFY(!QFile::exists(dir.filePath("out/junk.sgf")));
         QCOMPARE(frame.prompt.informed, QStringList{"2 files could not be read: junk.txt, sub"});
+        QCOMPARE(status, QString("2 files converted.\n2 files could not be read: junk.txt, sub"));
         // The folders are remembered for the next time.
         BatchConvertDialog again(frame.prompt);
         QCOMPARE(again.sourceFolder(), dir.filePath("in"));
