@@ -51,6 +51,7 @@
 #include "shell/file_associations_dialog.h"
 #include "shell/global_hot_key.h"
 #include "shell/help_window.h"
+#include "shell/music_player.h"
 #include "shell/other_setting_dialog.h"
 #include "shell/quilvane_doc.h"
 
@@ -182,6 +183,20 @@ private:
         add(kOtherSetting, [&w] { w.showOtherSetting(); });
         add(kAutoplayInterval, [&w] { w.showAutoplayInterval(); });
         add(kFileAssociations, [&w] { w.showFileAssociations(); });
+        add(kBatchConvert, [&w] { w.showBatchConvert(); });
+        add(kSplitSgf, [&w] { w.showSplitSgf(); });
+        add(kUniteSgf, [&w] { w.showUniteSgf(); });
+        add(kSelectMusic, [&w] { w.selectMusic(); });
+        add(
+            kPlayMusic, [&w] { w.music().play(); },
+            [&w] {
+                return CommandState{!w.music().playList().isEmpty() && !w.music().active(), false};
+            });
+        add(
+            kStopMusic, [&w] { w.music().stop(); },
+            [&w] {
+                return CommandState{w.music().active(), false};
+            });
         add(kFullScreen, [&w] { w.toggleFullScreen(); },
             [&w] { return CommandState{true, w.fullScreenMode()}; });
         add(kHelp, [&w] { w.showHelp(); });

@@ -45,6 +45,7 @@ namespace vanto::shell {
 class CQuilvaneDoc;
 class EditView;
 class GlobalHotKey;
+class MusicPlayer;
 
 class MainWindow : public QMainWindow, public base_ui::CommandHost {
     Q_OBJECT
@@ -138,6 +139,12 @@ private:
     void showOtherSetting();
     void showAutoplayInterval();
     void showFileAssociations();
+    // The record tools and the music (main_window_tools.cpp).
+    void showBatchConvert();
+    void showSplitSgf();
+    void showUniteSgf();
+    void selectMusic();
+    MusicPlayer& music();
     void chooseBoardSize();
     void chooseFont(int which);
     void showHelp();
@@ -170,6 +177,7 @@ private:
     std::vector<CommandStateProvider*> providers_;
     std::unique_ptr<ShellCommands> shellCommands_;
     std::unique_ptr<GlobalHotKey> hotKey_;
+    MusicPlayer* music_ = nullptr;
 };
 
 }  // namespace vanto::shell

@@ -1,0 +1,127 @@
+#include "tools/ui/unite_sgf_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "base/user_prompt.h"
+#include "tools/ui/background_run.h"
+#include "tools/ui/tool_folders.h"
+
+namespace vanto::tools_ui {
+
+UniteSgfDialog::UniteSgfDialog(UserPrompt& prompt, QWidget* parent)
+    : QDialog(parent), prompt_(prompt), run_(new BackgroundRun(this)) {
+    setWindowTitle(tr("Unite SGF File"));
+    setObjectName("uniteSgfDialog");
+    auto* grid = new QGridLayout(this);
+    source_ = new QLineEdit(this);
+    source_->setObjectName("sourceFolder");
+    auto* sourceBrowse = new QPushButton("...", this);
+    grid->addWidget(new QLabel(tr("Select SGF Folder"), this), 0, 0);
+    grid->addWidget(source_, 0, 1);
+    grid->addWidget(sourceBrowse, 0, 2);
+    target_ = new QLineEdit(this);
+    target_->setObjectName("targetFile");
+    target_->setReadOnly(true);
+    auto* targetBrowse = new QPushButton("...", this);
+    grid->addWidget(new QLabel(tr("Save To..."), this), 1, 0);
+    grid->addWidget(target_, 1, 1);
+    grid->addWidget(targetBrowse, 1, 2);
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    grid->addWidget(progress_, 2, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    unite_ = new QPushButton(tr("Unite"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    buttons->addStretch();
+    buttons->addWidget(unite_);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->setColumnMinimumWidth(1, 320);
+
+    connect(sourceBrowse, &QPushButton::clicked, this, [this] {
+        const QString start = sourceFolder().isEmpty() ? lastToolFolder("UniteSource") : sourceFolder();
+        const QString folder = chooseFolder(this, tr("Select SGF Folder"), start);
+        if (!folder.isEmpty()) setSourceFolder(folder);
+    });
+    connect(targetBrowse, &QPushButton::clicked, this, [this] {
+        const QString start = targetFile().isEmpty()
+                                  ? QDir(lastToolFolder("UniteTarget")).filePath("MyGoFile.sgf")
+                                  : targetFile();
+        const std::optional<std::string> path = prompt_.chooseSaveFile(
+            tr("Save To...").toStdString(), start.toStdString(), "SGF Files(*.sgf)|*.sgf||", "sgf");
+        if (path) setTargetFile(QString::fromStdString(*path));
+    });
+    connect(unite_, &QPushButton::clicked, this, [this] { startUnite(); });
+    connect(cancel, &QPushButton::clicked, this, &UniteSgfDialog::reject);
+    connect(run_, &BackgroundRun::progressed, progress_, &QProgressBar::setValue);
+    connect(run_, &BackgroundRun::finished, this, &UniteSgfDialog::runFinished);
+}
+
+void UniteSgfDialog::setSourceFolder(const QString& folder) { source_->setText(folder); }
+void UniteSgfDialog::setTargetFile(const QString& path) { target_->setText(path); }
+QString UniteSgfDialog::sourceFolder() const { return source_->text(); }
+QString UniteSgfDialog::targetFile() const { return target_->text(); }
+UniteSgfDialog::~UniteSgfDialog() { run_->stopNow(); }
+
+bool UniteSgfDialog::running() const { return run_->running(); }
+void UniteSgfDialog::waitForRun() { run_->wait(); }
+
+bool UniteSgfDialog::startUnite() {
+    if (running() || sourceFolder().isEmpty()) return false;
+    if (targetFile().isEmpty()) {
+        prompt_.message(windowTitle().toStdString(), tr("Choose the file to save to first.").toStdString());
+        return false;
+    }
+    rememberToolFolder("UniteSource", sourceFolder());
+    rememberToolFolder("UniteTarget", QFileInfo(targetFile()).path());
+    const std::string source = sourceFolder().toStdString();
+    const std::string target = targetFile().toStdString();
+    progress_->setValue(0);
+    unite_->setEnabled(false);
+    result_.reset();
+    run_->start([this, source, target](const tools::ToolProgress& progress) {
+        result_ = tools::uniteSgfFolder(source, target, progress);
+    });
+    return true;
+}
+
+void UniteSgfDialog::runFinished() {
+    unite_->setEnabled(true);
+    last_ = std::move(result_);
+    result_.reset();
+    if (!last_) return;
+    const std::string title = windowTitle().toStdString();
+    if (!*last_) {
+        prompt_.message(title, last_->reason());
+        return;
+    }
+    std::string text = "OK";
+    const auto& skipped = (*last_)->skipped;
+    if (!skipped.empty()) {
+        text += "\n" + std::to_string(skipped.size()) + (skipped.size() == 1 ? " file" : " files") +
+                " could not be read: ";
+        for (size_t i = 0; i < skipped.size(); ++i) {
+            if (i) text += ", ";
+            text += QFileInfo(QString::fromStdString(skipped[i].first)).fileName().toStdString();
+        }
+    }
+    prompt_.message(title, text);
+}
+
+void UniteSgfDialog::reject() {
+    if (running()) {
+        run_->cancel();
+        waitForRun();
+    }
+    QDialog::reject();
+}
+
+}  // namespace vanto::tools_ui
