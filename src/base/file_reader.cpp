@@ -31,6 +31,15 @@ std::string inUnits(uint64_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+Failure noMemory(const std::string& path, uint64_t bytes) {
+    return fail("cannot read " + path + ": not enough memory for " + inUnits(bytes));
+}
+
+Failure tooLarge(const std::string& path, uint64_t size, uint64_t maxBytes) {
+    return fail("cannot read " + path + ": it is " + inUnits(size) + ", more than the limit of " +
+                inUnits(maxBytes) + " (VANTO_RECORD_SIZE_LIMIT)");
+}
+
 // An open regular file and its size; refuses every other kind before it
 // is opened, and checks again on the open file.
 class OpenFile {
@@ -51,22 +60,29 @@ public:
     }
     uint64_t size() const { return size_; }
 
-    // Reads up to count bytes into out (sized to what was read).
-    Status readInto(std::string& out, size_t count, const std::string& path) {
-        try {
-            out.resize(count);
-        } catch (const std::bad_alloc&) {
-            return fail("cannot read " + path + ": not enough memory for " + inUnits(count));
-        }
+    // Reads up to count bytes into out; the number read.
+    Result<size_t> readUpTo(char* out, size_t count, const std::string& path) {
         size_t done = 0;
         while (done < count) {
-            const ssize_t n = ::read(fd_, out.data() + done, count - done);
+            const ssize_t n = ::read(fd_, out + done, count - done);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return failWith(path, errno);
             if (n == 0) break;
             done += static_cast<size_t>(n);
         }
-        out.resize(done);
+        return done;
+    }
+
+    // Reads up to count bytes into out (sized to what was read).
+    Status readInto(std::string& out, size_t count, const std::string& path) {
+        try {
+            out.resize(count);
+        } catch (const std::bad_alloc&) {
+            return noMemory(path, count);
+        }
+        const Result<size_t> done = readUpTo(out.data(), count, path);
+        if (!done) return fail(done.reason());
+        out.resize(*done);
         return {};
     }
 
@@ -93,14 +109,28 @@ uint64_t recordSizeLimit() {
 Result<std::string> readRegularFile(const std::string& path, uint64_t maxBytes) {
     OpenFile file;
     if (const Status opened = file.open(path); !opened) return fail(opened.reason());
-    if (file.size() > maxBytes) {
-        return fail("cannot read " + path + ": it is " + inUnits(file.size()) + ", more than the limit of " +
-                    inUnits(maxBytes) + " (VANTO_RECORD_SIZE_LIMIT)");
-    }
+    if (file.size() > maxBytes) return tooLarge(path, file.size(), maxBytes);
     std::string bytes;
     if (const Status read = file.readInto(bytes, static_cast<size_t>(file.size()), path); !read) {
         return fail(read.reason());
     }
+    return bytes;
+}
+
+Result<ByteBlock> readFileIntoBlock(const std::string& path, uint64_t maxBytes) {
+    OpenFile file;
+    if (const Status opened = file.open(path); !opened) return fail(opened.reason());
+    if (file.size() > maxBytes) return tooLarge(path, file.size(), maxBytes);
+    const auto size = static_cast<size_t>(file.size());
+    ByteBlock bytes;
+    try {
+        bytes = ByteBlock(size);
+    } catch (const std::bad_alloc&) {
+        return noMemory(path, size);
+    }
+    const Result<size_t> done = file.readUpTo(bytes.data(), size, path);
+    if (!done) return fail(done.reason());
+    bytes.setSize(*done);
     return bytes;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/byte_block.h"
 #include "base/result.h"
 
 namespace vanto {
@@ -18,6 +19,9 @@ uint64_t recordSizeLimit();
 
 // The whole file.
 Result<std::string> readRegularFile(const std::string& path, uint64_t maxBytes = recordSizeLimit());
+// The whole file in a buffer that is not zero-filled first and comes from
+// reused memory when it is large: for reads that parse the bytes once.
+Result<ByteBlock> readFileIntoBlock(const std::string& path, uint64_t maxBytes = recordSizeLimit());
 // At most count bytes from the start of the file (what detection needs).
 Result<std::string> readFileStart(const std::string& path, size_t count);
 

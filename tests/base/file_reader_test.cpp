@@ -47,15 +47,44 @@ TEST(FileReader, SourcesOfEveryKind) {
         {(dir / "huge.sgf").string(), false, "100 GiB, more than the limit of 2 GiB"},
     };
     for (const Case& c : cases) {
+        // Both ways of reading a whole file agree: into a string, and into
+        // a block that is not zero-filled first.
         const Result<std::string> bytes = readRegularFile(c.path);
+        const Result<ByteBlock> block = readFileIntoBlock(c.path);
         ASSERT_EQ(bytes.ok(), c.read) << c.path << ": " << bytes.reason();
+        ASSERT_EQ(block.ok(), c.read) << c.path << ": " << block.reason();
         if (c.read) {
             EXPECT_EQ(*bytes, c.expected) << c.path;
+            EXPECT_EQ(block->view(), c.expected) << c.path;
         } else {
+            EXPECT_EQ(block.reason(), bytes.reason());
             EXPECT_NE(bytes.reason().find(c.path), std::string::npos) << bytes.reason();
             EXPECT_NE(bytes.reason().find(c.expected), std::string::npos) << bytes.reason();
         }
     }
+}
+
+// A big file lands in memory that an earlier read gave back: it holds the
+// new file's bytes and nothing of the old one.
+TEST(FileReader, ABlockReusedForAnotherFileHoldsOnlyItsBytes) {
+    const fs::path dir = test::scratchDir("file_reader_reuse");
+    const std::string first(1 << 20, 'a');
+    std::string second((1 << 20) - 5000, 'b');
+    second.back() = 'z';
+    std::ofstream(dir / "first.sgf", std::ios::binary) << first;
+    std::ofstream(dir / "second.sgf", std::ios::binary) << second;
+    const void* firstAt = nullptr;
+    {
+        const Result<ByteBlock> block = readFileIntoBlock((dir / "first.sgf").string());
+        ASSERT_TRUE(block.ok()) << block.reason();
+        EXPECT_EQ(block->view(), first);
+        firstAt = block->data();
+    }
+    const Result<ByteBlock> block = readFileIntoBlock((dir / "second.sgf").string());
+    ASSERT_TRUE(block.ok()) << block.reason();
+    EXPECT_EQ(block->data(), firstAt);
+    EXPECT_EQ(block->size(), second.size());
+    EXPECT_EQ(block->view(), second);
 }
 
 TEST(FileReader, TheLimitIsASettingAndTheStartReadsOnlyWhatIsAsked) {
