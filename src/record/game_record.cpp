@@ -10,15 +10,34 @@ namespace vanto {
 
 CGameRecord::CGameRecord(CVariationTree& tree) : tree_(tree) { info_.copyFrom(tree.gameInfo()); }
 
+void CGameRecord::takeBytes(std::string bytes) {
+    fileBytes_ = ByteBlock();
+    givenBytes_ = std::move(bytes);
+    buffer_ = givenBytes_;
+}
+
+void CGameRecord::takeBytes(ByteBlock bytes) {
+    givenBytes_ = std::string();
+    fileBytes_ = std::move(bytes);
+    buffer_ = fileBytes_.view();
+}
+
 Result<ReadInfo> CGameRecord::readForDisplay(const std::string& path) {
     format_ = FormatCode::Unrecognised;
-    Result<std::string> bytes = readRegularFile(path);
+    // Read into memory that is neither zero-filled first nor, for a large
+    // file, fresh from the kernel: the bytes are parsed once.
+    Result<ByteBlock> bytes = readFileIntoBlock(path);
     if (!bytes) return fail(bytes.reason());
-    return readBuffer(std::move(*bytes), path);
+    takeBytes(std::move(*bytes));
+    return readLoaded(path);
 }
 
 Result<ReadInfo> CGameRecord::readBuffer(std::string bytes, std::string_view sourceName) {
-    buffer_ = std::move(bytes);
+    takeBytes(std::move(bytes));
+    return readLoaded(sourceName);
+}
+
+Result<ReadInfo> CGameRecord::readLoaded(std::string_view sourceName) {
     format_ = FormatCode::Unrecognised;
     if (buffer_.size() < 3) return fail("the file is too short to be a record");
     format_ = detectFormat(buffer_);
@@ -41,7 +60,7 @@ Result<ReadInfo> readSgfRecord(CGameRecord& record) {
     ReadInfo read{FormatCode::Sgf, 0};
     const SgfReadStats stats = readSgfFile(record.buffer(), tree, record.gameInfo());
     read.items = stats.items;
-    inlineLoneVariations(tree);
+    inlineLoneVariations(tree, stats.variations);
     if (stats.items == 0 && stats.properties == 0) {
         // Only the earliest files spell their properties out (a file with
         // any property of today's form is not one of them, and its comments

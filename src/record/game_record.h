@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/byte_block.h"
 #include "base/result.h"
 #include "record/format_detect.h"
 #include "record/game_info.h"
@@ -85,10 +86,17 @@ public:
 private:
     // Loads bytes and detects; fails for short or unknown bytes.
     Status load(std::string bytes, std::string_view sourceName);
+    // The bytes to read from now on: a string handed in, or a file's.
+    void takeBytes(std::string bytes);
+    void takeBytes(ByteBlock bytes);
+    // Detects the format of buffer_ and runs its reader.
+    Result<ReadInfo> readLoaded(std::string_view sourceName);
 
     CVariationTree& tree_;
     GameInfo info_;
-    std::string buffer_;
+    std::string givenBytes_;
+    ByteBlock fileBytes_;
+    std::string_view buffer_;  // the one of the two in use
     FormatCode format_ = FormatCode::Unrecognised;
     MoveList moves_;
     UserPrompt* prompt_ = nullptr;

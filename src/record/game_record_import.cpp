@@ -10,7 +10,7 @@
 namespace vanto {
 
 Status CGameRecord::load(std::string bytes, std::string_view sourceName) {
-    buffer_ = std::move(bytes);
+    takeBytes(std::move(bytes));
     moves_.clear();
     format_ = detectFormat(buffer_);
     if (buffer_.size() < 3 || format_ == FormatCode::Unrecognised) {

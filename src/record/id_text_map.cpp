@@ -1,6 +1,9 @@
 #include "record/id_text_map.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace vanto {
 
@@ -14,7 +17,23 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
+// Arenas below this size are never rebuilt: the dropped texts cost little.
+constexpr size_t kRebuildFloor = size_t{1} << 20;
+
 }  // namespace
+
+IdTextMap::IdTextMap(const IdTextMap& other) : watcher_(other.watcher_) {
+    entries_.reserve(other.entries_.size());
+    for (const Entry& e : other.entries_) add(e.key, e.view());
+}
+
+IdTextMap& IdTextMap::operator=(const IdTextMap& other) {
+    if (this != &other) {
+        IdTextMap copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
 
 void IdTextMap::markPresent(uint32_t key) {
     if (key >= kFilterLimit) return;
@@ -28,35 +47,49 @@ long long IdTextMap::firstIndex(uint32_t key) const {
         const size_t word = key >> 6;
         if (word >= present_.size() || !(present_[word] >> (key & 63) & 1)) return -1;
     }
-    auto it = std::lower_bound(ordered_.begin(), ordered_.end(), key,
-                               [](const std::pair<uint32_t, size_t>& e, uint32_t k) { return e.first < k; });
+    auto it =
+        std::lower_bound(ordered_.begin(), ordered_.end(), key,
+                         [](const std::pair<uint32_t, uint32_t>& e, uint32_t k) { return e.first < k; });
     if (it != ordered_.end() && it->first == key) return static_cast<long long>(it->second);
     if (others_.empty()) return -1;
     auto other = others_.find(key);
     return other == others_.end() ? -1 : static_cast<long long>(other->second);
 }
 
-void IdTextMap::add(uint32_t key, std::string text) {
-    if (watcher_) watcher_->entryChanging(*this, key);
-    if (ordered_.empty() || key > ordered_.back().first) {
-        ordered_.emplace_back(key, entries_.size());
-        markPresent(key);
-    } else if (firstIndex(key) < 0) {
-        others_.emplace(key, entries_.size());
-        markPresent(key);
-    }
-    entries_.emplace_back(key, std::move(text));
+char* IdTextMap::store(std::string_view text) {
+    // An empty text takes no room (and is never grown in place).
+    static char none[1];
+    if (text.empty()) return none;
+    char* at = texts_.allocate(text.size());
+    std::memcpy(at, text.data(), text.size());
+    return at;
 }
 
-const std::string* IdTextMap::find(uint32_t key) const {
+void IdTextMap::add(uint32_t key, std::string_view text) {
+    if (watcher_) watcher_->entryChanging(*this, key);
+    if (entries_.size() >= std::numeric_limits<uint32_t>::max()) throw std::length_error("too many texts");
+    const auto index = static_cast<uint32_t>(entries_.size());
+    entries_.push_back({store(text), text.size(), key});
+    liveBytes_ += text.size();
+    if (ordered_.empty() || key > ordered_.back().first) {
+        ordered_.emplace_back(key, index);
+        markPresent(key);
+    } else if (firstIndex(key) < 0) {
+        others_.emplace(key, index);
+        markPresent(key);
+    }
+}
+
+std::optional<std::string_view> IdTextMap::find(uint32_t key) const {
     const long long at = firstIndex(key);
-    return at < 0 ? nullptr : &entries_[static_cast<size_t>(at)].second;
+    if (at < 0) return std::nullopt;
+    return entries_[static_cast<size_t>(at)].view();
 }
 
 std::string IdTextMap::get(uint32_t key) const {
-    const std::string* stored = find(key);
+    const std::optional<std::string_view> stored = find(key);
     if (!stored) return {};
-    std::string text = *stored;
+    std::string text(*stored);
     if (text.find("\"\\\\") != std::string::npos) {
         replaceAll(text, "\"\\\\r\\\\n\"", "\r\n");
         replaceAll(text, "\"\\\\n\\\\r\"", "\r\n");
@@ -66,24 +99,69 @@ std::string IdTextMap::get(uint32_t key) const {
     return text;
 }
 
-void IdTextMap::set(uint32_t key, std::string text) {
+// The text given may be one of this map's own: it is copied before any text
+// of the map is given up.
+void IdTextMap::set(uint32_t key, std::string_view text) {
     if (watcher_) watcher_->entryChanging(*this, key);
     const long long at = firstIndex(key);
-    if (at >= 0) {
-        entries_[static_cast<size_t>(at)].second = std::move(text);
-    } else if (!text.empty()) {
-        add(key, std::move(text));
+    if (at < 0) {
+        if (!text.empty()) add(key, text);
+        return;
     }
+    Entry& e = entries_[static_cast<size_t>(at)];
+    const size_t old = e.size;
+    if (text.size() <= old) {
+        // Fits where the old text stood.
+        if (!text.empty()) std::memmove(e.text, text.data(), text.size());
+    } else {
+        e.text = store(text);
+    }
+    e.size = text.size();
+    liveBytes_ = liveBytes_ - old + text.size();
+    dropText(text.size() <= old ? old - text.size() : old);
 }
 
 void IdTextMap::append(uint32_t key, std::string_view text) {
     if (watcher_) watcher_->entryChanging(*this, key);
     const long long at = firstIndex(key);
-    if (at >= 0) {
-        entries_[static_cast<size_t>(at)].second.append(text);
-    } else {
-        add(key, std::string(text));
+    if (at < 0) {
+        add(key, text);
+        return;
     }
+    if (text.empty()) return;
+    Entry& e = entries_[static_cast<size_t>(at)];
+    const size_t old = e.size;
+    liveBytes_ += text.size();
+    if (texts_.extend(e.text + old, text.size())) {
+        // The entry's text is the arena's last and grows in place: the bytes
+        // after it were unused, so they cannot be the ones given.
+        std::memcpy(e.text + old, text.data(), text.size());
+        e.size += text.size();
+        return;
+    }
+    char* joined = texts_.allocate(old + text.size());
+    std::memcpy(joined, e.text, old);
+    std::memcpy(joined + old, text.data(), text.size());
+    e.text = joined;
+    e.size += text.size();
+    dropText(old);
+}
+
+void IdTextMap::dropText(size_t size) {
+    droppedBytes_ += size;
+    if (droppedBytes_ < kRebuildFloor || droppedBytes_ < liveBytes_) return;
+    TextArena fresh;
+    for (Entry& e : entries_) {
+        if (e.size == 0) {
+            e.text = store({});
+            continue;
+        }
+        char* at = fresh.allocate(e.size);
+        std::memcpy(at, e.text, e.size);
+        e.text = at;
+    }
+    texts_ = std::move(fresh);
+    droppedBytes_ = 0;
 }
 
 void IdTextMap::clear() {
@@ -91,6 +169,9 @@ void IdTextMap::clear() {
     ordered_.clear();
     others_.clear();
     present_.clear();
+    texts_.clear();
+    liveBytes_ = 0;
+    droppedBytes_ = 0;
 }
 
 }  // namespace vanto

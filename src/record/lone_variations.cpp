@@ -1,7 +1,5 @@
 #include "record/lone_variations.h"
 
-#include <vector>
-
 namespace vanto {
 
 namespace {
@@ -15,23 +13,12 @@ bool isLone(const CVariationTree& tree, ItemHandle item) {
 
 }  // namespace
 
-// Parent by parent, without recursion: nested files go a million levels deep.
-size_t inlineLoneVariations(CVariationTree& tree) {
+size_t inlineLoneVariations(CVariationTree& tree, std::span<const ItemHandle> variations) {
     size_t taken = 0;
-    if (tree.root() == kNoItem) return taken;
-    std::vector<ItemHandle> pending;
-    for (ItemHandle game = tree.firstGame(); game != kNoItem; game = tree.nextSibling(game))
-        pending.push_back(game);
-    while (!pending.empty()) {
-        const ItemHandle parent = pending.back();
-        pending.pop_back();
-        for (ItemHandle last = tree.lastChild(parent); isLone(tree, last); last = tree.lastChild(parent)) {
-            if (!tree.dissolveBranch(last)) return taken;
-            ++taken;
-        }
-        for (ItemHandle child = tree.firstChild(parent); child != kNoItem; child = tree.nextSibling(child)) {
-            if (tree.kind(child) == ItemKind::Variation) pending.push_back(child);
-        }
+    for (const ItemHandle item : variations) {
+        if (!tree.isValid(item) || !isLone(tree, item)) continue;
+        if (!tree.dissolveBranch(item)) break;
+        ++taken;
     }
     return taken;
 }

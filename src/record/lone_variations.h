@@ -6,11 +6,16 @@
 // sequence of 50,000 moves, not 50,000 nested variations. A variation with a
 // name of its own is kept.
 
+#include <span>
+
 #include "record/variation_tree.h"
 
 namespace vanto {
 
-// Returns the number of variation items taken into their lines.
-size_t inlineLoneVariations(CVariationTree& tree);
+// Takes those of the given variation items (the ones a reader made) into
+// their lines (entries of none are passed over); returns how many. Whether a variation is the only way on
+// does not change when another one is taken into its line, so they are
+// looked at one by one, without a walk over the tree.
+size_t inlineLoneVariations(CVariationTree& tree, std::span<const ItemHandle> variations);
 
 }  // namespace vanto

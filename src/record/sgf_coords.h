@@ -5,14 +5,14 @@
 namespace vanto {
 
 // 1..52 for a point letter, 0 for anything else.
-inline int sgfCoordinate(char c) {
+constexpr int sgfCoordinate(char c) {
     if (c >= 'a' && c <= 'z') return c - 'a' + 1;
     if (c >= 'A' && c <= 'Z') return c - 'A' + 27;
     return 0;
 }
 
 // The letter of a line 1..52.
-inline char sgfLetter(int line) {
+constexpr char sgfLetter(int line) {
     return static_cast<char>(line <= 26 ? 'a' + line - 1 : 'A' + line - 27);
 }
 

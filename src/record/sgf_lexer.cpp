@@ -12,7 +12,16 @@ namespace vanto {
 std::string SgfValue::text() const {
     if (!escaped) return std::string(raw);
     std::string out;
-    out.reserve(raw.size());
+    appendText(out);
+    return out;
+}
+
+void SgfValue::appendText(std::string& out) const {
+    if (!escaped) {
+        out.append(raw);
+        return;
+    }
+    out.reserve(out.size() + raw.size());
     // A backslash drops itself and keeps the next character whatever it is;
     // before a line break it makes a soft line break, kept as kSoftBreak.
     size_t from = 0;
@@ -25,7 +34,6 @@ std::string SgfValue::text() const {
         out += raw[at + 1];
         from = at + 2;
     }
-    return out;
 }
 
 std::string_view SgfValue::compact(std::string& scratch) const {

@@ -22,6 +22,7 @@ struct SgfValue {
     std::string_view raw;      // between the brackets, escapes kept
     bool escaped = false;      // raw holds a backslash
     std::string text() const;  // escapes removed
+    void appendText(std::string& out) const;  // text() appended to out
     // Raw bytes without CR, LF, space and tab (for points and numbers).
     std::string_view compact(std::string& scratch) const;
 };
@@ -69,6 +70,16 @@ public:
     // True (and the identifier consumed) when blanks, then the one-letter
     // identifier c, then blanks and '[' follow.
     bool takeShortIdentifier(char c);
+
+    // The text from the cursor on, for a caller that reads a run of it
+    // itself, and the step over what it read (no identifier may be open at
+    // the end of it).
+    std::string_view rest() const { return text_.substr(pos_); }
+    void skip(size_t count) {
+        pos_ += count;
+        identLength_ = 0;
+        identOverflow_ = false;
+    }
 
     size_t position() const { return pos_; }
     std::string_view text() const { return text_; }

@@ -29,6 +29,14 @@ constexpr std::array<ListType, 7> kPointLists{{
     {"CR", PointType::MarkCircle},
 }};
 
+// sgfCoordinate of every byte.
+constexpr std::array<uint8_t, 256> kPointLetters = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<size_t>(c)] = static_cast<uint8_t>(sgfCoordinate(static_cast<char>(c)));
+    return t;
+}();
+
 class SgfReader {
 public:
     SgfReader(std::string_view text, CVariationTree& tree, GameInfo& info, SgfReadMode mode,
@@ -58,22 +66,40 @@ private:
         bool open = false;  // a ';' began it
         bool hasMove = false;
         bool firstOfVariation = false;  // a name alone here names the variation
+        uint32_t listSerial = 0;        // the node's mark in listed_, given when it first lists a point
         std::string comment;
         std::string name;
         std::string kept;
-        uint32_t listSerial = 0;  // the node's mark in listed_, given when it first lists a point
+
+        // Something waits for an owner.
+        bool pending() const { return !comment.empty() || !name.empty() || !kept.empty(); }
+        // A new node. Most nodes hold nothing but a move: the texts are
+        // emptied in place, never rebuilt.
+        void reset() {
+            owner = kNoItem;
+            open = hasMove = firstOfVariation = false;
+            listSerial = 0;
+            comment.clear();
+            name.clear();
+            kept.clear();
+        }
     };
     void beginNode();
     void endNode();
     void takeOwner(ItemHandle item);
+    void takeWaiting(ItemHandle owner);
     void nameOwner(ItemHandle owner, const std::string& name);
 
     void open();
+    void storeGameInfo();
+    void dropLoneCandidate(ItemHandle variation);
     void close();
     void property();
     void keepProperty(std::string_view id);
 
     void readPlainMoves();
+    bool atQuietNode() const;
+    void readMoveRun();
     void onMove(std::string_view id);
     void addMove(PointType type, std::string_view value);
     void beginToken();
@@ -107,6 +133,8 @@ private:
     CVariationTree& tree_;
     GameInfo& info_;  // the first game's
     GameInfo* game_;  // the game being read
+    GameInfo gameInfo_;              // a later game's, read aside
+    ItemHandle infoGame_ = kNoItem;  // the game gameInfo_ belongs to
     SgfReadMode mode_;
     ItemHandle target_;
     ItemHandle root_ = kNoItem;
@@ -211,6 +239,7 @@ SgfReadStats SgfReader::run() {
         }
     }
     endNode();
+    storeGameInfo();
     tree_.gameInfo().copyFrom(info_);
     return stats_;
 }
@@ -228,18 +257,16 @@ void SgfReader::beginToken() {
 void SgfReader::beginNode() {
     // Properties written before a sequence's first ';' belong to the node it
     // begins; a name alone there names the variation.
-    NodeState carried;
     if (!node_.open && node_.owner == kNoItem) {
         const bool nameAlone = !node_.name.empty() && node_.comment.empty() && node_.kept.empty();
         if (nameAlone && variationOpened_ && tree_.kind(parent_) == ItemKind::Variation) {
             tree_.setText(parent_, node_.name);
-            node_ = NodeState{};
-        } else {
-            carried = std::move(node_);
+            node_.reset();
         }
+        // Whatever else waits goes on into the node that begins here.
+    } else {
+        endNode();
     }
-    endNode();
-    node_ = std::move(carried);
     node_.open = true;
     node_.firstOfVariation = variationOpened_;
     variationOpened_ = false;
@@ -255,9 +282,8 @@ void SgfReader::beginNode() {
 // variation (the writer writes variation names so). A node without any
 // property leaves nothing.
 void SgfReader::endNode() {
-    const bool pending = !node_.comment.empty() || !node_.name.empty() || !node_.kept.empty();
-    if (node_.owner != kNoItem || parent_ == root_ || !pending) {
-        node_ = NodeState{};
+    if (node_.owner != kNoItem || parent_ == root_ || !node_.pending()) {
+        node_.reset();
         return;
     }
     const bool nameAlone = !node_.name.empty() && node_.comment.empty() && node_.kept.empty();
@@ -268,15 +294,19 @@ void SgfReader::endNode() {
         last_ = tree_.addNode(parent_);
         takeOwner(last_);
     }
-    node_ = NodeState{};
+    node_.reset();
 }
 
 // The first item of a node owns it and takes what waited for it.
 void SgfReader::takeOwner(ItemHandle item) {
     node_.owner = item;
     tree_.setStartsNode(item, true);
+    if (node_.pending()) takeWaiting(item);
+}
+
+void SgfReader::takeWaiting(ItemHandle item) {
     if (!node_.comment.empty()) {
-        const std::string comment = std::move(node_.comment);
+        std::string comment = std::move(node_.comment);
         node_.comment.clear();
         appendComment(comment);
     }
@@ -307,13 +337,39 @@ void SgfReader::open() {
         if (gameCount_ == 1) {
             game_ = &info_;
         } else {
-            game_ = &tree_.gameInfoOf(parent_);
-            *game_ = GameInfo{};
+            // A later game's information is read aside and goes to the tree
+            // when the next game begins or the text ends.
+            storeGameInfo();
+            for (const GameInfoField& field : gameInfoHeaderFields()) (gameInfo_.*(field.member)).clear();
+            gameInfo_.boardSize = GameInfo{}.boardSize;
+            game_ = &gameInfo_;
+            infoGame_ = parent_;
         }
     } else {
+        // A variation beside another one is not the only way on, and neither
+        // is the one before it.
+        const ItemHandle before = tree_.lastChild(parent_);
+        const bool besideAnother = before != kNoItem && tree_.kind(before) == ItemKind::Variation;
         parent_ = last_ = tree_.addVariation(parent_);
+        if (besideAnother) dropLoneCandidate(before);
+        else stats_.variations.push_back(parent_);
         variationOpened_ = true;
     }
+}
+
+// Items made by a read into a cleared tree have rising handles, so the list
+// is in order; anywhere else a miss only leaves the variation to the check
+// at the end.
+void SgfReader::dropLoneCandidate(ItemHandle variation) {
+    auto& list = stats_.variations;
+    const auto it = std::lower_bound(list.begin(), list.end(), variation);
+    if (it != list.end() && *it == variation) *it = kNoItem;
+}
+
+void SgfReader::storeGameInfo() {
+    if (infoGame_ == kNoItem) return;
+    tree_.storeGameInfo(infoGame_, gameInfo_);
+    infoGame_ = kNoItem;
 }
 
 void SgfReader::close() {
@@ -377,11 +433,17 @@ ItemHandle SgfReader::addPoint(int x, int y, PointType type) {
     ++stats_.items;
     const bool move = isMoveType(type);
     if (node_.owner == kNoItem) {
-        takeOwner(last_);
+        if (move) {
+            // A new move begins its node as it is.
+            node_.owner = last_;
+            if (node_.pending()) takeWaiting(last_);
+        } else {
+            takeOwner(last_);
+        }
     } else if (move && node_.hasMove) {
         // A second move in one node: it goes on as a node of its own.
-        node_ = NodeState{};
-        takeOwner(last_);
+        node_.reset();
+        node_.owner = last_;
     } else if (move) {
         tree_.setStartsNode(last_, false);  // shares the node of the items before it
     }
@@ -399,7 +461,10 @@ uint32_t SgfReader::commentKey(ItemHandle item) const {
 // with the cursor after the last ';' taken.
 void SgfReader::readPlainMoves() {
     std::string_view value;
-    while (const char color = lexer_.takePlainMove(value)) {
+    for (;;) {
+        if (atQuietNode()) readMoveRun();
+        const char color = lexer_.takePlainMove(value);
+        if (!color) return;
         beginToken();
         ++stats_.properties;
         addMove(color == 'W' ? PointType::WhiteMove : PointType::BlackMove, value);
@@ -407,6 +472,56 @@ void SgfReader::readPlainMoves() {
         beginToken();
         beginNode();
     }
+}
+
+// A node just begun inside a game that nothing waits for and nothing from
+// before reaches into.
+bool SgfReader::atQuietNode() const {
+    return node_.open && node_.owner == kNoItem && !node_.hasMove && !node_.firstOfVariation &&
+           node_.listSerial == 0 && !node_.pending() && parent_ != root_ && gameNodeOwner_ == kNoItem &&
+           marker_ == kNoItem && nameTarget_ == kNoItem && !swallowName_ && !swallowThisName_;
+}
+
+// In a run of nodes that are each one move on the board and nothing else
+// (";B[pd];W[dp];B[pp]"), every ';' brings the reader back to the quiet
+// node it started from: the moves are appended straight from the text, and
+// only the item read last is remembered. Stops before the first unit that
+// is anything else (a pass, a point off the board, another property, a
+// missing ';'), which the general path reads.
+void SgfReader::readMoveRun() {
+    const std::string_view rest = lexer_.rest();
+    const char* const start = rest.data();
+    const char* const end = start + rest.size();
+    const char* p = start;
+    const auto size = static_cast<unsigned>(game_->boardSize);
+    // Read in batches that the tree writes in one sweep.
+    std::array<CVariationTree::NewPoint, 256> batch;
+    for (;;) {
+        size_t count = 0;
+        while (count < batch.size() && end - p >= 6) {
+            const char color = p[0];
+            if ((color != 'B' && color != 'W') || p[1] != '[' || p[4] != ']') break;
+            // Lines from 0; a byte that is no point letter gives a line far off.
+            const unsigned x = kPointLetters[static_cast<unsigned char>(p[2])] - 1u;
+            const unsigned y = kPointLetters[static_cast<unsigned char>(p[3])] - 1u;
+            if (x >= size || y >= size) break;
+            // Line breaks and blanks may stand before the next ';'.
+            const char* next = p + 5;
+            if (*next != ';') {
+                while (next < end && isSgfBlank(*next)) ++next;
+                if (next == end || *next != ';') break;
+            }
+            batch[count++] = {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1),
+                              color == 'W' ? PointType::WhiteMove : PointType::BlackMove};
+            p = next + 1;
+        }
+        if (count == 0) break;
+        last_ = tree_.appendPoints(parent_, std::span(batch.data(), count));
+        stats_.properties += count;
+        stats_.items += count;
+        if (count < batch.size()) break;
+    }
+    lexer_.skip(static_cast<size_t>(p - start));
 }
 
 void SgfReader::onMove(std::string_view id) {
@@ -494,8 +609,13 @@ void SgfReader::onLabels(std::string_view) {
 void SgfReader::readComment() {
     const SgfValue value = lexer_.takeValue();
     if (value.raw.empty()) return;
-    if (value.escaped) appendComment(value.text());
-    else appendComment(value.raw);
+    if (!value.escaped) {
+        appendComment(value.raw);
+        return;
+    }
+    scratch_.clear();
+    value.appendText(scratch_);
+    appendComment(scratch_);
 }
 
 // A comment belongs to its node: to the owner, or it waits for one.
@@ -506,7 +626,7 @@ void SgfReader::appendComment(std::string_view text) {
     }
     const uint32_t key = commentKey(node_.owner != kNoItem ? node_.owner : last_);
     // An item made by this read that has no comment yet takes a new entry.
-    if (key > serialAtStart_ && key != lastCommentKey_) tree_.comments().add(key, std::string(text));
+    if (key > serialAtStart_ && key != lastCommentKey_) tree_.comments().add(key, text);
     else tree_.comments().append(key, text);
     lastCommentKey_ = key;
 }
@@ -605,7 +725,8 @@ namespace {
 void settleTextRead(CVariationTree& tree) {
     const ItemHandle game = tree.firstGame();
     if (game == kNoItem) return;
-    if (const std::string* gameComment = tree.comments().find(0); gameComment && !gameComment->empty()) {
+    if (const std::optional<std::string_view> gameComment = tree.comments().find(0);
+        gameComment && !gameComment->empty()) {
         tree.comments().append(tree.idOf(game), *gameComment);
         tree.comments().set(0, "");
     }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "record/game_info.h"
 #include "record/variation_tree.h"
@@ -24,6 +25,9 @@ struct SgfReadStats {
     size_t items = 0;          // point items created
     bool layoutBreaker = false; // VF[] or RF[] was read
     size_t properties = 0;      // properties recognised
+    // The variation items made that may be the only way their line goes on
+    // (no variation stood before them when they were made), in order.
+    std::vector<ItemHandle> variations;
 };
 
 // Reads text into tree. info is the reader's game information: SZ and (in

@@ -131,9 +131,9 @@ void TreeHistory::fieldsChanging(ItemHandle item) {
 void TreeHistory::keptChanging(uint32_t id) {
     Entry e(Kind::Kept);
     e.key = id;
-    if (const auto it = tree_.kept_.find(id); it != tree_.kept_.end()) {
+    if (const std::optional<std::string_view> stored = tree_.kept_.find(id)) {
         e.had = true;
-        e.text = it->second;
+        e.text = *stored;
     }
     note(std::move(e));
 }
@@ -142,7 +142,7 @@ void TreeHistory::entryChanging(const IdTextMap& map, uint32_t key) {
     Entry e(&map == &tree_.comments_ ? Kind::Comment : Kind::Label);
     if (&map != &tree_.comments_ && &map != &tree_.labels_) return;
     e.key = key;
-    if (const std::string* stored = map.find(key)) {
+    if (const std::optional<std::string_view> stored = map.find(key)) {
         e.had = true;
         e.text = *stored;
     }
@@ -179,7 +179,7 @@ void TreeHistory::apply(Entry& e, bool undo) {
         case Kind::Fields: swapFields(e); return;
         case Kind::Comment: swapMapEntry(e, tree_.comments_); return;
         case Kind::Label: swapMapEntry(e, tree_.labels_); return;
-        case Kind::Kept: swapKept(e); return;
+        case Kind::Kept: swapMapEntry(e, tree_.kept_); return;
         case Kind::Game: {
             GameInfo& slot = tree_.gameInfoOf(e.item);
             const std::string path = slot.sourcePath;
@@ -210,22 +210,12 @@ void TreeHistory::swapFields(Entry& e) {
 }
 
 void TreeHistory::swapMapEntry(Entry& e, IdTextMap& map) {
-    const std::string* stored = map.find(e.key);
-    const bool had = stored != nullptr;
-    std::string text = had ? *stored : std::string();
+    const std::optional<std::string_view> stored = map.find(e.key);
+    const bool had = stored.has_value();
+    std::string text = had ? std::string(*stored) : std::string();
     // An entry that was not there becomes empty, which reads as none.
-    if (e.had) map.set(e.key, std::move(e.text));
-    else if (had) map.set(e.key, std::string());
-    e.had = had;
-    e.text = std::move(text);
-}
-
-void TreeHistory::swapKept(Entry& e) {
-    const auto it = tree_.kept_.find(e.key);
-    const bool had = it != tree_.kept_.end();
-    std::string text = had ? std::move(it->second) : std::string();
-    if (e.had) tree_.kept_.insert_or_assign(e.key, std::move(e.text));
-    else if (had) tree_.kept_.erase(it);
+    if (e.had) map.set(e.key, e.text);
+    else if (had) map.set(e.key, {});
     e.had = had;
     e.text = std::move(text);
 }

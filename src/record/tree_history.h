@@ -94,7 +94,6 @@ private:
     void apply(Entry& e, bool undo);
     void swapFields(Entry& e);
     void swapMapEntry(Entry& e, IdTextMap& map);
-    void swapKept(Entry& e);
     void takeOut(Entry& e);
     void putBack(const Entry& e);
     void setSubtreeAlive(ItemHandle item, bool alive);

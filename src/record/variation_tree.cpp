@@ -4,6 +4,7 @@
 #include "record/tree_history.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <iterator>
 #include <new>
@@ -11,7 +12,7 @@
 
 namespace vanto {
 
-CVariationTree::CVariationTree() { nodes_.resize(1); }
+CVariationTree::CVariationTree() { nodes_.push_back(Node{}); }
 
 void CVariationTree::reserve(size_t moreItems) {
     try {
@@ -30,7 +31,7 @@ void CVariationTree::clear() {
     games_.clear();
     kept_.clear();
     nodes_.clear();
-    nodes_.resize(1);
+    nodes_.push_back(Node{});
     free_.clear();
     texts_.clear();
     count_ = 0;
@@ -124,17 +125,42 @@ void CVariationTree::storeText(ItemHandle item, std::string_view text, bool fres
             return;
         }
     }
+    if (const uint16_t code = gameNumberCode(text); code != kTextInMap) {
+        n.setTextCode(code);
+        return;
+    }
     n.setTextCode(kTextInMap);
     if (!text.empty()) texts_.insert_or_assign(item, std::string(text));
 }
 
-std::string_view CVariationTree::mapText(ItemHandle item) const {
+namespace {
+constexpr std::string_view kGameRecord = "Game Record";
+}  // namespace
+
+uint16_t CVariationTree::gameNumberCode(std::string_view text) {
+    if (!text.starts_with(kGameRecord)) return kTextInMap;
+    const std::string_view digits = text.substr(kGameRecord.size());
+    if (digits.empty() || digits.size() > 5 || digits[0] == '0') return kTextInMap;
+    uint32_t number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return kTextInMap;
+        number = number * 10 + static_cast<uint32_t>(c - '0');
+    }
+    if (number > uint32_t{kTextPoint - kTextGameNumber}) return kTextInMap;
+    return static_cast<uint16_t>(kTextGameNumber + number - 1);
+}
+
+std::string CVariationTree::mapText(ItemHandle item) const {
     const uint16_t code = nodes_[item].textCode();
     if (code == kTextInMap || (nodes_[item].flag(Node::kNamedPoint))) {
         const auto it = texts_.find(item);
-        return it == texts_.end() ? std::string_view() : std::string_view(it->second);
+        return it == texts_.end() ? std::string() : it->second;
     }
-    if (code >= kTextFixed && code < kTextPoint) return kFixedTexts[code - kTextFixed];
+    if (code >= kTextFixed && code < kTextFixed + std::size(kFixedTexts))
+        return std::string(kFixedTexts[code - kTextFixed]);
+    if (code >= kTextGameNumber && code < kTextPoint) {
+        return std::string(kGameRecord) + std::to_string(code - kTextGameNumber + 1);
+    }
     return {};
 }
 
@@ -147,7 +173,7 @@ Point CVariationTree::pointOf(ItemHandle item) const {
 
 ItemHandle CVariationTree::insertItem(std::string_view text, int icon, uint64_t data,
                                       ItemHandle parent, ItemHandle insertAfter) {
-    Node fresh;
+    Node fresh{};
     fresh.setIcon(icon);
     fresh.setData(data);
     fresh.setFlag(Node::kAlive, true);
@@ -167,12 +193,12 @@ ItemHandle CVariationTree::addBranch(std::string_view text, int icon, ItemHandle
     if (parent == kNoItem || parent == root_) {
         // The first game takes over the record's information; another game
         // starts empty on the record's board.
-        GameInfo info;
-        if (firstGame() == kNoItem) info = info_;
-        else info.boardSize = boardSize();
+        const bool first = firstGame() == kNoItem;
+        const int size = boardSize();
         const uint32_t id = nextSerial();
         const ItemHandle game = insertItem(text, kIconGame, uint64_t{id} * 1000, root_, insertAfter);
-        games_[game] = std::move(info);
+        if (first) games_.set(game, info_);
+        else games_.setBlank(game, size);
         return game;
     }
     return insertItem(text, icon, 0, parent, insertAfter);
@@ -201,7 +227,7 @@ ItemHandle CVariationTree::addNode(ItemHandle parent, ItemHandle insertAfter) {
 
 ItemHandle CVariationTree::addPoint(int x, int y, PointType type, ItemHandle parent, ItemHandle insertAfter) {
     const uint32_t id = nextSerial();
-    Node fresh;
+    Node fresh{};
     fresh.setIcon(pointIcon(type));
     fresh.setData(uint64_t{id} * 1000 + static_cast<uint64_t>(typeValue(type)));
     fresh.setFlag(Node::kAlive, true);
@@ -213,6 +239,65 @@ ItemHandle CVariationTree::addPoint(int x, int y, PointType type, ItemHandle par
         storeText(item, pointText({x, y}, boardSizeOf(item)), true);
     }
     return item;
+}
+
+ItemHandle CVariationTree::appendPoints(ItemHandle parent, std::span<const NewPoint> points) {
+    if (points.empty()) return kNoItem;
+    if (!free_.empty() || parent == kNoItem || history_) {
+        ItemHandle item = kNoItem;
+        for (const NewPoint& p : points) item = appendPoint(p.x, p.y, p.type, parent);
+        return item;
+    }
+    assert(isValid(parent));
+    ++changes_;
+    const size_t n = points.size();
+    const auto start = static_cast<ItemHandle>(nodes_.size());
+    const auto end = static_cast<ItemHandle>(start + n);
+    assert((uint64_t{serial_} + n) * 1000 + 999 < kMaxItemData && "item data beyond 40 bits");
+    nodes_.resize(end);
+    Node* out = nodes_.data() + start;
+    // The meta word of each type but for the text code and the data's top
+    // bits.
+    static const std::array<uint32_t, 10> kTypeMeta = [] {
+        std::array<uint32_t, 10> t{};
+        for (int type = 0; type < 10; ++type)
+            t[static_cast<size_t>(type)] =
+                Node::kAlive | (static_cast<uint32_t>(pointIcon(static_cast<PointType>(type))) << 10);
+        return t;
+    }();
+    // Each item's neighbours are the items beside it in the run.
+    uint64_t data = uint64_t{serial_} * 1000;
+    ItemHandle item = start;
+    for (const NewPoint& p : points) {
+        data += 1000;
+        const auto type = static_cast<size_t>(typeValue(p.type));
+        assert(type < kTypeMeta.size() && (p.x | p.y) < 64 &&
+               "no point type or a point beyond the text code");
+        const uint64_t value = data + type;
+        const auto code = static_cast<uint32_t>(kTextPoint | (p.x << 6) | p.y);
+        *out++ = Node{.parent = parent,
+                      .firstChild = kNoItem,
+                      .prev = item - 1,
+                      .next = item + 1,
+                      .dataLow = static_cast<uint32_t>(value),
+                      .meta = (code << 16) | kTypeMeta[type] | static_cast<uint32_t>(value >> 32)};
+        ++item;
+    }
+    nodes_[end - 1].next = kNoItem;
+    serial_ += static_cast<uint32_t>(n);
+    count_ += n;
+    // The run goes after the parent's last child.
+    const ItemHandle first = nodes_[parent].firstChild;
+    if (first == kNoItem) {
+        nodes_[parent].firstChild = start;
+        nodes_[start].prev = end - 1;
+    } else {
+        const ItemHandle last = nodes_[first].prev;
+        nodes_[start].prev = last;
+        nodes_[last].next = start;
+        nodes_[first].prev = end - 1;
+    }
+    return end - 1;
 }
 
 void CVariationTree::deleteItem(ItemHandle item) {
@@ -288,7 +373,7 @@ ItemHandle CVariationTree::childOrNext(ItemHandle item) const {
 
 std::string CVariationTree::text(ItemHandle item) const {
     const Node& n = node(item);
-    if (!isPointCode(n.textCode())) return std::string(mapText(item));
+    if (!isPointCode(n.textCode())) return mapText(item);
     char buffer[kPointTextMax];
     std::string text(buffer, formatPointText(pointOfCode(n.textCode()), boardSizeOf(item), buffer));
     if (n.flag(Node::kNamedPoint)) {
@@ -386,9 +471,8 @@ void CVariationTree::movePoint(ItemHandle item, Point to) {
 
 std::string CVariationTree::nodeName(ItemHandle item) const {
     const Node& n = node(item);
-    if (isPointCode(n.textCode()))
-        return n.flag(Node::kNamedPoint) ? std::string(mapText(item)) : std::string();
-    const std::string_view t = mapText(item);
+    if (isPointCode(n.textCode())) return n.flag(Node::kNamedPoint) ? mapText(item) : std::string();
+    const std::string t = mapText(item);
     const size_t colon = t.find(':');
     return colon == std::string_view::npos ? std::string() : std::string(t.substr(colon + 1));
 }
@@ -397,8 +481,8 @@ void CVariationTree::setNodeName(ItemHandle item, std::string_view name) {
     noteFields(item);
     Node& n = node(item);
     if (!isPointCode(n.textCode())) {
-        const std::string_view t = mapText(item);
-        const std::string point(t.substr(0, t.find(':')));
+        const std::string t = mapText(item);
+        const std::string point = t.substr(0, t.find(':'));
         storeText(item, name.empty() ? point : point + ":" + std::string(name));
         return;
     }
@@ -409,10 +493,8 @@ void CVariationTree::setNodeName(ItemHandle item, std::string_view name) {
 
 // --- kept properties ---------------------------------------------------------
 
-const std::string& CVariationTree::keptProperties(uint32_t id) const {
-    static const std::string kNone;
-    const auto it = kept_.find(id);
-    return it == kept_.end() ? kNone : it->second;
+std::string_view CVariationTree::keptProperties(uint32_t id) const {
+    return kept_.find(id).value_or(std::string_view());
 }
 
 void CVariationTree::noteKept(uint32_t id) {
@@ -423,13 +505,12 @@ void CVariationTree::recordFields(ItemHandle item) { history_->fieldsChanging(it
 
 void CVariationTree::setKeptProperties(uint32_t id, std::string raw) {
     noteKept(id);
-    if (raw.empty()) kept_.erase(id);
-    else kept_.insert_or_assign(id, std::move(raw));
+    kept_.set(id, std::move(raw));
 }
 
 void CVariationTree::appendKeptProperty(uint32_t id, std::string_view raw) {
     noteKept(id);
-    if (!raw.empty()) kept_[id].append(raw);
+    if (!raw.empty()) kept_.append(id, raw);
 }
 
 std::optional<std::string_view> CVariationTree::keptValue(uint32_t id, std::string_view identifier) const {
@@ -469,8 +550,7 @@ ItemHandle CVariationTree::gameOf(ItemHandle item) const {
 
 GameInfo* CVariationTree::infoOfGame(ItemHandle game) const {
     if (game == kNoItem) return nullptr;
-    const auto it = games_.find(game);
-    return it == games_.end() ? nullptr : &it->second;
+    return games_.find(game);
 }
 
 GameInfo& CVariationTree::gameInfoOf(ItemHandle game) {
@@ -488,15 +568,19 @@ const GameInfo& CVariationTree::gameInfo() const { return gameInfoOf(firstGame()
 
 int CVariationTree::boardSizeOf(ItemHandle item) const {
     if (games_.size() <= 1 || item == kNoItem) return boardSize();
-    return gameInfoOf(gameOf(item)).boardSize;
+    return games_.boardSize(gameOf(item)).value_or(info_.boardSize);
 }
 
 bool CVariationTree::mixesBoardSizes() const {
     const int size = boardSize();
-    for (const auto& [game, info] : games_) {
-        if (info.boardSize != size) return true;
-    }
-    return false;
+    return games_.anyBoardSize([&](int gameSize) { return gameSize != size; });
+}
+
+void CVariationTree::storeGameInfo(ItemHandle game, const GameInfo& info) {
+    if (!isValid(game) || icon(game) != kIconGame) return;
+    if (history_) history_->gameInfoChanging(game);
+    ++changes_;
+    games_.setPacked(game, info);
 }
 
 void CVariationTree::setGameInfo(ItemHandle game, GameInfo info) {

@@ -33,12 +33,16 @@
 #include <cassert>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
+#include "base/block_pool.h"
 #include "record/game_info.h"
+#include "record/game_info_table.h"
 #include "record/id_text_map.h"
 #include "record/point_text.h"
 
@@ -182,6 +186,15 @@ public:
     // addPoint(x, y, type, parent) as the last child: what readers do
     // millions of times, without the general insert.
     ItemHandle appendPoint(int x, int y, PointType type, ItemHandle parent);
+    // A point for appendPoints: x and y from 1 to 52.
+    struct NewPoint {
+        uint8_t x;
+        uint8_t y;
+        PointType type;
+    };
+    // appendPoint for each point in turn, written in one sweep: how readers
+    // add a run of moves. Returns the last item (none for no points).
+    ItemHandle appendPoints(ItemHandle parent, std::span<const NewPoint> points);
     // Conveniences over addBranch and insertItem.
     ItemHandle addRoot();
     ItemHandle addGame(std::string_view text, ItemHandle insertAfter = kInsertLast);
@@ -292,7 +305,8 @@ public:
     // The properties of a node that the tree does not model, as they were
     // read (identifiers and bracketed values, in order), keyed by the id of
     // the node's owner. "" when there are none.
-    const std::string& keptProperties(uint32_t id) const;
+    // The view lasts until the kept properties change.
+    std::string_view keptProperties(uint32_t id) const;
     void setKeptProperties(uint32_t id, std::string raw);
     void appendKeptProperty(uint32_t id, std::string_view raw);
     // The first value of a kept property, as written between its brackets.
@@ -318,6 +332,9 @@ public:
     // True when the games of the record do not all have one board size.
     bool mixesBoardSizes() const;
 
+    // Gives a game item the information a reader read for it (kept packed
+    // until it is asked for: a collection has tens of thousands of games).
+    void storeGameInfo(ItemHandle game, const GameInfo& info);
     // Replaces a game's information as an edit (its source path stays).
     void setGameInfo(ItemHandle game, GameInfo info);
     // The record flag of VF[] changed as an edit.
@@ -351,16 +368,18 @@ private:
     // child's prev is the last child, so the parent needs no field for it.
     // Point texts ("D16", "pass") are held as a 16-bit code; every other text
     // (names, "Variation", a point with a node name) sits in a map by handle.
+    // A Node made without an initialiser is not zeroed (so that growing
+    // the array does not write every item twice); Node{} is all zeros.
     struct Node {
-        ItemHandle parent = kNoItem;
-        ItemHandle firstChild = kNoItem;
-        ItemHandle prev = kNoItem;    // the first child: the last child
-        ItemHandle next = kNoItem;
-        uint32_t dataLow = 0;
+        ItemHandle parent;
+        ItemHandle firstChild;
+        ItemHandle prev;  // the first child: the last child
+        ItemHandle next;
+        uint32_t dataLow;
         // bits 0-7 data above 32 bits, 8 the node boundary is not the
         // usual one, 9 a point with a node name, 10-13 icon, 14 expanded,
         // 15 alive, 16-31 text code
-        uint32_t meta = 0;
+        uint32_t meta;
 
         static constexpr uint32_t kNodeFlip = 1u << 8;
         static constexpr uint32_t kNamedPoint = 1u << 9;
@@ -384,14 +403,18 @@ private:
         void setTextCode(uint16_t code) { meta = (meta & 0xFFFFu) | (uint32_t{code} << 16); }
     };
     static_assert(sizeof(Node) == 24);
+    static_assert(std::is_trivially_default_constructible_v<Node>);
 
     // Text codes: 0 the text is in texts_ (or empty), 1 "pass", 2 and up the
-    // fixed texts of kFixedTexts, and with the top bit a point: the column x
-    // in bits 6-11, the row y from the top in bits 0-5. A point with a node
-    // name keeps its code and has the name in texts_ (kNamedPoint).
+    // fixed texts of kFixedTexts, from kTextGameNumber on "Game Record"
+    // followed by a number (what readers call the second and later games of
+    // a collection), and with the top bit a point: the column x in bits
+    // 6-11, the row y from the top in bits 0-5. A point with a node name
+    // keeps its code and has the name in texts_ (kNamedPoint).
     static constexpr uint16_t kTextInMap = 0;
     static constexpr uint16_t kTextPass = 1;
     static constexpr uint16_t kTextFixed = 2;
+    static constexpr uint16_t kTextGameNumber = 0x0100;
     static constexpr uint16_t kTextPoint = 0x8000;
     static constexpr std::string_view kFixedTexts[] = {"Variation", "Game Information",
                                                        "Turn to next diagram", "Game Record", "Node"};
@@ -420,8 +443,11 @@ private:
     void unlink(ItemHandle item);
     // fresh: the item was just placed and has nothing in texts_.
     void storeText(ItemHandle item, std::string_view text, bool fresh = false);
-    // The text of an item without a point code; "" for none.
-    std::string_view mapText(ItemHandle item) const;
+    // The text of an item without a point code (a point's node name); ""
+    // for none.
+    std::string mapText(ItemHandle item) const;
+    // The code of "Game Record<n>" for n from 1 up, or kTextInMap.
+    static uint16_t gameNumberCode(std::string_view text);
     // The point of a point item.
     Point pointOf(ItemHandle item) const;
     GameInfo* infoOfGame(ItemHandle game) const;
@@ -446,7 +472,9 @@ private:
     ContentStamp stamp_;
     uint64_t changes_ = 0;
 
-    std::vector<Node> nodes_;          // index 0 is never used
+    // Index 0 is never used. A big record's items land in pooled memory, so
+    // that reading one record after another writes into the same pages.
+    std::vector<Node, PooledAllocator<Node>> nodes_;
     std::vector<ItemHandle> free_;
     std::unordered_map<ItemHandle, std::string> texts_;   // texts without a code
     size_t count_ = 0;
@@ -454,10 +482,10 @@ private:
     ItemHandle selection_ = kNoItem;
     uint32_t serial_ = 0;
     GameInfo info_;  // the record's while there is no game
-    mutable std::unordered_map<ItemHandle, GameInfo> games_;
+    GameInfoTable games_;
     IdTextMap comments_;
     IdTextMap labels_;
-    std::unordered_map<uint32_t, std::string> kept_;
+    IdTextMap kept_;  // an entry that became empty counts as none
 };
 
 inline ItemHandle CVariationTree::appendPoint(int x, int y, PointType type, ItemHandle parent) {
@@ -470,8 +498,10 @@ inline ItemHandle CVariationTree::appendPoint(int x, int y, PointType type, Item
     const ItemHandle first = nodes_[parent].firstChild;
     // Written in place: a node assembled elsewhere and copied costs a stall
     // on every item.
-    Node& n = nodes_.emplace_back();
+    Node& n = nodes_.emplace_back();  // not zeroed: every field is set here
     n.parent = parent;
+    n.firstChild = kNoItem;
+    n.next = kNoItem;
     n.dataLow = 0;
     n.meta = (uint32_t{code} << 16) | Node::kAlive | (static_cast<uint32_t>(pointIcon(type)) << 10);
     n.setData(uint64_t{nextSerial()} * 1000 + static_cast<uint64_t>(typeValue(type)));

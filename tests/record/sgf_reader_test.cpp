@@ -90,6 +90,15 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
         {"a variation that is the only continuation is the line itself", "(;B[aa](;W[bb](;B[cc](;W[dd]))))",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    point t0 2,2\n    point t1 3,3\n    point t0 "
          "4,4\n"},
+        {"variations side by side stay; the only one inside the last goes into it",
+         "(;B[aa](;W[bb](;B[ee]))(;W[cc](;B[dd])))",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2\n      "
+         "point t1 "
+         "5,5\n    var 'Variation'\n      point t0 3,3\n      point t1 4,4\n"},
+        {"a move after a variation's close leaves it standing", "(;B[aa](;W[bb]);B[cc])",
+         "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Variation'\n      point t0 2,2\n    "
+         "point t1 "
+         "3,3\n"},
         {"a named one stays", "(;B[aa](N[Side];W[bb]))",
          "root c=\n  game 'Game Record'\n    point t1 1,1\n    var 'Side'\n      point t0 2,2\n"},
         {"MN without a point before it is dropped with its name", "(;B[aa](MN[4]N[Fourth];W[bb]))",

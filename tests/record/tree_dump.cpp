@@ -49,7 +49,7 @@ std::string dumpTree(const CVariationTree& tree, bool withNodes) {
         }
         const bool hasId = kind == ItemKind::Game || kind == ItemKind::Point || kind == ItemKind::Node;
         if (hasId && !tree.keptProperties(tree.idOf(item)).empty())
-            out += " p=" + tree.keptProperties(tree.idOf(item));
+            out += " p=" + std::string(tree.keptProperties(tree.idOf(item)));
         out += "\n";
         if (tree.hasChildren(item)) {
             ++depth;
@@ -72,7 +72,7 @@ std::string pointLine(const CVariationTree& tree, ItemHandle item) {
     std::string out;
     if (tree.kind(item) == ItemKind::DiagramMark)
         return "mark '" + tree.text(item) + "' " + std::to_string(tree.data(item)) + ";";
-    const std::string kept = tree.keptProperties(tree.idOf(item));
+    const std::string kept(tree.keptProperties(tree.idOf(item)));
     if (tree.kind(item) == ItemKind::Node) return "node p=" + kept + ";";
     const ElementRecord e = tree.decode(item);
     out += "t" + std::to_string(e.type) + "@" + std::to_string(e.x) + "," + std::to_string(e.y);
@@ -126,8 +126,8 @@ std::string canonicalTree(const CVariationTree& tree) {
         comment += tree.commentOf(tree.idOf(game));
         const std::string text = tree.text(game);
         out += "game " + (text.starts_with("Game Record") ? std::string() : text) + " c=" + comment;
-        out += " info=" + dumpGameInfo(tree.gameInfoOf(game)) + " p=" + tree.keptProperties(tree.idOf(game)) +
-               "\n  ";
+        out += " info=" + dumpGameInfo(tree.gameInfoOf(game)) +
+               " p=" + std::string(tree.keptProperties(tree.idOf(game))) + "\n  ";
         out += canonicalSequence(tree, tree.firstChild(game)) + "\n";
         first = false;
     }

@@ -172,7 +172,7 @@ TEST(IdTextMap, FirstEntryWinsAndSetAddsOnlyText) {
     map.set(5, "changed");
     EXPECT_EQ(map.get(5), "changed");
     map.set(7, "");
-    EXPECT_EQ(map.find(7), nullptr);
+    EXPECT_FALSE(map.find(7).has_value());
     map.append(5, "+more");
     map.append(8, "new");
     EXPECT_EQ(map.get(5), "changed+more");
@@ -317,10 +317,10 @@ TEST(IdTextMap, KeysInAnyOrder) {
     map.append(1, "one");
     EXPECT_EQ(map.get(3), "t3-2+");
     EXPECT_EQ(map.get(12), "twelve");
-    EXPECT_EQ(map.find(8), nullptr);
+    EXPECT_FALSE(map.find(8).has_value());
     EXPECT_EQ(map.get(1), "one");
     map.clear();
-    EXPECT_EQ(map.find(3), nullptr);
+    EXPECT_FALSE(map.find(3).has_value());
     map.add(2, "again");
     EXPECT_EQ(map.get(2), "again");
 }
