@@ -101,6 +101,7 @@ JsonWriter& JsonWriter::endObject() {
     if (!empty) newline();
     out_ += '}';
     if (stack_.empty() && pretty_) out_ += '\n';
+    flushIfFull();
     return *this;
 }
 
@@ -118,6 +119,7 @@ JsonWriter& JsonWriter::endArray() {
     if (!empty) newline();
     out_ += ']';
     if (stack_.empty() && pretty_) out_ += '\n';
+    flushIfFull();
     return *this;
 }
 
@@ -135,12 +137,14 @@ JsonWriter& JsonWriter::key(std::string_view name) {
 JsonWriter& JsonWriter::value(std::string_view text) {
     beforeValue();
     out_ += quote(text);
+    flushIfFull();
     return *this;
 }
 
 JsonWriter& JsonWriter::value(long long number) {
     beforeValue();
     out_ += std::to_string(number);
+    flushIfFull();
     return *this;
 }
 
@@ -148,23 +152,34 @@ JsonWriter& JsonWriter::value(double number) {
     beforeValue();
     if (!std::isfinite(number)) {
         out_ += "null";
+        flushIfFull();
         return *this;
     }
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, number);
     out_.append(buf, ec == std::errc() ? end : buf);
+    flushIfFull();
     return *this;
 }
 
 JsonWriter& JsonWriter::value(bool flag) {
     beforeValue();
     out_ += flag ? "true" : "false";
+    flushIfFull();
     return *this;
+}
+
+bool JsonWriter::finish() {
+    if (!sink_) return true;
+    sink_->write(out_.data(), static_cast<std::streamsize>(out_.size()));
+    out_.clear();
+    return static_cast<bool>(*sink_);
 }
 
 JsonWriter& JsonWriter::null() {
     beforeValue();
     out_ += "null";
+    flushIfFull();
     return *this;
 }
 
