@@ -23,8 +23,7 @@ constexpr size_t kRebuildFloor = size_t{1} << 20;
 }  // namespace
 
 IdTextMap::IdTextMap(const IdTextMap& other) : watcher_(other.watcher_) {
-    entries_.reserve(other.entries_.size());
-    for (const Entry& e : other.entries_) add(e.key, e.view());
+    for (size_t i = 0; i < other.entries_.size(); ++i) add(other.entries_[i].key, other.entries_[i].view());
 }
 
 IdTextMap& IdTextMap::operator=(const IdTextMap& other) {
@@ -47,10 +46,14 @@ long long IdTextMap::firstIndex(uint32_t key) const {
         const size_t word = key >> 6;
         if (word >= present_.size() || !(present_[word] >> (key & 63) & 1)) return -1;
     }
-    auto it =
-        std::lower_bound(ordered_.begin(), ordered_.end(), key,
-                         [](const std::pair<uint32_t, uint32_t>& e, uint32_t k) { return e.first < k; });
-    if (it != ordered_.end() && it->first == key) return static_cast<long long>(it->second);
+    // The first of the rising keys that is not below key.
+    size_t low = 0, high = ordered_.size();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (ordered_[middle].key < key) low = middle + 1;
+        else high = middle;
+    }
+    if (low < ordered_.size() && ordered_[low].key == key) return static_cast<long long>(ordered_[low].index);
     if (others_.empty()) return -1;
     auto other = others_.find(key);
     return other == others_.end() ? -1 : static_cast<long long>(other->second);
@@ -71,8 +74,8 @@ void IdTextMap::add(uint32_t key, std::string_view text) {
     const auto index = static_cast<uint32_t>(entries_.size());
     entries_.push_back({store(text), text.size(), key});
     liveBytes_ += text.size();
-    if (ordered_.empty() || key > ordered_.back().first) {
-        ordered_.emplace_back(key, index);
+    if (ordered_.empty() || key > ordered_.back().key) {
+        ordered_.push_back({key, index});
         markPresent(key);
     } else if (firstIndex(key) < 0) {
         others_.emplace(key, index);
@@ -151,7 +154,8 @@ void IdTextMap::dropText(size_t size) {
     droppedBytes_ += size;
     if (droppedBytes_ < kRebuildFloor || droppedBytes_ < liveBytes_) return;
     TextArena fresh;
-    for (Entry& e : entries_) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         if (e.size == 0) {
             e.text = store({});
             continue;

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/block_pool.h"
+#include "base/chunked_array.h"
 #include "base/text_arena.h"
 
 namespace vanto {
@@ -79,9 +79,13 @@ private:
     // those than of live text, it is rebuilt.
     void dropText(size_t size);
 
-    std::vector<Entry, PooledAllocator<Entry>> entries_;
-    // Rising keys and the index of their first entry.
-    std::vector<std::pair<uint32_t, uint32_t>, PooledAllocator<std::pair<uint32_t, uint32_t>>> ordered_;
+    struct First {
+        uint32_t key;
+        uint32_t index;  // of the key's first entry
+    };
+    // Neither moves while it grows: a big record adds hundreds of thousands.
+    ChunkedArray<Entry> entries_;
+    ChunkedArray<First> ordered_;                        // by rising key
     std::unordered_map<uint32_t, size_t> others_;        // keys that came out of order
     // One bit per key below kFilterLimit that has an entry: most lookups are
     // for items without text and end here.
