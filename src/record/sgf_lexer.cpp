@@ -121,44 +121,40 @@ SgfLexer::Token SgfLexer::next() {
     return Token::End;
 }
 
+const char* sgfValueEnd(const char* from, const char* end, bool& escaped) {
+    escaped = false;
+    // Most values are short ("dd"): look at a few bytes before asking memchr.
+    const char* quickEnd = end - from > 8 ? from + 8 : end;
+    for (const char* at = from; at < quickEnd; ++at) {
+        if (*at == '\\') break;
+        if (*at == ']') return at;
+    }
+    for (const char* at = from; at < end;) {
+        const auto* close = static_cast<const char*>(std::memchr(at, ']', static_cast<size_t>(end - at)));
+        if (!close) break;
+        const char* run = close;
+        while (run > from && run[-1] == '\\') --run;
+        if ((close - run) % 2 == 0) {
+            escaped = std::memchr(from, '\\', static_cast<size_t>(close - from)) != nullptr;
+            return close;
+        }
+        at = close + 1;
+    }
+    // No closing bracket: the value runs to the end of the text.
+    escaped = std::memchr(from, '\\', static_cast<size_t>(end - from)) != nullptr;
+    return end;
+}
+
 SgfValue SgfLexer::takeValue() {
     assert(pos_ < text_.size() && text_[pos_] == '[');
     identLength_ = 0;
-    const size_t start = pos_ + 1;
-    const size_t n = text_.size();
     const char* base = text_.data();
-    // Most values are short ("dd"): look at a few bytes before asking memchr.
-    for (size_t at = start; at < n && at < start + 8; ++at) {
-        const char c = base[at];
-        if (c == '\\') break;
-        if (c == ']') {
-            SgfValue v;
-            v.raw = text_.substr(start, at - start);
-            pos_ = at + 1;
-            return v;
-        }
-    }
-    size_t from = start;
-    while (from < n) {
-        const void* hit = std::memchr(base + from, ']', n - from);
-        if (!hit) break;
-        const size_t close = static_cast<size_t>(static_cast<const char*>(hit) - base);
-        size_t backslashes = 0;
-        while (close - backslashes > start && base[close - backslashes - 1] == '\\') ++backslashes;
-        if (backslashes % 2 == 0) {
-            SgfValue v;
-            v.raw = text_.substr(start, close - start);
-            v.escaped = std::memchr(v.raw.data(), '\\', v.raw.size()) != nullptr;
-            pos_ = close + 1;
-            return v;
-        }
-        from = close + 1;
-    }
-    // No closing bracket: the value runs to the end of the text.
+    const char* from = base + pos_ + 1;
+    const char* end = base + text_.size();
     SgfValue v;
-    v.raw = text_.substr(start < n ? start : n);
-    v.escaped = std::memchr(v.raw.data(), '\\', v.raw.size()) != nullptr;
-    pos_ = n;
+    const char* close = sgfValueEnd(from, end, v.escaped);
+    v.raw = std::string_view(from, static_cast<size_t>(close - from));
+    pos_ = close == end ? text_.size() : static_cast<size_t>(close - base) + 1;
     return v;
 }
 

@@ -27,6 +27,11 @@ struct SgfValue {
     std::string_view compact(std::string& scratch) const;
 };
 
+// The ']' that closes a value whose text starts at from (the first one no
+// backslash escapes), or end when the text ends first; escaped tells
+// whether the value holds a backslash.
+const char* sgfValueEnd(const char* from, const char* end, bool& escaped);
+
 class SgfLexer {
 public:
     enum class Token { End, Open, Close, Semicolon, Property };

@@ -483,21 +483,34 @@ bool SgfReader::atQuietNode() const {
 }
 
 // In a run of nodes that are each one move on the board and nothing else
-// (";B[pd];W[dp];B[pp]"), every ';' brings the reader back to the quiet
-// node it started from: the moves are appended straight from the text, and
-// only the item read last is remembered. Stops before the first unit that
-// is anything else (a pass, a point off the board, another property, a
-// missing ';'), which the general path reads.
+// but perhaps a comment (";B[pd];W[dp]C[Why?];B[pp]"), every ';' brings the
+// reader back to the quiet node it started from: the moves are appended
+// straight from the text, and only the item read last is remembered. Stops
+// before the first unit that is anything else (a pass, a point off the
+// board, another property, a missing ';'), which the general path reads.
 void SgfReader::readMoveRun() {
     const std::string_view rest = lexer_.rest();
     const char* const start = rest.data();
     const char* const end = start + rest.size();
     const char* p = start;
     const auto size = static_cast<unsigned>(game_->boardSize);
-    // Read in batches that the tree writes in one sweep.
+    // Read in batches that the tree writes in one sweep; a move's comment
+    // waits for its item.
     std::array<CVariationTree::NewPoint, 256> batch;
+    // Left unset until used (the reader comes here for every run).
+    struct Comment {
+        size_t move;  // index in the batch
+        const char* raw;
+        size_t length;
+        bool escaped;
+    };
+    std::array<Comment, batch.size()> comments;
+    auto skipBlanks = [&](const char* at) {
+        while (at < end && isSgfBlank(*at)) ++at;
+        return at;
+    };
     for (;;) {
-        size_t count = 0;
+        size_t count = 0, commented = 0;
         while (count < batch.size() && end - p >= 6) {
             const char color = p[0];
             if ((color != 'B' && color != 'W') || p[1] != '[' || p[4] != ']') break;
@@ -505,11 +518,25 @@ void SgfReader::readMoveRun() {
             const unsigned x = kPointLetters[static_cast<unsigned char>(p[2])] - 1u;
             const unsigned y = kPointLetters[static_cast<unsigned char>(p[3])] - 1u;
             if (x >= size || y >= size) break;
-            // Line breaks and blanks may stand before the next ';'.
+            // Line breaks and blanks may stand before the next ';', and a
+            // comment.
             const char* next = p + 5;
             if (*next != ';') {
-                while (next < end && isSgfBlank(*next)) ++next;
-                if (next == end || *next != ';') break;
+                next = skipBlanks(next);
+                if (end - next >= 2 && next[0] == 'C' && next[1] == '[') {
+                    Comment& c = comments[commented];
+                    const char* close = sgfValueEnd(next + 2, end, c.escaped);
+                    if (close == end) break;
+                    c.move = count;
+                    c.raw = next + 2;
+                    c.length = static_cast<size_t>(close - c.raw);
+                    next = skipBlanks(close + 1);
+                    ++commented;
+                }
+                if (next == end || *next != ';') {
+                    if (commented > 0 && comments[commented - 1].move == count) --commented;
+                    break;
+                }
             }
             batch[count++] = {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1),
                               color == 'W' ? PointType::WhiteMove : PointType::BlackMove};
@@ -517,8 +544,23 @@ void SgfReader::readMoveRun() {
         }
         if (count == 0) break;
         last_ = tree_.appendPoints(parent_, std::span(batch.data(), count));
-        stats_.properties += count;
+        stats_.properties += count + commented;
         stats_.items += count;
+        // Each comment goes to its move: a new item, so a new entry.
+        for (size_t k = 0; k < commented; ++k) {
+            const Comment& c = comments[k];
+            if (c.length == 0) continue;
+            const uint32_t key = tree_.idOf(last_ - static_cast<ItemHandle>(count - 1 - c.move));
+            const std::string_view raw(c.raw, c.length);
+            if (c.escaped) {
+                scratch_.clear();
+                SgfValue{raw, true}.appendText(scratch_);
+                tree_.comments().add(key, scratch_);
+            } else {
+                tree_.comments().add(key, raw);
+            }
+            lastCommentKey_ = key;
+        }
         if (count < batch.size()) break;
     }
     lexer_.skip(static_cast<size_t>(p - start));

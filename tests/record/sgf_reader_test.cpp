@@ -126,9 +126,15 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
 // identifier takes the general one. Both must give the same tree.
 TEST(SgfReader, PlainMovesReadAsTheGeneralPathReadsThem) {
     const char* moves[] = {
-        "B[pd]", "W[tt]", "B[aa]W[ss]", "B[pd]N[name]", "B[pd]C[note]", "W[zz]",
-        "B[Ab]", "W[\\]]", "B[p ]", "B[[d]", "W[]", "B[pdx]", "B[pd]MN[5]N[n]",
-        "B[pd];W[", "BW[pd]", "B[p\td]",
+        "B[pd]",           "W[tt]",         "B[aa]W[ss]",
+        "B[pd]N[name]",    "B[pd]C[note]",  "W[zz]",
+        "B[Ab]",           "W[\\]]",        "B[p ]",
+        "B[[d]",           "W[]",           "B[pdx]",
+        "B[pd]MN[5]N[n]",  "B[pd];W[",      "BW[pd]",
+        "B[p\td]",         "B[pd]C[a\\]b]", "B[pd] C[note] ",
+        "B[pd]C[x]C[y]",   "B[pd]C[]",      "B[pd]C[soft\\\nbreak]",
+        "B[pd]CR[aa]",     "B[pd]Co[x]",    "B[pd]C[x]N[n]",
+        "B[pd]C[a\\\\]b]",
     };
     for (const char* move : moves) {
         const std::string fast = std::string("(;SZ[19];") + move + ";W[dp])";
@@ -136,6 +142,27 @@ TEST(SgfReader, PlainMovesReadAsTheGeneralPathReadsThem) {
         EXPECT_EQ(readFile(fast).dump, readFile(general).dump) << move;
         EXPECT_EQ(readFile(fast).items, readFile(general).items) << move;
     }
+}
+
+// Long runs of moves, some with comments, cross the batches the short path
+// reads in; every move and comment lands as on the general path.
+TEST(SgfReader, LongRunsReadAsTheGeneralPathReadsThem) {
+    std::string fast = "(;SZ[19]", general = "(;SZ[19]";
+    for (int i = 0; i < 1500; ++i) {
+        std::string move = (i % 2 ? "W[" : "B[") + std::string(1, static_cast<char>('a' + i % 19)) +
+                           static_cast<char>('a' + i / 19 % 19) + "]";
+        if (i % 7 == 3) move += "C[move " + std::to_string(i) + "]";
+        if (i % 97 == 5) move += "C[x\\]y]";
+        if (i % 300 == 299) move += "\n";
+        fast += ";" + move;
+        general += "; " + move;
+    }
+    fast += ")";
+    general += ")";
+    const Read a = readFile(fast), b = readFile(general);
+    EXPECT_EQ(a.items, 1500u);
+    EXPECT_EQ(a.items, b.items);
+    EXPECT_EQ(a.dump, b.dump);
 }
 
 TEST(SgfReader, BoardSize) {
