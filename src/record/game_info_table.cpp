@@ -39,7 +39,9 @@ GameInfo unpack(const char* packed, size_t size, int boardSize) {
 }  // namespace
 
 GameInfoTable::Entries::iterator GameInfoTable::lowerBound(uint32_t game) const {
+    // Readers add and fill games in order: the last one is asked for most.
     if (!entries_.empty() && entries_.back().game < game) return entries_.end();
+    if (!entries_.empty() && entries_.back().game == game) return entries_.end() - 1;
     return std::lower_bound(entries_.begin(), entries_.end(), game,
                             [](const Entry& e, uint32_t g) { return e.game < g; });
 }

@@ -90,7 +90,7 @@ private:
     // One bit per key below kFilterLimit that has an entry: most lookups are
     // for items without text and end here.
     static constexpr uint32_t kFilterLimit = 1u << 26;
-    std::vector<uint64_t> present_;
+    std::vector<uint64_t, PooledAllocator<uint64_t>> present_;
     void markPresent(uint32_t key);
     TextArena texts_;
     size_t liveBytes_ = 0;     // the texts of the entries

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -328,10 +329,15 @@ void SgfReader::open() {
         return;
     }
     if (parent_ == root_) {
-        std::string name = "Game Record";
-        if (gameCount_ > 0) name += std::to_string(gameCount_);
+        // The game before hands on what it read (the last of the tree's games
+        // is the quickest to find).
+        storeGameInfo();
+        char name[32] = "Game Record";
+        size_t length = 11;
+        if (gameCount_ > 0)
+            length = static_cast<size_t>(std::to_chars(name + 11, name + sizeof name, gameCount_).ptr - name);
         ++gameCount_;
-        parent_ = last_ = tree_.addGame(name);
+        parent_ = last_ = tree_.addGame(std::string_view(name, length));
         gameNodeOwner_ = parent_;
         // Every game has its own information; a game without SZ is on 19 lines.
         if (gameCount_ == 1) {
@@ -339,7 +345,6 @@ void SgfReader::open() {
         } else {
             // A later game's information is read aside and goes to the tree
             // when the next game begins or the text ends.
-            storeGameInfo();
             for (const GameInfoField& field : gameInfoHeaderFields()) (gameInfo_.*(field.member)).clear();
             gameInfo_.boardSize = GameInfo{}.boardSize;
             game_ = &gameInfo_;
@@ -629,7 +634,13 @@ void SgfReader::onPointList(std::string_view id) {
 
 void SgfReader::onLabels(std::string_view) {
     for (;;) {
-        const std::string value = lexer_.takeValue().text();
+        const SgfValue raw = lexer_.takeValue();
+        std::string_view value = raw.raw;
+        if (raw.escaped) {
+            scratch_.clear();
+            raw.appendText(scratch_);
+            value = scratch_;
+        }
         if (value.size() >= 3 && value[2] == ':') {
             const int x = coordinate(value[0]), y = coordinate(value[1]);
             if (x && y) {
