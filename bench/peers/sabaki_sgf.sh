@@ -16,7 +16,7 @@ if [ ! -d "$scratch/npm/node_modules/@sabaki/sgf" ]; then
   (cd "$scratch/npm" && npm install --no-save --no-audit --no-fund --silent @sabaki/sgf@3.4.7 >/dev/null)
 fi
 
-ours=$(VANTO_BENCH_SCRATCH="$scratch" "$bench" --benchmark_filter='Collection(MemchrScan|Read)|SinglesRead' \
+ours=$(VANTO_BENCH_SCRATCH="$scratch" "$bench" --benchmark_filter='Collection(PlainScan|Read)|SinglesRead' \
         --benchmark_min_time=0.5 --benchmark_format=json 2>/dev/null)
 ourPeak=$(VANTO_BENCH_SCRATCH="$scratch" VANTO_SGF_BENCH_MODE=peak "$bench")
 ourRatio=$(VANTO_BENCH_SCRATCH="$scratch" VANTO_SGF_BENCH_MODE=ratio "$bench")
@@ -37,8 +37,8 @@ row("10,000 files MB/s", mb("BM_SinglesRead").toFixed(1), peer.singlesMBps.toFix
 row("10,000 files games/s", rate("BM_SinglesRead", "games/s").toFixed(0), peer.singlesGamesPerS.toFixed(0));
 row("collection peak memory MB", (ourPeak.peakKb / 1024).toFixed(0), (peerPeak.peakKb / 1024).toFixed(0));
 console.log("");
-console.log(`read-and-memchr scan MB/s:          ${mb("BM_CollectionMemchrScan").toFixed(1)}`);
-console.log(`collection read / memchr scan:      ${(100 * mb("BM_CollectionRead") / mb("BM_CollectionMemchrScan")).toFixed(1)} %  (target >= 25 %)`);
+console.log(`plain read() and memchr scan MB/s: ${mb("BM_CollectionPlainScan").toFixed(1)}`);
+console.log(`collection read / plain scan:       ${(100 * mb("BM_CollectionRead") / mb("BM_CollectionPlainScan")).toFixed(1)} %  (target >= 50 %)`);
 const alt = JSON.parse(process.env.OUR_RATIO);
 console.log(`alternating, ${alt.rounds} rounds each:  scan ${alt.scanMBps.toFixed(1)} MB/s, read ${alt.readMBps.toFixed(1)} MB/s (fastest)`);
 console.log(`  read / scan:                      ${(100 * alt.ratioOfFastest).toFixed(1)} % of the fastest, ${(100 * alt.ratioOfMedians).toFixed(1)} % of the medians`);
