@@ -487,86 +487,150 @@ bool SgfReader::atQuietNode() const {
            marker_ == kNoItem && nameTarget_ == kNoItem && !swallowName_ && !swallowThisName_;
 }
 
+// A comment or a label text of a run, waiting for its item.
+struct RunText {
+    size_t item;  // index in the batch
+    const char* raw;
+    size_t length;
+    bool escaped;
+    bool label;  // else the comment of the move's node
+};
+
+// The line (from 0) of a point letter on a board of this size, or size.
+unsigned runLine(char c, unsigned size) {
+    const unsigned v = kPointLetters[static_cast<unsigned char>(c)] - 1u;
+    return v < size ? v : size;
+}
+
+// What may follow a move of a run before its ';': blanks, and once each a
+// comment, marks (TR, SQ, CR, MA) and a label, each with one value. Puts
+// the items after the move (batch[move]) and the texts aside and returns
+// the ';'; nullptr when the unit is anything else (then nothing counts).
+const char* takeMoveExtras(const char* next, const char* end, unsigned size, size_t move,
+                           CVariationTree::NewPoint* batch, size_t& items, RunText* texts, size_t& texted,
+                           size_t& properties) {
+    auto skipBlanks = [&](const char* at) {
+        while (at < end && isSgfBlank(*at)) ++at;
+        return at;
+    };
+    constexpr PointType kMarks[] = {PointType::MarkTriangle, PointType::MarkSquare, PointType::MarkCircle,
+                                    PointType::MarkX};
+    unsigned seen = 0;  // the properties the unit has had, by bit
+    for (;;) {
+        next = skipBlanks(next);
+        if (next == end) return nullptr;
+        if (*next == ';') return next;
+        // A property of its own, then one value.
+        const char a = next[0], b = end - next > 1 ? next[1] : '\0';
+        int kind = -1;
+        if (a == 'C' && b == '[') kind = 0;
+        else if (a == 'T' && b == 'R') kind = 1;
+        else if (a == 'S' && b == 'Q') kind = 2;
+        else if (a == 'C' && b == 'R') kind = 3;
+        else if (a == 'M' && b == 'A') kind = 4;
+        else if (a == 'L' && b == 'B') kind = 5;
+        if (kind < 0 || (seen >> kind & 1)) return nullptr;
+        seen |= 1u << kind;
+        const char* open = next + (kind == 0 ? 1 : 2);
+        if (open == end || *open != '[') return nullptr;
+        bool escaped = false;
+        const char* raw = open + 1;
+        const char* close = sgfValueEnd(raw, end, escaped);
+        if (close == end) return nullptr;
+        const auto length = static_cast<size_t>(close - raw);
+        next = skipBlanks(close + 1);
+        if (next < end && *next == '[') return nullptr;  // a list of values
+        ++properties;
+        if (kind == 0) {
+            texts[texted++] = {move, raw, length, escaped, false};
+            continue;
+        }
+        const unsigned x = length >= 2 ? runLine(raw[0], size) : size;
+        const unsigned y = length >= 2 ? runLine(raw[1], size) : size;
+        if (x == size || y == size) return nullptr;
+        const size_t item = move + items;
+        if (kind == 5) {
+            if (length < 3 || raw[2] != ':') return nullptr;
+            texts[texted++] = {item, raw + 3, length - 3, escaped, true};
+            batch[item] = {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1), PointType::Label};
+        } else {
+            if (length != 2) return nullptr;
+            batch[item] = {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1), kMarks[kind - 1]};
+        }
+        ++items;
+    }
+}
+
 // In a run of nodes that are each one move on the board and nothing else
-// but perhaps a comment (";B[pd];W[dp]C[Why?];B[pp]"), every ';' brings the
-// reader back to the quiet node it started from: the moves are appended
-// straight from the text, and only the item read last is remembered. Stops
-// before the first unit that is anything else (a pass, a point off the
-// board, another property, a missing ';'), which the general path reads.
+// but perhaps its comment, marks and a label (";B[pd];W[dp]C[Why?]TR[dp];B[pp]"),
+// every ';' brings the reader back to the quiet node it started from: the
+// items are appended straight from the text, and only the item read last is
+// remembered. Stops before the first unit that is anything else (a pass, a
+// point off the board, another property, a property given twice or with
+// more than one value, a missing ';'), which the general path reads.
 void SgfReader::readMoveRun() {
     const std::string_view rest = lexer_.rest();
     const char* const start = rest.data();
     const char* const end = start + rest.size();
     const char* p = start;
     const auto size = static_cast<unsigned>(game_->boardSize);
-    // Read in batches that the tree writes in one sweep; a move's comment
-    // waits for its item.
+    // Read in batches that the tree writes in one sweep; the texts wait for
+    // their items. Left unset until used (the reader comes here for every
+    // run).
     std::array<CVariationTree::NewPoint, 256> batch;
-    // Left unset until used (the reader comes here for every run).
-    struct Comment {
-        size_t move;  // index in the batch
-        const char* raw;
-        size_t length;
-        bool escaped;
-    };
-    std::array<Comment, batch.size()> comments;
-    auto skipBlanks = [&](const char* at) {
-        while (at < end && isSgfBlank(*at)) ++at;
-        return at;
-    };
+    std::array<RunText, batch.size()> texts;
+    // A unit adds at most its move, four marks and a label.
+    constexpr size_t kUnitItems = 6;
     for (;;) {
-        size_t count = 0, commented = 0;
-        while (count < batch.size() && end - p >= 6) {
+        size_t count = 0, texted = 0;
+        while (count + kUnitItems <= batch.size() && end - p >= 6) {
             const char color = p[0];
             if ((color != 'B' && color != 'W') || p[1] != '[' || p[4] != ']') break;
             // Lines from 0; a byte that is no point letter gives a line far off.
             const unsigned x = kPointLetters[static_cast<unsigned char>(p[2])] - 1u;
             const unsigned y = kPointLetters[static_cast<unsigned char>(p[3])] - 1u;
             if (x >= size || y >= size) break;
-            // Line breaks and blanks may stand before the next ';', and a
-            // comment.
             const char* next = p + 5;
+            size_t items = 1;
             if (*next != ';') {
-                next = skipBlanks(next);
-                if (end - next >= 2 && next[0] == 'C' && next[1] == '[') {
-                    Comment& c = comments[commented];
-                    const char* close = sgfValueEnd(next + 2, end, c.escaped);
-                    if (close == end) break;
-                    c.move = count;
-                    c.raw = next + 2;
-                    c.length = static_cast<size_t>(close - c.raw);
-                    next = skipBlanks(close + 1);
-                    ++commented;
-                }
-                if (next == end || *next != ';') {
-                    if (commented > 0 && comments[commented - 1].move == count) --commented;
+                const size_t textsBefore = texted, propertiesBefore = stats_.properties;
+                next = takeMoveExtras(next, end, size, count, batch.data(), items, texts.data(), texted,
+                                      stats_.properties);
+                if (!next) {
+                    texted = textsBefore;
+                    stats_.properties = propertiesBefore;
                     break;
                 }
             }
-            batch[count++] = {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1),
-                              color == 'W' ? PointType::WhiteMove : PointType::BlackMove};
+            batch[count] = {static_cast<uint8_t>(x + 1), static_cast<uint8_t>(y + 1),
+                            color == 'W' ? PointType::WhiteMove : PointType::BlackMove};
+            count += items;
+            ++stats_.properties;
             p = next + 1;
         }
         if (count == 0) break;
         last_ = tree_.appendPoints(parent_, std::span(batch.data(), count));
-        stats_.properties += count + commented;
         stats_.items += count;
-        // Each comment goes to its move: a new item, so a new entry.
-        for (size_t k = 0; k < commented; ++k) {
-            const Comment& c = comments[k];
-            if (c.length == 0) continue;
-            const uint32_t key = tree_.idOf(last_ - static_cast<ItemHandle>(count - 1 - c.move));
-            const std::string_view raw(c.raw, c.length);
-            if (c.escaped) {
+        // A comment goes to its move and a label text to its label: new
+        // items, so new entries.
+        for (size_t k = 0; k < texted; ++k) {
+            const RunText& t = texts[k];
+            std::string_view text(t.raw, t.length);
+            if (t.escaped) {
                 scratch_.clear();
-                SgfValue{raw, true}.appendText(scratch_);
-                tree_.comments().add(key, scratch_);
-            } else {
-                tree_.comments().add(key, raw);
+                SgfValue{text, true}.appendText(scratch_);
+                text = scratch_;
             }
-            lastCommentKey_ = key;
+            if (text.empty()) continue;
+            const uint32_t key = tree_.idOf(last_ - static_cast<ItemHandle>(count - 1 - t.item));
+            if (t.label) {
+                tree_.labels().add(key, text);
+            } else {
+                tree_.comments().add(key, text);
+                lastCommentKey_ = key;
+            }
         }
-        if (count < batch.size()) break;
+        if (count + kUnitItems <= batch.size()) break;  // it stopped before a unit
     }
     lexer_.skip(static_cast<size_t>(p - start));
 }

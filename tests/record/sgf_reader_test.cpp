@@ -126,15 +126,49 @@ TEST(SgfReader, ReadsNodesAsTheTreeHoldsThem) {
 // identifier takes the general one. Both must give the same tree.
 TEST(SgfReader, PlainMovesReadAsTheGeneralPathReadsThem) {
     const char* moves[] = {
-        "B[pd]",           "W[tt]",         "B[aa]W[ss]",
-        "B[pd]N[name]",    "B[pd]C[note]",  "W[zz]",
-        "B[Ab]",           "W[\\]]",        "B[p ]",
-        "B[[d]",           "W[]",           "B[pdx]",
-        "B[pd]MN[5]N[n]",  "B[pd];W[",      "BW[pd]",
-        "B[p\td]",         "B[pd]C[a\\]b]", "B[pd] C[note] ",
-        "B[pd]C[x]C[y]",   "B[pd]C[]",      "B[pd]C[soft\\\nbreak]",
-        "B[pd]CR[aa]",     "B[pd]Co[x]",    "B[pd]C[x]N[n]",
+        "B[pd]",
+        "W[tt]",
+        "B[aa]W[ss]",
+        "B[pd]N[name]",
+        "B[pd]C[note]",
+        "W[zz]",
+        "B[Ab]",
+        "W[\\]]",
+        "B[p ]",
+        "B[[d]",
+        "W[]",
+        "B[pdx]",
+        "B[pd]MN[5]N[n]",
+        "B[pd];W[",
+        "BW[pd]",
+        "B[p\td]",
+        "B[pd]C[a\\]b]",
+        "B[pd] C[note] ",
+        "B[pd]C[x]C[y]",
+        "B[pd]C[]",
+        "B[pd]C[soft\\\nbreak]",
+        "B[pd]CR[aa]",
+        "B[pd]Co[x]",
+        "B[pd]C[x]N[n]",
         "B[pd]C[a\\\\]b]",
+        "B[pd]TR[aa]",
+        "B[pd]TR[aa]LB[bb:A]C[x]",
+        "B[pd]C[x]SQ[aa]CR[bb]MA[cc]LB[dd:D]",
+        "B[pd]LB[bb:A\\]b]",
+        "B[pd]LB[bb:]",
+        "B[pd]TR[aa][bb]",
+        "B[pd]TR[aa]TR[bb]",
+        "B[pd]LB[zz:A]",
+        "B[pd]TR[a]",
+        "B[pd]LB[ab]",
+        "B[pd]TR[tt]",
+        "B[pd] TR[aa] LB[cc:x] ",
+        "B[pd]TRX[aa]",
+        "B[pd]AB[aa]",
+        "B[pd]LB[a\\b:x]",
+        "B[pd]TR[aa]C[x]C[y]",
+        "B[pd]LB[aa:x]LB[bb:y]",
+        "B[pd]TR[aa] [bb]",
     };
     for (const char* move : moves) {
         const std::string fast = std::string("(;SZ[19];") + move + ";W[dp])";
@@ -144,14 +178,19 @@ TEST(SgfReader, PlainMovesReadAsTheGeneralPathReadsThem) {
     }
 }
 
-// Long runs of moves, some with comments, cross the batches the short path
-// reads in; every move and comment lands as on the general path.
+// Long runs of moves, some with comments, marks and labels, cross the
+// batches the short path reads in; every item and text lands as on the
+// general path.
 TEST(SgfReader, LongRunsReadAsTheGeneralPathReadsThem) {
     std::string fast = "(;SZ[19]", general = "(;SZ[19]";
+    size_t items = 0;
     for (int i = 0; i < 1500; ++i) {
         std::string move = (i % 2 ? "W[" : "B[") + std::string(1, static_cast<char>('a' + i % 19)) +
                            static_cast<char>('a' + i / 19 % 19) + "]";
         if (i % 7 == 3) move += "C[move " + std::to_string(i) + "]";
+        if (i % 13 == 4) move += "TR[" + move.substr(2, 2) + "]LB[aa:" + std::to_string(i) + "]";
+        if (i % 29 == 6) move += "SQ[bb]CR[cc]MA[dd]";
+        items += 1 + (i % 13 == 4 ? 2 : 0) + (i % 29 == 6 ? 3 : 0);
         if (i % 97 == 5) move += "C[x\\]y]";
         if (i % 300 == 299) move += "\n";
         fast += ";" + move;
@@ -160,7 +199,7 @@ TEST(SgfReader, LongRunsReadAsTheGeneralPathReadsThem) {
     fast += ")";
     general += ")";
     const Read a = readFile(fast), b = readFile(general);
-    EXPECT_EQ(a.items, 1500u);
+    EXPECT_EQ(a.items, items);
     EXPECT_EQ(a.items, b.items);
     EXPECT_EQ(a.dump, b.dump);
 }
