@@ -1,0 +1,127 @@
+#pragma once
+// CLibraryDlg ("Go Record Manager"): the library window. On the left the
+// game library's directory tree and its search pane, on the right the game
+// result list (a GameListModel in a table view) with the text filter, the
+// "Modify Record Information" switch and Close. Lists are filled by a
+// worker (directory items) or on the calling thread (the search pane);
+// records open into the document through the opener the frame sets.
+// Created hidden with the main frame; closing only hides it.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "library/game_list_fill.h"
+#include "library/library_files.h"
+#include "library/library_records.h"
+
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vanto {
+class CVariationTree;
+class UserPrompt;
+}  // namespace vanto
+
+namespace vanto::library_ui {
+
+class GameListModel;
+
+class CLibraryDlg : public QWidget {
+    Q_OBJECT
+public:
+    // What the document was last opened from.
+    enum class Mode { None = 0, Teach = 1, Game = 2, Files = 3 };
+
+    // Opens a record into the document: the bytes of a library record, or a file.
+    struct Opener {
+        std::function<bool(std::string bytes)> libraryRecord;
+        std::function<bool(const QString& path)> file;
+    };
+
+    CLibraryDlg(library::LibraryFiles files, UserPrompt& prompt, QWidget* parent = nullptr);
+    ~CLibraryDlg() override;
+
+    void setOpener(Opener opener) { opener_ = std::move(opener); }
+    GameListModel& model() { return *model_; }
+    QTableView* gameView() const { return gameView_; }
+    QTreeWidget* directoryTree() const { return tree_; }
+    QLineEdit* filterEdit() const { return filterEdit_; }
+    QCheckBox* modifyBox() const { return modifyBox_; }
+    QProgressBar* progressBar() const { return progress_; }
+    QSplitter* splitter() const { return splitter_; }
+    Mode mode() const { return mode_; }
+    int32_t currentItem() const { return currentItem_; }
+
+    // Shows the window maximised and reads the directory afresh.
+    void showLibrary();
+    void reloadDirectory();
+
+    // Lists the rows of a query on the worker; false (and nothing happens)
+    // while a fill runs. fillFinished() tells the end.
+    bool fillGameList(const library::GameRowFilter& filter, bool replace);
+    bool fillBusy() const { return fill_.busy(); }
+    // The same on the calling thread (the search pane).
+    void fillGameListNow(const library::GameRowFilter& filter, bool replace);
+    // Lists the files of an index file; false when it is none.
+    bool listIndexFile(const QString& path, bool replace);
+
+    bool openRow(int row);
+    void previousRecord();
+    void nextRecord();
+    // The shown library record goes back into its row; false (after saying
+    // so) when the row is gone or nothing came from the game library.
+    bool writeBack(const CVariationTree& tree);
+
+    void applyFilter(const QString& text);
+    void deleteSelection();
+    void searchSameRecord();
+    void deleteSameRecord();
+    // The search pane's fields.
+    QLineEdit* searchField(const char* name) const;
+    void runSearchPane();
+
+signals:
+    void fillFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* makeSearchPane();
+    void stepRecord(bool next);
+    void cellEdited(int row, int column, const QString& text);
+    void directoryItemClicked(QTreeWidgetItem* item);
+    void showContextMenu(const QPoint& pos);
+    std::vector<size_t> selectedRows() const;
+    void selectRow(int row);
+    void setProgress(int percent);
+
+    library::LibraryFiles files_;
+    UserPrompt& prompt_;
+    Opener opener_;
+    GameListModel* model_ = nullptr;
+    QTableView* gameView_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* filterEdit_ = nullptr;
+    QCheckBox* modifyBox_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    Mode mode_ = Mode::None;
+    int32_t currentItem_ = 0;
+    std::optional<int32_t> openedId_;  // the library record in the document
+    int fillGeneration_ = 0;
+    // Last: stopped and joined before the model goes.
+    library::GameListFill fill_;
+};
+
+}  // namespace vanto::library_ui

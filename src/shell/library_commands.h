@@ -1,0 +1,34 @@
+#pragma once
+// The library window's commands in the frame: View Library shows the
+// window, Previous and Next Record step through its list, and a record
+// opened from the game library is saved back into its row. Index files
+// chosen in Open are listed in the window.
+
+#include <memory>
+
+#include "base/command_state.h"
+#include "shell/quilvane_doc.h"
+
+namespace vanto::library_ui {
+class CLibraryDlg;
+}
+
+namespace vanto::shell {
+
+class LibraryCommands : public CommandStateProvider, public LibraryRecordWriter {
+public:
+    LibraryCommands(CQuilvaneDoc& doc, UserPrompt& prompt, QWidget* frame);
+    ~LibraryCommands() override;
+
+    library_ui::CLibraryDlg& window() { return *window_; }
+
+    std::optional<CommandState> commandState(int id) const override;
+    bool executeCommand(int id) override;
+    bool writeBack(RecordKind kind) override;
+
+private:
+    CQuilvaneDoc& doc_;
+    std::unique_ptr<library_ui::CLibraryDlg> window_;
+};
+
+}  // namespace vanto::shell
