@@ -10,16 +10,16 @@ void GameListFill::join() {
     if (worker_.joinable()) worker_.join();
 }
 
-bool GameListFill::start(const LibraryFiles& files, GameRowFilter filter, BatchSink batch, DoneSink done) {
+bool GameListFill::start(const LibraryFiles& files, TableQuery query, BatchSink batch, DoneSink done) {
     if (busy_.exchange(true)) return false;
     join();  // a finished worker is still joinable
     stop_ = false;
     worker_ = std::thread(
-        [this, files, filter = std::move(filter), batch = std::move(batch), done = std::move(done)] {
+        [this, files, query = std::move(query), batch = std::move(batch), done = std::move(done)] {
             Batch rows;
             size_t limit = kFirstBatch;
             rows.reserve(limit);
-            const Status status = forEachGameRow(files, filter, [&](const SgfLibRow& row) {
+            const Status status = forEachGameRowOf(files, query, [&](const SgfLibRow& row) {
                 if (stop_.load(std::memory_order_relaxed)) return false;
                 rows.push_back(slotFromRow(row));
                 if (rows.size() >= limit) {
@@ -43,8 +43,8 @@ void GameListFill::stop() {
     busy_ = false;
 }
 
-Status fillGameList(const LibraryFiles& files, const GameRowFilter& filter, GameList& list) {
-    return forEachGameRow(files, filter, [&](const SgfLibRow& row) {
+Status fillGameList(const LibraryFiles& files, const TableQuery& query, GameList& list) {
+    return forEachGameRowOf(files, query, [&](const SgfLibRow& row) {
         list.add(slotFromRow(row));
         return true;
     });

@@ -32,7 +32,7 @@ public:
     GameListFill& operator=(const GameListFill&) = delete;
 
     // False (and nothing starts) while a fill runs.
-    bool start(const LibraryFiles& files, GameRowFilter filter, BatchSink batch, DoneSink done);
+    bool start(const LibraryFiles& files, TableQuery query, BatchSink batch, DoneSink done);
     bool busy() const { return busy_.load(); }
     // Asks the worker to stop and waits for it; no batch comes after.
     void stop();
@@ -49,6 +49,6 @@ private:
 };
 
 // The same reading on the calling thread (the search pane's variant).
-Status fillGameList(const LibraryFiles& files, const GameRowFilter& filter, GameList& list);
+Status fillGameList(const LibraryFiles& files, const TableQuery& query, GameList& list);
 
 }  // namespace vanto::library

@@ -12,7 +12,8 @@ using namespace cmd;
 
 LibraryCommands::LibraryCommands(CQuilvaneDoc& doc, UserPrompt& prompt, QWidget* frame) : doc_(doc) {
     window_ = std::make_unique<library_ui::CLibraryDlg>(
-        library::LibraryFiles::inDataDir(base_ui::toPath(app_ui::dataDir())), prompt, frame);
+        library::LibraryFiles::inDataDir(base_ui::toPath(app_ui::dataDir())), prompt,
+        base_ui::toPath(app_ui::goSetIniPath()), frame);
     window_->setOpener({[this](std::string bytes) {
                             return doc_.openLibraryRecord(std::move(bytes), RecordKind::GameLibrary);
                         },

@@ -191,7 +191,7 @@ FillResult fillAndWait(const LibraryFiles& files, const GameRowFilter& filter) {
     bool finished = false;
     GameListFill fill;
     EXPECT_TRUE(fill.start(
-        files, filter,
+        files, gameRowQuery(filter),
         [&](GameListFill::Batch&& batch) {
             std::lock_guard lock(m);
             out.batchSizes.push_back(batch.size());
@@ -227,7 +227,7 @@ TEST(GameListFill, RowsArriveWithTheirSlotDataFirstBatchSmallAndInIdOrder) {
     player.player = "O'Neil";  // an apostrophe is only a character
     EXPECT_EQ(fillAndWait(f.files, player).list.rowCount(), 225u);
     GameList direct;
-    EXPECT_TRUE(fillGameList(f.files, player, direct));
+    EXPECT_TRUE(fillGameList(f.files, gameRowQuery(player), direct));
     EXPECT_EQ(direct.rowCount(), 225u);
 }
 
@@ -241,19 +241,19 @@ TEST(GameListFill, ASecondStartWhileBusyIsRefusedAndStopEndsTheWorker) {
     gate.lock();  // the first batch waits until the second start was tried
     std::atomic<size_t> rows{0};
     GameListFill fill;
-    ASSERT_TRUE(fill.start(f.files, {},
+    ASSERT_TRUE(fill.start(f.files, gameRowQuery({}),
                            [&](GameListFill::Batch&& batch) {
                                std::lock_guard lock(gate);
                                rows += batch.size();
                            },
                            {}));
     EXPECT_TRUE(fill.busy());
-    EXPECT_FALSE(fill.start(f.files, {}, [](GameListFill::Batch&&) {}, {}));
+    EXPECT_FALSE(fill.start(f.files, gameRowQuery({}), [](GameListFill::Batch&&) {}, {}));
     gate.unlock();
     fill.stop();
     EXPECT_FALSE(fill.busy());
     EXPECT_LE(rows.load(), 300u);
-    EXPECT_TRUE(fill.start(f.files, {}, [](GameListFill::Batch&&) {}, {}));  // free again
+    EXPECT_TRUE(fill.start(f.files, gameRowQuery({}), [](GameListFill::Batch&&) {}, {}));  // free again
 }
 
 }  // namespace

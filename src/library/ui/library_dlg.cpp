@@ -2,25 +2,34 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/go_set_ini.h"
 #include "base/ui/qt_text.h"
 #include "base/user_prompt.h"
 #include "library/index_file_rows.h"
+#include "library/item_criteria.h"
+#include "library/search_history.h"
 #include "library/ui/game_list_model.h"
 
 namespace vanto::library_ui {
@@ -42,16 +51,23 @@ void addNodes(QTreeWidgetItem* parent, const DirectoryNode& node) {
     }
 }
 
-struct SearchField {
-    const char* name;
-    const char* label;
-};
-constexpr SearchField kSearchFields[] = {{"player", "Player"}, {"black", "Black"}, {"white", "White"},
-                                         {"event", "Event"},   {"date", "Time"},   {"place", "Place"}};
+NodePath pathOf(QTreeWidgetItem* item) {
+    NodePath path;
+    while (item && item->parent()) {
+        path.insert(path.begin(), static_cast<size_t>(item->parent()->indexOfChild(item)));
+        item = item->parent();
+    }
+    return path;
+}
+
+constexpr const char* kEventHistory = "DbFind";
+constexpr const char* kOtherHistory = "DbKeyFind";
+constexpr size_t kOtherInfoMaxBytes = 60;
 }  // namespace
 
-CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, QWidget* parent)
-    : QWidget(parent, Qt::Window), files_(std::move(files)), prompt_(prompt) {
+CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem::path goSetIni,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Window), files_(std::move(files)), prompt_(prompt), goSetIni_(std::move(goSetIni)) {
     setWindowTitle(tr("Go Record Manager"));
     setObjectName("libraryWindow");
     model_ = new GameListModel(this);
@@ -60,10 +76,18 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, QWidget* parent
     tree_ = new QTreeWidget;
     tree_->setHeaderHidden(true);
     tree_->setObjectName("directoryTree");
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
     tabs_->addTab(tree_, tr("Directory"));
     tabs_->addTab(makeSearchPane(), tr("Search"));
-    connect(tree_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { directoryItemClicked(item); });
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { directoryItemActivated(item); });
+    connect(tree_, &QTreeWidget::customContextMenuRequested, this, &CLibraryDlg::showTreeMenu);
+    connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
+        // A label edited in place: kept only when no sibling has it.
+        tree_->setCurrentItem(item);
+        if (!renameSelected(item->text(0))) rebuildTree();
+    });
 
     gameView_ = new QTableView;
     gameView_->setObjectName("gameList");
@@ -98,7 +122,7 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, QWidget* parent
     modifyBox_ = new QCheckBox(tr("Modify Record Information"));
     connect(modifyBox_, &QCheckBox::toggled, model_, &GameListModel::setEditable);
     auto* closeButton = new QPushButton(tr("Close"));
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     progress_ = new QProgressBar;
     progress_->setRange(0, 100);
     progress_->setValue(0);
@@ -128,32 +152,73 @@ CLibraryDlg::~CLibraryDlg() { fill_.stop(); }
 
 QWidget* CLibraryDlg::makeSearchPane() {
     auto* pane = new QWidget;
-    auto* form = new QFormLayout(pane);
-    for (const SearchField& f : kSearchFields) {
-        auto* edit = new QLineEdit;
-        edit->setObjectName(QString("search_") + f.name);
-        connect(edit, &QLineEdit::returnPressed, this, &CLibraryDlg::runSearchPane);
-        form->addRow(tr(f.label), edit);
-    }
-    auto* run = new QPushButton(tr("Search"));
-    connect(run, &QPushButton::clicked, this, &CLibraryDlg::runSearchPane);
-    form->addRow(run);
+    auto* layout = new QVBoxLayout(pane);
+    const auto combo = [this](const char* name) {
+        auto* box = new QComboBox;
+        box->setEditable(true);
+        box->setObjectName(name);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setMaxCount(static_cast<int>(kSearchHistoryLimit));
+        return box;
+    };
+    eventCombo_ = combo("eventSearch");
+    otherCombo_ = combo("otherSearch");
+    exactBox_ = new QCheckBox(tr("Exact Match"));
+    auto* eventButton = new QPushButton(tr("Search"));
+    auto* otherButton = new QPushButton(tr("Search"));
+    connect(eventButton, &QPushButton::clicked, this, &CLibraryDlg::searchEvent);
+    connect(otherButton, &QPushButton::clicked, this, &CLibraryDlg::searchOtherInfo);
+    connect(eventCombo_->lineEdit(), &QLineEdit::returnPressed, this, &CLibraryDlg::searchEvent);
+    connect(otherCombo_->lineEdit(), &QLineEdit::returnPressed, this, &CLibraryDlg::searchOtherInfo);
+    layout->addWidget(new QLabel(tr("Search Event")));
+    layout->addWidget(eventCombo_);
+    auto* eventRow = new QHBoxLayout;
+    eventRow->addWidget(exactBox_);
+    eventRow->addWidget(eventButton);
+    layout->addLayout(eventRow);
+    layout->addWidget(new QLabel(tr("Search Other Info")));
+    layout->addWidget(otherCombo_);
+    layout->addWidget(otherButton);
+    layout->addStretch(1);
+    loadHistory(eventCombo_, kEventHistory);
+    loadHistory(otherCombo_, kOtherHistory);
     return pane;
 }
 
-QLineEdit* CLibraryDlg::searchField(const char* name) const {
-    return findChild<QLineEdit*>(QString("search_") + name);
+void CLibraryDlg::loadHistory(QComboBox* combo, const char* section) {
+    if (goSetIni_.empty()) return;
+    const GoSetIni ini(goSetIni_);
+    for (const std::string& entry : ini.readList(section, kSearchHistoryLimit))
+        combo->addItem(fromUtf8(entry));
+    combo->setCurrentIndex(-1);
+    combo->setEditText({});
 }
 
-void CLibraryDlg::runSearchPane() {
-    GameRowFilter filter;
-    filter.player = toUtf8(searchField("player")->text().trimmed());
-    filter.black = toUtf8(searchField("black")->text().trimmed());
-    filter.white = toUtf8(searchField("white")->text().trimmed());
-    filter.event = toUtf8(searchField("event")->text().trimmed());
-    filter.date = toUtf8(searchField("date")->text().trimmed());
-    filter.place = toUtf8(searchField("place")->text().trimmed());
-    fillGameListNow(filter, true);
+void CLibraryDlg::remember(QComboBox* combo, const char* section, const QString& text) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < combo->count(); ++i) entries.push_back(toUtf8(combo->itemText(i)));
+    entries = withSearchTextOnTop(entries, toUtf8(text));
+    combo->clear();
+    for (const std::string& e : entries) combo->addItem(fromUtf8(e));
+    combo->setEditText(text);
+    if (goSetIni_.empty()) return;
+    GoSetIni ini(goSetIni_);
+    ini.writeList(section, entries, kSearchHistoryLimit);
+    (void)ini.save();
+}
+
+void CLibraryDlg::searchEvent() {
+    const QString text = eventCombo_->currentText();
+    if (text.isEmpty()) return;
+    fillGameListNow(eventSearchQuery(toUtf8(text), exactBox_->isChecked()), true);
+    if (model_->rowCount() > 0) remember(eventCombo_, kEventHistory, text);
+}
+
+void CLibraryDlg::searchOtherInfo() {
+    const QString text = otherCombo_->currentText();
+    if (toUtf8(text).size() > kOtherInfoMaxBytes) return;
+    fillGameListNow(otherInfoSearchQuery(toUtf8(text)), true);
+    if (model_->rowCount() > 0) remember(otherCombo_, kOtherHistory, text);
 }
 
 void CLibraryDlg::showLibrary() {
@@ -164,29 +229,195 @@ void CLibraryDlg::showLibrary() {
 }
 
 void CLibraryDlg::reloadDirectory() {
-    tree_->clear();
     Result<LibraryDirectory> dir = loadDirectory(files_, LibraryKind::Game);
-    if (!dir || dir->empty()) return;
-    auto* root = new QTreeWidgetItem(tree_, {fromUtf8(dir->root().name)});
+    directory_ = dir ? std::move(*dir) : LibraryDirectory();
+    rebuildTree();
+}
+
+void CLibraryDlg::rebuildTree() {
+    const QSignalBlocker block(tree_);
+    tree_->clear();
+    if (directory_.empty()) return;
+    auto* root = new QTreeWidgetItem(tree_, {fromUtf8(directory_.root().name)});
     root->setData(0, kIsItemRole, false);
-    addNodes(root, dir->root());
+    addNodes(root, directory_.root());
+    // Labels are edited in place (the root keeps its name).
+    QTreeWidgetItemIterator it(tree_);
+    for (++it; *it; ++it) (*it)->setFlags((*it)->flags() | Qt::ItemIsEditable);
     tree_->expandAll();
 }
 
-void CLibraryDlg::directoryItemClicked(QTreeWidgetItem* item) {
-    if (!item || !item->data(0, kIsItemRole).toBool()) return;
-    GameRowFilter filter;
-    filter.item = item->data(0, kItemIdRole).toInt();
-    if (fillGameList(filter, true)) currentItem_ = *filter.item;
+void CLibraryDlg::selectNode(const NodePath& path) {
+    QTreeWidgetItem* item = tree_->topLevelItem(0);
+    for (size_t i : path) {
+        if (!item || static_cast<int>(i) >= item->childCount()) return;
+        item = item->child(static_cast<int>(i));
+    }
+    tree_->setCurrentItem(item);
 }
 
-bool CLibraryDlg::fillGameList(const GameRowFilter& filter, bool replace) {
-    if (fill_.busy()) return false;
+std::optional<NodePath> CLibraryDlg::selectedNode() const {
+    QTreeWidgetItem* item = tree_->currentItem();
+    if (!item) return std::nullopt;
+    return pathOf(item);
+}
+
+bool CLibraryDlg::saveDirectoryAndShow(const std::optional<NodePath>& select) {
+    const Status saved = saveDirectory(files_, LibraryKind::Game, directory_);
+    if (!saved)
+        prompt_.message("",
+                        toUtf8(tr("The directory could not be saved.\n\n%1").arg(fromUtf8(saved.reason()))));
+    rebuildTree();
+    if (select) selectNode(*select);
+    return bool(saved);
+}
+
+void CLibraryDlg::newClass() {
+    const auto at = selectedNode();
+    if (!at) return;
+    if (auto path = addClass(directory_, *at, toUtf8(tr("New Class")))) saveDirectoryAndShow(path);
+}
+
+void CLibraryDlg::newItem() {
+    const auto at = selectedNode();
+    if (!at) return;
+    if (auto path = addItem(directory_, *at, toUtf8(tr("New Item")))) saveDirectoryAndShow(path);
+}
+
+bool CLibraryDlg::renameSelected(const QString& name) {
+    const auto at = selectedNode();
+    if (!at || !renameNode(directory_, *at, toUtf8(name))) return false;
+    return saveDirectoryAndShow(at);
+}
+
+void CLibraryDlg::deleteSelected() {
+    const auto at = selectedNode();
+    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
+    if (!node || at->empty() || !node->children.empty()) return;
+    if (!prompt_.askYesNo("", toUtf8(tr("Are you sure to delete?")))) return;
+    if (!node->isClass) {
+        const int32_t item = node->id;
+        if (prompt_.askYesNo("", toUtf8(tr("Do you delete the records indexed by the item?"))))
+            (void)deleteItemRecords(files_, item);
+        (void)deleteItemCriteria(files_, item);
+    }
+    (void)removeNode(directory_, *at);
+    NodePath parent(at->begin(), at->end() - 1);
+    saveDirectoryAndShow(parent);
+}
+
+void CLibraryDlg::moveSelected(bool up) {
+    const auto at = selectedNode();
+    if (!at) return;
+    if (auto moved = moveNode(directory_, *at, up)) saveDirectoryAndShow(moved);
+}
+
+bool CLibraryDlg::moveNodeInto(const NodePath& node, const NodePath& target) {
+    auto moved = library::moveNodeInto(directory_, node, target);
+    if (!moved) return false;
+    return saveDirectoryAndShow(moved);
+}
+
+bool CLibraryDlg::fileRowsUnder(const std::vector<size_t>& rows, int32_t item) {
+    std::vector<int32_t> ids;
+    for (size_t r : rows) {
+        const GameSlot& slot = model_->list().rowSlot(r);
+        if (!slot.showsFile()) ids.push_back(slot.id);
+    }
+    if (ids.empty()) return false;
+    return bool(fileRecordsUnder(files_, ids, item));
+}
+
+void CLibraryDlg::editItemCriteria() {
+    const auto at = selectedNode();
+    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
+    if (!node || node->isClass) return;
+    const int32_t item = node->id;
+    Result<ItemCriteria> stored = loadItemCriteria(files_, item);
+    ItemCriteria criteria = stored ? *stored : ItemCriteria{};
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Create Item Index"));
+    auto* form = new QFormLayout(&dialog);
+    auto* andButton = new QRadioButton(tr("And"));
+    auto* orButton = new QRadioButton(tr("Or"));
+    (criteria.orConnector ? orButton : andButton)->setChecked(true);
+    auto* connector = new QHBoxLayout;
+    connector->addWidget(andButton);
+    connector->addWidget(orButton);
+    form->addRow(connector);
+    struct Line {
+        const char* label;
+        std::string* value;
+    };
+    const Line lines[] = {{"Player", &criteria.player},   {"Black", &criteria.black},
+                          {"White", &criteria.white},     {"Both", &criteria.pairFirst},
+                          {"Both", &criteria.pairSecond}, {"Event", &criteria.event},
+                          {"Date", &criteria.date},       {"Place", &criteria.place}};
+    std::vector<QLineEdit*> edits;
+    for (const Line& line : lines) {
+        auto* edit = new QLineEdit(fromUtf8(*line.value));
+        edit->setMaxLength(50);
+        edit->setObjectName(QString("criteria_%1").arg(edits.size()));
+        form->addRow(tr(line.label), edit);
+        edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return;
+    criteria.orConnector = orButton->isChecked();
+    for (size_t i = 0; i < edits.size(); ++i) *lines[i].value = toUtf8(edits[i]->text());
+    (void)saveItemCriteria(files_, item, criteria);
+}
+
+void CLibraryDlg::showTreeMenu(const QPoint& pos) {
+    if (QTreeWidgetItem* hit = tree_->itemAt(pos)) tree_->setCurrentItem(hit);
+    const auto at = selectedNode();
+    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
+    const bool isClass = node && node->isClass;
+    const bool isItem = node && !node->isClass;
+    QMenu menu(this);
+    menu.addAction(tr("&New Class"), this, &CLibraryDlg::newClass)->setEnabled(isClass);
+    menu.addAction(tr("New &Item"), this, &CLibraryDlg::newItem)->setEnabled(isClass);
+    menu.addAction(tr("&Create Item Index..."), this, &CLibraryDlg::editItemCriteria)->setEnabled(isItem);
+    menu.addSeparator();
+    menu.addAction(tr("S&end Record to List"), this, [this, node] { listItem(node->id, true); })
+        ->setEnabled(isItem);
+    menu.addAction(tr("&Add Record to List"), this, [this, node] { listItem(node->id, false); })
+        ->setEnabled(isItem && mode_ != Mode::Files);
+    menu.addSeparator();
+    menu.addAction(tr("&Rename..."), this, [this] { tree_->editItem(tree_->currentItem(), 0); })
+        ->setEnabled(node && !at->empty());
+    menu.addAction(tr("&Delete"), this, &CLibraryDlg::deleteSelected)
+        ->setEnabled(node && !at->empty() && node->children.empty());
+    menu.addAction(tr("Move &Up"), this, [this] { moveSelected(true); })->setEnabled(node && !at->empty());
+    menu.addAction(tr("Move Do&wn"), this, [this] { moveSelected(false); })->setEnabled(node && !at->empty());
+    menu.addSeparator();
+    menu.addAction(tr("&Search..."), this, [this] { tabs_->setCurrentIndex(1); });
+    menu.exec(tree_->viewport()->mapToGlobal(pos));
+}
+
+void CLibraryDlg::directoryItemActivated(QTreeWidgetItem* item) {
+    if (!item || !item->data(0, kIsItemRole).toBool()) return;
+    listItem(item->data(0, kItemIdRole).toInt(), true);
+}
+
+bool CLibraryDlg::listItem(int32_t item, bool replace) {
+    if (!fillGameList(itemQueryOf(files_, item), replace)) return false;
+    currentItem_ = item;
+    return true;
+}
+
+bool CLibraryDlg::fillGameList(const TableQuery& query, bool replace) {
+    // Busy until the last rows have reached the list.
+    if (filling_) return false;
     if (replace) model_->clear();
     const int generation = ++fillGeneration_;
     GameListModel* model = model_;
     const bool started = fill_.start(
-        files_, filter,
+        files_, query,
         [this, model, generation](GameListFill::Batch&& batch) {
             // The batch travels whole to the UI thread: rows and slots together.
             QMetaObject::invokeMethod(
@@ -200,18 +431,22 @@ bool CLibraryDlg::fillGameList(const GameRowFilter& filter, bool replace) {
             QMetaObject::invokeMethod(
                 this,
                 [this, generation] {
-                    if (generation == fillGeneration_) emit fillFinished();
+                    if (generation != fillGeneration_) return;
+                    filling_ = false;
+                    emit fillFinished();
                 },
                 Qt::QueuedConnection);
         });
-    if (started) mode_ = Mode::Game;
-    return started;
+    if (!started) return false;
+    filling_ = true;
+    mode_ = Mode::Game;
+    return true;
 }
 
-void CLibraryDlg::fillGameListNow(const GameRowFilter& filter, bool replace) {
+void CLibraryDlg::fillGameListNow(const TableQuery& query, bool replace) {
     if (replace) model_->clear();
     std::vector<GameSlot> rows;
-    (void)forEachGameRow(files_, filter, [&](const SgfLibRow& row) {
+    (void)forEachGameRowOf(files_, query, [&](const SgfLibRow& row) {
         rows.push_back(slotFromRow(row));
         return true;
     });
@@ -316,16 +551,26 @@ void CLibraryDlg::deleteSelection() {
     size_t done = 0;
     for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
         const GameSlot& slot = model_->list().rowSlot(*r);
-        // Files go to the trash, never destroyed.
-        if (slot.showsFile()) (void)QFile::moveToTrash(base_ui::fromPath(slot.filePath));
-        else (void)deleteRecord(files_, LibraryKind::Game, slot.id);
+        // Files go to the trash, never destroyed; a file that cannot go
+        // there keeps its row.
+        if (slot.showsFile()) {
+            if (!QFile::moveToTrash(base_ui::fromPath(slot.filePath))) continue;
+        } else {
+            (void)deleteRecord(files_, LibraryKind::Game, slot.id);
+        }
         model_->removeListRow(*r);
         setProgress(static_cast<int>(++done * 100 / rows.size()));
     }
 }
 
-void CLibraryDlg::searchSameRecord() {
+void CLibraryDlg::stopFill() {
     fill_.stop();
+    ++fillGeneration_;  // rows still on their way are dropped
+    filling_ = false;
+}
+
+void CLibraryDlg::searchSameRecord() {
+    stopFill();
     const GameList& list = model_->list();
     const std::vector<int> groups = sameRecordGroups(list, list.rows(), [this](int percent) {
         setProgress(percent);
@@ -364,7 +609,9 @@ void CLibraryDlg::showContextMenu(const QPoint& pos) {
 }
 
 void CLibraryDlg::closeEvent(QCloseEvent* event) {
+    // Closing hides the window and ends a running fill.
     event->ignore();
+    stopFill();
     hide();
 }
 

@@ -8,15 +8,18 @@
 // Created hidden with the main frame; closing only hides it.
 
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "library/directory_edit.h"
 #include "library/game_list_fill.h"
 #include "library/library_files.h"
 #include "library/library_records.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QProgressBar;
 class QSplitter;
@@ -46,7 +49,9 @@ public:
         std::function<bool(const QString& path)> file;
     };
 
-    CLibraryDlg(library::LibraryFiles files, UserPrompt& prompt, QWidget* parent = nullptr);
+    // goSetIni: the settings file keeping the search histories ("" keeps none).
+    CLibraryDlg(library::LibraryFiles files, UserPrompt& prompt, std::filesystem::path goSetIni = {},
+                QWidget* parent = nullptr);
     ~CLibraryDlg() override;
 
     void setOpener(Opener opener) { opener_ = std::move(opener); }
@@ -66,10 +71,15 @@ public:
 
     // Lists the rows of a query on the worker; false (and nothing happens)
     // while a fill runs. fillFinished() tells the end.
-    bool fillGameList(const library::GameRowFilter& filter, bool replace);
-    bool fillBusy() const { return fill_.busy(); }
+    bool fillGameList(const library::TableQuery& query, bool replace);
+    bool fillBusy() const { return filling_; }
+    // Ends a running fill; its rows still on the way are dropped.
+    void stopFill();
     // The same on the calling thread (the search pane).
-    void fillGameListNow(const library::GameRowFilter& filter, bool replace);
+    void fillGameListNow(const library::TableQuery& query, bool replace);
+    // Send Record to List (replace) and Add Record to List: the item's
+    // query on the worker; the item becomes the current item.
+    bool listItem(int32_t item, bool replace);
     // Lists the files of an index file; false when it is none.
     bool listIndexFile(const QString& path, bool replace);
 
@@ -84,9 +94,28 @@ public:
     void deleteSelection();
     void searchSameRecord();
     void deleteSameRecord();
-    // The search pane's fields.
-    QLineEdit* searchField(const char* name) const;
-    void runSearchPane();
+    // The search pane: the event search (Exact Match) and the
+    // other-information search, each remembering its texts.
+    QComboBox* eventCombo() const { return eventCombo_; }
+    QCheckBox* exactMatchBox() const { return exactBox_; }
+    QComboBox* otherCombo() const { return otherCombo_; }
+    void searchEvent();
+    void searchOtherInfo();
+
+    // The directory tree's commands on the selected node.
+    library::LibraryDirectory& directory() { return directory_; }
+    void selectNode(const library::NodePath& path);
+    std::optional<library::NodePath> selectedNode() const;
+    void newClass();
+    void newItem();
+    bool renameSelected(const QString& name);
+    void deleteSelected();
+    void moveSelected(bool up);
+    // Drops: a node into a class, or the selected game rows onto an item.
+    bool moveNodeInto(const library::NodePath& node, const library::NodePath& target);
+    bool fileRowsUnder(const std::vector<size_t>& rows, int32_t item);
+    // Create Item Index: edits the selected item's criteria.
+    void editItemCriteria();
 
 signals:
     void fillFinished();
@@ -97,9 +126,14 @@ protected:
 
 private:
     QWidget* makeSearchPane();
+    void rebuildTree();
+    bool saveDirectoryAndShow(const std::optional<library::NodePath>& select);
+    void showTreeMenu(const QPoint& pos);
+    void remember(QComboBox* combo, const char* section, const QString& text);
+    void loadHistory(QComboBox* combo, const char* section);
     void stepRecord(bool next);
     void cellEdited(int row, int column, const QString& text);
-    void directoryItemClicked(QTreeWidgetItem* item);
+    void directoryItemActivated(QTreeWidgetItem* item);
     void showContextMenu(const QPoint& pos);
     std::vector<size_t> selectedRows() const;
     void selectRow(int row);
@@ -108,6 +142,11 @@ private:
     library::LibraryFiles files_;
     UserPrompt& prompt_;
     Opener opener_;
+    std::filesystem::path goSetIni_;
+    library::LibraryDirectory directory_;
+    QComboBox* eventCombo_ = nullptr;
+    QComboBox* otherCombo_ = nullptr;
+    QCheckBox* exactBox_ = nullptr;
     GameListModel* model_ = nullptr;
     QTableView* gameView_ = nullptr;
     QTreeWidget* tree_ = nullptr;
@@ -120,6 +159,7 @@ private:
     int32_t currentItem_ = 0;
     std::optional<int32_t> openedId_;  // the library record in the document
     int fillGeneration_ = 0;
+    bool filling_ = false;
     // Last: stopped and joined before the model goes.
     library::GameListFill fill_;
 };

@@ -3,6 +3,8 @@
 // SQLite, deletions, duplicates, opening records, Next Record and saving
 // back into the row.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <fstream>
 
 #include "library/game_list_fill.h"
+#include "library/item_criteria.h"
 #include "library/library_import.h"
 #include "library/library_records.h"
 #include "library/library_schema.h"
@@ -93,6 +96,13 @@ class LibraryDlgTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        // Files deleted from a list go to a trash of our own.
+        const QString share = dir_.filePath("share");
+        QVERIFY(QDir().mkpath(share + "/Trash"));
+        qputenv("XDG_DATA_HOME", share.toUtf8());
+    }
+
     void init() {
         QVERIFY(dir_.isValid());
         files_ =
@@ -111,8 +121,9 @@ private slots:
         import({sgf("Other", "Item", "Elsewhere")}, 13);
         test::ScriptedPrompt prompt;
         CLibraryDlg dlg(files_, prompt);
-        QVERIFY(dlg.fillGameList(inItem(12), true));
-        QVERIFY(!dlg.fillGameList(inItem(13), true));  // busy: ignored
+        QVERIFY(dlg.listItem(12, true));
+        QVERIFY(!dlg.listItem(13, true));  // busy: ignored
+        QCOMPARE(dlg.currentItem(), 12);
         waitFill(dlg);
         QCOMPARE(dlg.model().rowCount(), 900);
         QCOMPARE(dlg.mode(), CLibraryDlg::Mode::Game);
@@ -136,7 +147,7 @@ private slots:
         import({sgf("A", "B", "Cup")}, 12);
         test::ScriptedPrompt prompt;
         CLibraryDlg dlg(files_, prompt);
-        dlg.fillGameListNow(inItem(12), true);
+        dlg.fillGameListNow(gameRowQuery(inItem(12)), true);
         QCOMPARE(dlg.model().rowCount(), 1);
         const QModelIndex event = dlg.model().index(0, kColEvent);
         QVERIFY(!dlg.model().setData(event, "x", Qt::EditRole));  // not while Modify is off
@@ -148,25 +159,85 @@ private slots:
                  sixty.left(50));
     }
 
-    void searchPaneMatchesNamesWithApostrophes() {
-        import({sgf("O'Neil", "Cho", "Cup"), sgf("Cho", "O'Neil", "Cup"), sgf("Abe", "Cho", "Cup's")}, 12);
+    void searchPaneTakesApostrophesLiterallyAndRemembersItsTexts() {
+        import({sgf("O'Neil", "O'Neil", "Cup"), sgf("Cho", "O'Neil", "Cup"), sgf("Abe", "Cho", "Cup's")}, 12);
+        test::ScriptedPrompt prompt;
+        const std::string ini = dir_.filePath("GoSet.ini").toStdString();
+        {
+            CLibraryDlg dlg(files_, prompt, ini);
+            dlg.otherCombo()->setEditText("O'Neil");
+            dlg.searchOtherInfo();
+            QCOMPARE(dlg.model().rowCount(), 2);  // black and white of the first: listed once
+            dlg.eventCombo()->setEditText("Cup'");
+            dlg.searchEvent();
+            QCOMPARE(dlg.model().rowCount(), 1);
+            QCOMPARE(cell(dlg, 0, kColBlack), QString("Abe"));
+            dlg.exactMatchBox()->setChecked(true);
+            dlg.eventCombo()->setEditText("Cup");
+            dlg.searchEvent();
+            QCOMPARE(dlg.model().rowCount(), 2);
+            dlg.eventCombo()->setEditText("nothing");
+            dlg.searchEvent();  // no rows: not remembered
+            QCOMPARE(dlg.model().rowCount(), 0);
+        }
+        CLibraryDlg again(files_, prompt, ini);
+        QCOMPARE(again.eventCombo()->count(), 2);
+        QCOMPARE(again.eventCombo()->itemText(0), QString("Cup"));
+        QCOMPARE(again.eventCombo()->itemText(1), QString("Cup'"));
+        QCOMPARE(again.otherCombo()->itemText(0), QString("O'Neil"));
+    }
+
+    void treeCommandsEditAndSaveTheDirectoryAndDeleteAnItemsRecords() {
+        import({sgf("A", "B", "1"), sgf("C", "D", "2")}, 10);
+        QVERIFY(saveDirectory(files_, LibraryKind::Game,
+                              LibraryDirectory::parse("(Games\r\nMine\r\n10\r\n)\r\n")));
         test::ScriptedPrompt prompt;
         CLibraryDlg dlg(files_, prompt);
-        dlg.searchField("player")->setText("O'Neil");
-        dlg.runSearchPane();
+        dlg.reloadDirectory();
+        dlg.selectNode({});
+        dlg.newItem();
+        dlg.selectNode({});
+        dlg.newClass();
+        dlg.selectNode({1});
+        QVERIFY(!dlg.renameSelected("Mine"));  // a sibling has it
+        QVERIFY(dlg.renameSelected("Theirs"));
+        dlg.moveSelected(true);
+        Result<LibraryDirectory> saved = loadDirectory(files_, LibraryKind::Game);
+        QVERIFY(saved);
+        QCOMPARE(saved->root().children.size(), size_t{3});
+        QCOMPARE(saved->root().children[0].name, std::string("Theirs"));
+        QCOMPARE(saved->root().children[2].name, std::string("New Class1"));
+
+        // Criteria through the dialog's data, then Delete with its records.
+        ItemCriteria criteria;
+        criteria.black = "C";
+        QVERIFY(saveItemCriteria(files_, 10, criteria));
+        dlg.selectNode({1});  // Mine
+        QVERIFY(dlg.listItem(10, true));
+        waitFill(dlg);
         QCOMPARE(dlg.model().rowCount(), 2);
-        dlg.searchField("player")->clear();
-        dlg.searchField("event")->setText("Cup'");
-        dlg.runSearchPane();
-        QCOMPARE(dlg.model().rowCount(), 1);
-        QCOMPARE(cell(dlg, 0, kColBlack), QString("Abe"));
+        prompt.yesNo = {true, true};
+        dlg.deleteSelected();
+        QCOMPARE(countRows(files_), 0);
+        QVERIFY(loadItemCriteria(files_, 10)->empty());
+        QCOMPARE(loadDirectory(files_, LibraryKind::Game)->root().children.size(), size_t{2});
+    }
+
+    void rowsDroppedOnAnItemAreFiledUnderIt() {
+        import({sgf("A", "B", "1"), sgf("C", "D", "2")}, 10);
+        test::ScriptedPrompt prompt;
+        CLibraryDlg dlg(files_, prompt);
+        dlg.fillGameListNow(gameRowQuery({}), true);
+        QVERIFY(dlg.fileRowsUnder({1}, 44));
+        QCOMPARE(countRows(files_, inItem(44)), 1);
+        QCOMPARE(rowOf(files_, 1).nClass, 44);
     }
 
     void deleteSelectionAsksAndDeletesTheRecords() {
         import({sgf("A", "B", "1"), sgf("C", "D", "2"), sgf("E", "F", "3")}, 12);
         test::ScriptedPrompt prompt;
         CLibraryDlg dlg(files_, prompt);
-        dlg.fillGameListNow({}, true);
+        dlg.fillGameListNow(gameRowQuery({}), true);
         dlg.gameView()->selectRow(0);
         prompt.yesNo = {false};
         dlg.deleteSelection();
@@ -185,11 +256,11 @@ private slots:
                12);
         test::ScriptedPrompt prompt;
         CLibraryDlg dlg(files_, prompt);
-        dlg.fillGameListNow({}, true);
+        dlg.fillGameListNow(gameRowQuery({}), true);
         dlg.searchSameRecord();
         QCOMPARE(dlg.model().rowCount(), 2);
         QCOMPARE(cell(dlg, 1, kColIndex), QString("00001"));  // numbered afresh
-        dlg.fillGameListNow({}, true);
+        dlg.fillGameListNow(gameRowQuery({}), true);
         prompt.yesNo = {true};
         dlg.deleteSameRecord();
         QCOMPARE(countRows(files_), 3);
@@ -214,7 +285,7 @@ private slots:
                            return bool(reader.readBuffer(std::move(bytes), "LibFile"));
                        },
                        {}});
-        dlg.fillGameListNow({}, true);
+        dlg.fillGameListNow(gameRowQuery({}), true);
         dlg.nextRecord();  // nothing selected: nothing happens
         QCOMPARE(opened, 0);
         QVERIFY(dlg.openRow(0));
@@ -237,7 +308,7 @@ private slots:
         QVERIFY(prompt.messages.back().find("row is gone") != std::string::npos);
     }
 
-    void directoryItemClickFillsThatItem() {
+    void directoryItemDoubleClickSendsItsRecords() {
         import({sgf("A", "B", "1")}, 10);
         test::ScriptedPrompt prompt;
         CLibraryDlg dlg(files_, prompt);
@@ -247,7 +318,7 @@ private slots:
         const auto found = dlg.directoryTree()->findItems("Mine", Qt::MatchRecursive);
         QCOMPARE(found.size(), 1);
         QSignalSpy done(&dlg, &CLibraryDlg::fillFinished);
-        dlg.directoryTree()->itemClicked(found.front(), 0);
+        dlg.directoryTree()->itemDoubleClicked(found.front(), 0);
         QVERIFY(done.wait(10000));
         QCoreApplication::processEvents();
         QCOMPARE(dlg.model().rowCount(), 1);
@@ -276,6 +347,8 @@ private slots:
         dlg.deleteSelection();
         QCOMPARE(dlg.model().rowCount(), 0);
         QVERIFY(!QFile::exists(QString::fromStdString(a)));
+        QVERIFY(QFile::exists(dir_.filePath("share/Trash/files/") +
+                              QString::fromStdString(std::filesystem::path(a).filename().string())));
     }
 
     void closingWhileAFillRunsStopsTheWorker() {
@@ -284,7 +357,13 @@ private slots:
         import(records, 12);
         test::ScriptedPrompt prompt;
         auto dlg = std::make_unique<CLibraryDlg>(files_, prompt);
-        QVERIFY(dlg->fillGameList({}, true));
+        QVERIFY(dlg->fillGameList(gameRowQuery({}), true));
+        dlg->close();  // hides and stops: nothing arrives afterwards
+        QVERIFY(!dlg->fillBusy());
+        const int rows = dlg->model().rowCount();
+        QCoreApplication::processEvents();
+        QCOMPARE(dlg->model().rowCount(), rows);
+        QVERIFY(dlg->fillGameList(gameRowQuery({}), true));
         dlg.reset();  // joins the worker; queued batches die with the model
         QCoreApplication::processEvents();
     }
