@@ -4,16 +4,20 @@
 #include "base/command_ids.h"
 #include "base/ui/qt_text.h"
 #include "library/library_files.h"
+#include "library/library_maintenance.h"
 #include "library/ui/library_dlg.h"
 
 namespace vanto::shell {
 
 using namespace cmd;
 
-LibraryCommands::LibraryCommands(CQuilvaneDoc& doc, UserPrompt& prompt, QWidget* frame) : doc_(doc) {
-    window_ = std::make_unique<library_ui::CLibraryDlg>(
-        library::LibraryFiles::inDataDir(base_ui::toPath(app_ui::dataDir())), prompt,
-        base_ui::toPath(app_ui::goSetIniPath()), frame);
+LibraryCommands::LibraryCommands(CQuilvaneDoc& doc, UserPrompt& prompt, QWidget* frame)
+    : doc_(doc),
+      prompt_(prompt),
+      files_(library::LibraryFiles::inDataDir(base_ui::toPath(app_ui::dataDir()))),
+      resourceDir_(base_ui::toPath(app_ui::resourceDir())) {
+    window_ = std::make_unique<library_ui::CLibraryDlg>(files_, prompt,
+                                                        base_ui::toPath(app_ui::goSetIniPath()), frame);
     window_->setOpener({[this](std::string bytes) {
                             return doc_.openLibraryRecord(std::move(bytes), RecordKind::GameLibrary);
                         },
@@ -42,6 +46,47 @@ bool LibraryCommands::executeCommand(int id) {
         case kNextRecord: window_->nextRecord(); return true;
         default: return false;
     }
+}
+
+void LibraryCommands::reportFailure(const Status& status) {
+    // The reason goes with the message: a failure is never silent.
+    prompt_.message("", "Failed\n\n" + status.reason());
+}
+
+void LibraryCommands::backup(library::LibraryKind kind) {
+    const auto folder = prompt_.chooseFolder("Select table of content");
+    if (!folder) return;
+    if (Status s = library::backupLibrary(files_, kind, *folder); !s) reportFailure(s);
+}
+
+void LibraryCommands::load(library::LibraryKind kind) {
+    const bool game = kind == library::LibraryKind::Game;
+    if (!prompt_.askYesNo("", game ? "The go library will replace current go library, continue?"
+                                   : "The teach library will replace current teach library, continue?"))
+        return;
+    const auto file = prompt_.chooseOpenFile("", "", "DAT Files(*.dat)|*.dat||");
+    if (!file) return;
+    if (Status s = library::loadLibrary(files_, kind, *file); !s) {
+        reportFailure(s);
+        return;
+    }
+    if (game) window_->reloadDirectory();
+}
+
+void LibraryCommands::compact(library::LibraryKind kind) {
+    if (Status s = library::compactLibrary(files_, kind, resourceDir_); !s) reportFailure(s);
+}
+
+void LibraryCommands::update() {
+    const auto file = prompt_.chooseOpenFile("", "", "DAT Files(*.dat)|*.dat||");
+    if (!file) return;
+    Result<library::UpdateReport> report = library::updateLibrary(files_, *file);
+    if (!report) {
+        prompt_.message("", "Failed\n\n" + report.reason());
+        return;
+    }
+    window_->listRecords(report->games.ids);
+    window_->showLibrary();
 }
 
 bool LibraryCommands::writeBack(RecordKind kind) {

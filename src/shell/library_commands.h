@@ -6,7 +6,11 @@
 
 #include <memory>
 
+#include <filesystem>
+
 #include "base/command_state.h"
+#include "base/result.h"
+#include "library/library_files.h"
 #include "shell/quilvane_doc.h"
 
 namespace vanto::library_ui {
@@ -27,7 +31,16 @@ public:
     bool writeBack(RecordKind kind) override;
 
 private:
+    void backup(library::LibraryKind kind);
+    void load(library::LibraryKind kind);
+    void compact(library::LibraryKind kind);
+    void update();
+    void reportFailure(const Status& status);
+
     CQuilvaneDoc& doc_;
+    UserPrompt& prompt_;
+    library::LibraryFiles files_;
+    std::filesystem::path resourceDir_;
     std::unique_ptr<library_ui::CLibraryDlg> window_;
 };
 

@@ -454,6 +454,23 @@ void CLibraryDlg::fillGameListNow(const TableQuery& query, bool replace) {
     mode_ = Mode::Game;
 }
 
+void CLibraryDlg::listRecords(const std::vector<int32_t>& ids) {
+    stopFill();
+    model_->clear();
+    constexpr size_t kChunk = 500;  // bound values per query
+    for (size_t at = 0; at < ids.size(); at += kChunk) {
+        TableQuery query;
+        std::string marks;
+        for (size_t i = at; i < std::min(ids.size(), at + kChunk); ++i) {
+            marks += marks.empty() ? "?" : ",?";
+            query.values.emplace_back(int64_t{ids[i]});
+        }
+        query.clause = "WHERE nId IN (" + marks + ") ORDER BY nId";
+        fillGameListNow(query, false);
+    }
+    mode_ = Mode::Game;
+}
+
 bool CLibraryDlg::listIndexFile(const QString& path, bool replace) {
     Result<std::vector<GameSlot>> rows = indexFileRows(base_ui::toPath(path));
     if (!rows) return false;

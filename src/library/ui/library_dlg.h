@@ -80,6 +80,8 @@ public:
     // Send Record to List (replace) and Add Record to List: the item's
     // query on the worker; the item becomes the current item.
     bool listItem(int32_t item, bool replace);
+    // Lists these records (an update's new records), replacing the list.
+    void listRecords(const std::vector<int32_t>& ids);
     // Lists the files of an index file; false when it is none.
     bool listIndexFile(const QString& path, bool replace);
 
