@@ -6,6 +6,7 @@
 // window only shows what the list holds.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,8 +86,10 @@ public:
     const std::vector<int>& rows() const { return rows_; }
 
 private:
-    std::vector<GameSlot> slots_;
-    std::vector<std::optional<std::string>> shownIndex_;  // column 1 edited for display
+    // Deques: a million slots grow without moving the ones held (a vector's
+    // regrowth would stall the UI thread that appends them).
+    std::deque<GameSlot> slots_;
+    std::deque<std::optional<std::string>> shownIndex_;  // column 1 edited for display
     std::vector<int> rows_;
 };
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -415,32 +416,58 @@ bool CLibraryDlg::fillGameList(const TableQuery& query, bool replace) {
     if (filling_) return false;
     if (replace) model_->clear();
     const int generation = ++fillGeneration_;
-    GameListModel* model = model_;
     const bool started = fill_.start(
         files_, query,
-        [this, model, generation](GameListFill::Batch&& batch) {
-            // The batch travels whole to the UI thread: rows and slots together.
-            QMetaObject::invokeMethod(
-                model,
-                [this, model, generation, rows = std::move(batch)]() mutable {
-                    if (generation == fillGeneration_) model->append(std::move(rows));
-                },
-                Qt::QueuedConnection);
+        [this, generation](GameListFill::Batch&& batch) {
+            // Whole batches wait for the UI thread: rows and slots together.
+            std::lock_guard lock(pendingMutex_);
+            pending_.emplace_back(generation, std::move(batch));
+            postDrainLocked();
         },
         [this, generation](const Status&) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation] {
-                    if (generation != fillGeneration_) return;
-                    filling_ = false;
-                    emit fillFinished();
-                },
-                Qt::QueuedConnection);
+            std::lock_guard lock(pendingMutex_);
+            finishedGeneration_ = generation;
+            postDrainLocked();
         });
     if (!started) return false;
     filling_ = true;
     mode_ = Mode::Game;
     return true;
+}
+
+void CLibraryDlg::postDrainLocked() {
+    if (drainPosted_) return;
+    drainPosted_ = true;
+    QMetaObject::invokeMethod(this, &CLibraryDlg::drainRows, Qt::QueuedConnection);
+}
+
+void CLibraryDlg::drainRows() {
+    // Appends waiting batches for a few milliseconds at most, then lets the
+    // event loop run (paint, input, timers) before the next turn.
+    constexpr qint64 kBudgetMs = 8;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        std::pair<int, GameListFill::Batch> next;
+        {
+            std::lock_guard lock(pendingMutex_);
+            if (pending_.empty()) {
+                drainPosted_ = false;
+                if (filling_ && finishedGeneration_ == fillGeneration_) {
+                    filling_ = false;
+                    QMetaObject::invokeMethod(this, &CLibraryDlg::fillFinished, Qt::QueuedConnection);
+                }
+                return;
+            }
+            if (clock.elapsed() >= kBudgetMs) {
+                QMetaObject::invokeMethod(this, &CLibraryDlg::drainRows, Qt::QueuedConnection);
+                return;
+            }
+            next = std::move(pending_.front());
+            pending_.pop_front();
+        }
+        if (next.first == fillGeneration_) model_->append(std::move(next.second));
+    }
 }
 
 void CLibraryDlg::fillGameListNow(const TableQuery& query, bool replace) {
@@ -584,6 +611,8 @@ void CLibraryDlg::stopFill() {
     fill_.stop();
     ++fillGeneration_;  // rows still on their way are dropped
     filling_ = false;
+    std::lock_guard lock(pendingMutex_);
+    pending_.clear();
 }
 
 void CLibraryDlg::searchSameRecord() {

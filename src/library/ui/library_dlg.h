@@ -8,9 +8,11 @@
 // Created hidden with the main frame; closing only hides it.
 
 #include <QWidget>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "library/directory_edit.h"
@@ -128,6 +130,8 @@ protected:
 
 private:
     QWidget* makeSearchPane();
+    void postDrainLocked();
+    void drainRows();
     void rebuildTree();
     bool saveDirectoryAndShow(const std::optional<library::NodePath>& select);
     void showTreeMenu(const QPoint& pos);
@@ -162,6 +166,11 @@ private:
     std::optional<int32_t> openedId_;  // the library record in the document
     int fillGeneration_ = 0;
     bool filling_ = false;
+    // Batches from the worker waiting for the UI thread.
+    std::mutex pendingMutex_;
+    std::deque<std::pair<int, library::GameListFill::Batch>> pending_;
+    bool drainPosted_ = false;
+    int finishedGeneration_ = 0;
     // Last: stopped and joined before the model goes.
     library::GameListFill fill_;
 };
