@@ -36,6 +36,11 @@ public:
     // A file to write, suggesting a name; nullopt when cancelled.
     virtual std::optional<std::string> chooseSaveFile(std::string_view caption, std::string_view suggested,
                                                       std::string_view filter, std::string_view defaultSuffix) = 0;
+    // A folder; nullopt when cancelled (and where no folder can be chosen).
+    virtual std::optional<std::string> chooseFolder(std::string_view caption) {
+        (void)caption;
+        return std::nullopt;
+    }
 };
 
 // Answers nothing: messages are dropped, questions get No or are cancelled.

@@ -231,13 +231,18 @@ TableQuery gameRowQuery(const GameRowFilter& filter) {
 
 Status forEachGameRow(const LibraryFiles& files, const GameRowFilter& filter,
                       const std::function<bool(const SgfLibRow&)>& row) {
+    return forEachGameRowOf(files, gameRowQuery(filter), row);
+}
+
+Status forEachGameRowOf(const LibraryFiles& files, const TableQuery& query,
+                        const std::function<bool(const SgfLibRow&)>& row) {
     if (Status s = finishPendingReplace(files); !s) return s;
     // Listing reads the index file alone; the data file is never opened.
     SqliteDb db;
     if (Status s = db.open(files.gameIndex().string(), SqliteDb::kReadWrite); !s) return s;
     CSgfLibTable table("");
     table.useConnection(db);
-    table.setCommand(gameRowQuery(filter));
+    table.setCommand(query);
     if (Status s = table.open(); !s) return s;
     while (table.moveNext()) {
         if (!row(table.row())) return {};

@@ -64,6 +64,9 @@ TableQuery gameRowQuery(const GameRowFilter& filter);
 // Index rows in id order; the callback returns false to stop.
 Status forEachGameRow(const LibraryFiles& files, const GameRowFilter& filter,
                       const std::function<bool(const SgfLibRow&)>& row);
+// The same for any query on SgfLib (item criteria, the search pane).
+Status forEachGameRowOf(const LibraryFiles& files, const TableQuery& query,
+                        const std::function<bool(const SgfLibRow&)>& row);
 // Teaching rows (without their record bytes), of one item by nIndex or all
 // by id.
 Status forEachTeachRow(const LibraryFiles& files, std::optional<int32_t> item,

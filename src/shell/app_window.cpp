@@ -14,6 +14,7 @@
 #include "record/ui/tree_pane.h"
 #include "shell/autosave.h"
 #include "shell/edit_view.h"
+#include "shell/library_commands.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
@@ -47,6 +48,8 @@ AppWindow::AppWindow(Services services) {
     window_->setBoardWidget(board_->frame());
     window_->setBoardKeyHandler(board_.get());
     window_->addCommandProvider(board_.get());
+    library_ = std::make_unique<LibraryCommands>(*doc_, *prompt_, window_.get());
+    window_->addCommandProvider(library_.get());
     panes_ = std::make_unique<board_ui::RecordTextPanes>(editor_, doc_->charset(), *window_->editView()->commentEdit(),
                                                          *board_->frame()->nodeNameBox());
     timer_ = std::make_unique<ViewTimer>();
@@ -61,6 +64,7 @@ AppWindow::~AppWindow() {
     timer_->stop();
     window_->setBoardKeyHandler(nullptr);
     window_->removeCommandProvider(board_.get());
+    window_->removeCommandProvider(library_.get());
     // Nothing is left to ask about when the window goes.
     editor_.setModified(false);
     editor_.setPrompt(nullptr);

@@ -29,6 +29,7 @@ class RecordTextPanes;
 namespace vanto::shell {
 
 class Autosave;
+class LibraryCommands;
 class CQuilvaneDoc;
 class MainWindow;
 class RecordIo;
@@ -60,6 +61,7 @@ public:
     Autosave& autosave() { return *autosave_; }
     board_ui::RecordTextPanes& textPanes() { return *panes_; }
     UserPrompt& prompt() { return *prompt_; }
+    LibraryCommands& library() { return *library_; }
 
     // After show(): offers a crashed session's record, opens the command
     // line's record, enters full screen when it was left on, starts the timer.
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<ViewTimer> timer_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<Autosave> autosave_;
+    std::unique_ptr<LibraryCommands> library_;
 };
 
 }  // namespace vanto::shell

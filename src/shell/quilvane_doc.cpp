@@ -8,6 +8,7 @@
 #include "base/app_title.h"
 #include "base/file_reader.h"
 #include "base/ui/qt_text.h"
+#include "record/game_record.h"
 #include "record/result_words.h"
 #include "record/variation_tree.h"
 #include "shell/record_io.h"
@@ -190,6 +191,19 @@ bool CQuilvaneDoc::openByPath(const QString& path) {
     }
     recordRead(*read, record_ui::RecordCharset::forRecord(rawBytes(*head)), absolute(path));
     if (!isLibraryKind(kind_)) addRecentFile(path);
+    announce();
+    return true;
+}
+
+bool CQuilvaneDoc::openLibraryRecord(std::string bytes, RecordKind kind) {
+    if (!saveModified()) return false;
+    const record_ui::RecordCharset charset = record_ui::RecordCharset::forRecord(rawBytes(bytes));
+    const QString source =
+        kind == RecordKind::TeachLibrary ? QStringLiteral("TeachFile") : QStringLiteral("LibFile");
+    CGameRecord reader(tree());
+    reader.setPrompt(prompt_);
+    if (!reader.readBuffer(std::move(bytes), toPath(source))) return false;
+    recordRead(kind, charset, source);
     announce();
     return true;
 }

@@ -58,6 +58,9 @@ public:
     // Shows a record recovered from an autosave: modified, without a file
     // name (Save asks for one), not in the recent files.
     bool openRecovered(const QString& path);
+    // Shows a record of a library (kind GameLibrary or TeachLibrary) from
+    // its stored bytes; Save puts it back into its row.
+    bool openLibraryRecord(std::string bytes, RecordKind kind);
     bool save();
     // The record as SGF text for the clipboard.
     QString copySgf() const;

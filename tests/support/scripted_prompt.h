@@ -21,6 +21,7 @@ public:
     std::optional<std::string> text;
     std::deque<std::string> openFiles;
     std::deque<std::string> saveFiles;
+    std::deque<std::string> folders;
 
     // What was asked and said.
     std::vector<std::string> questions;  // yes/no, number and text questions
@@ -58,6 +59,11 @@ public:
         saveFilters.emplace_back(filter);
         if (saveFiles.empty()) return std::nullopt;
         return take(saveFiles, std::string());
+    }
+
+    std::optional<std::string> chooseFolder(std::string_view) override {
+        if (folders.empty()) return std::nullopt;
+        return take(folders, std::string());
     }
 
 private:

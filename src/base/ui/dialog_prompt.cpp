@@ -69,6 +69,12 @@ std::optional<std::string> DialogPrompt::chooseSaveFile(std::string_view caption
     return toPath(dialog.selectedFiles().first());
 }
 
+std::optional<std::string> DialogPrompt::chooseFolder(std::string_view caption) {
+    const QString path = QFileDialog::getExistingDirectory(parent_, fromUtf8(caption));
+    if (path.isEmpty()) return std::nullopt;
+    return toPath(path);
+}
+
 QString qtFileFilter(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split('|', Qt::SkipEmptyParts);
     QStringList filters;

@@ -27,6 +27,7 @@ public:
                                               std::string_view filter) override;
     std::optional<std::string> chooseSaveFile(std::string_view caption, std::string_view suggested,
                                               std::string_view filter, std::string_view defaultSuffix) override;
+    std::optional<std::string> chooseFolder(std::string_view caption) override;
 
 private:
     QWidget* parent_;

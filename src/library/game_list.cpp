@@ -1,0 +1,206 @@
+#include "library/game_list.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "library/library_records.h"
+
+namespace vanto::library {
+
+GameSlot slotFromRow(const SgfLibRow& row) {
+    GameSlot slot;
+    slot.id = row.nId;
+    slot.size = row.nSize;
+    slot.comments = row.bCom;
+    slot.event = row.chEvent;
+    slot.date = row.chDate;
+    slot.black = row.chBlack;
+    slot.white = row.chWhite;
+    slot.place = row.chPlace;
+    slot.result = row.chRecult;
+    return slot;
+}
+
+std::string indexText(int64_t number) {
+    const std::string text = "0000" + std::to_string(number);
+    return text.substr(text.size() - 5);
+}
+
+namespace {
+
+std::string withoutChars(std::string_view text, std::string_view drop) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (drop.find(c) == std::string_view::npos) out += c;
+    return out;
+}
+
+const std::string& slotText(const GameSlot& slot, int column) {
+    static const std::string kEmpty;
+    switch (column) {
+        case kColEvent: return slot.event;
+        case kColTime: return slot.date;
+        case kColBlack: return slot.black;
+        case kColWhite: return slot.white;
+        case kColPlace: return slot.place;
+        case kColResult: return slot.result;
+        case kColFileName: return slot.filePath;
+        default: return kEmpty;
+    }
+}
+
+std::string* slotTextRef(GameSlot& slot, int column) {
+    switch (column) {
+        case kColEvent: return &slot.event;
+        case kColTime: return &slot.date;
+        case kColBlack: return &slot.black;
+        case kColWhite: return &slot.white;
+        case kColPlace: return &slot.place;
+        case kColResult: return &slot.result;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string sameRecordKey(const GameSlot& slot) {
+    return withoutChars(slot.date, ".-_/\\ ") + withoutChars(slot.black, " ") +
+           withoutChars(slot.white, " ") + withoutChars(slot.result, " ");
+}
+
+void GameList::clear() {
+    slots_.clear();
+    shownIndex_.clear();
+    rows_.clear();
+}
+
+int GameList::add(GameSlot slot) {
+    const int number = static_cast<int>(slots_.size());
+    slots_.push_back(std::move(slot));
+    shownIndex_.emplace_back();
+    rows_.push_back(number);
+    return number;
+}
+
+std::string GameList::cellText(size_t row, int column) const {
+    const int s = rows_[row];
+    if (column == kColComments) return {};
+    if (column == kColIndex) {
+        const auto& shown = shownIndex_[static_cast<size_t>(s)];
+        return shown ? *shown : indexText(s);
+    }
+    return slotText(slot(s), column);
+}
+
+void GameList::setCellText(size_t row, int column, std::string text) {
+    const auto s = static_cast<size_t>(rows_[row]);
+    if (column == kColIndex) {
+        shownIndex_[s] = std::move(text);
+        return;
+    }
+    if (std::string* target = slotTextRef(slots_[s], column)) *target = std::move(text);
+}
+
+void GameList::sort(int column, bool descending) {
+    if (column == kColFileName || column < 0 || column >= kGameColumnCount) return;
+    auto less = [&](int a, int b) -> bool {
+        if (column == kColComments) return slot(a).comments > slot(b).comments;
+        if (column == kColIndex) return a < b;
+        return slotText(slot(a), column) < slotText(slot(b), column);
+    };
+    if (descending) std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) { return less(b, a); });
+    else std::stable_sort(rows_.begin(), rows_.end(), less);
+}
+
+size_t GameList::filter(std::string_view text) {
+    if (text.empty()) return rows_.size();
+    std::erase_if(rows_, [&](int s) {
+        const GameSlot& g = slot(s);
+        for (int column = kColEvent; column <= kColResult; ++column)
+            if (slotText(g, column).find(text) != std::string::npos) return false;
+        return true;
+    });
+    return rows_.size();
+}
+
+void GameList::removeRow(size_t row) { rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row)); }
+
+void GameList::setRowSlot(size_t row, int slotNumber) { rows_[row] = slotNumber; }
+
+RecordStep stepRecord(size_t rows, std::optional<size_t> selected, bool next) {
+    if (rows < 2 || !selected || *selected >= rows) return {};
+    if (next) {
+        if (*selected + 1 == rows) return {RecordStep::Kind::Bottom, *selected};
+        return {RecordStep::Kind::Moved, *selected + 1};
+    }
+    if (*selected == 0) return {RecordStep::Kind::Top, 0};
+    return {RecordStep::Kind::Moved, *selected - 1};
+}
+
+std::vector<int> sameRecordGroups(const GameList& list, const std::vector<int>& slots,
+                                  const std::function<bool(int)>& progress) {
+    // Slots of one key, in list order; a key's first slot leads its group,
+    // the later ones follow from the last backwards.
+    std::vector<std::string> keys;
+    keys.reserve(slots.size());
+    std::unordered_map<std::string, std::vector<size_t>> byKey;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        keys.push_back(sameRecordKey(list.slot(slots[i])));
+        if (!keys.back().empty()) byKey[keys.back()].push_back(i);
+    }
+    std::vector<int> out;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (progress && i % 4096 == 0 && !progress(static_cast<int>(i * 100 / slots.size()))) return {};
+        if (keys[i].empty()) continue;
+        const auto found = byKey.find(keys[i]);
+        if (found == byKey.end()) continue;
+        const auto& members = found->second;
+        if (members.front() == i && members.size() > 1) {
+            out.push_back(slots[i]);
+            for (auto m = members.rbegin(); m + 1 != members.rend(); ++m) out.push_back(slots[*m]);
+        }
+    }
+    if (progress) progress(100);
+    return out;
+}
+
+std::vector<SameRecordAction> sameRecordDeletions(const GameList& list) {
+    std::vector<int> rows = list.rows();
+    std::vector<SameRecordAction> actions;
+    for (size_t e = rows.size(); e-- > 1;) {
+        const std::string key = sameRecordKey(list.slot(rows[e]));
+        if (key.empty()) continue;
+        for (size_t n = e; n-- > 0;) {
+            if (sameRecordKey(list.slot(rows[n])) != key) continue;
+            SameRecordAction action;
+            action.removedRow = e;
+            const GameSlot& gone = list.slot(rows[e]);
+            const GameSlot& near = list.slot(rows[n]);
+            if (gone.showsFile()) {
+                action.trashFile = gone.filePath;
+            } else if (near.showsFile()) {
+                // A file row and a library row: the library copy stays and
+                // the file is left on disk; the row shows the record.
+                action.keptRow = n;
+                action.keptSlot = rows[e];
+                rows[n] = rows[e];
+            } else {
+                const bool keepGone = gone.size > near.size;
+                const int kept = keepGone ? rows[e] : rows[n];
+                const GameSlot& other = keepGone ? near : gone;
+                if (other.id != list.slot(kept).id) action.deleteRecord = other.id;
+                action.keptRow = n;
+                action.keptSlot = kept;
+                rows[n] = kept;
+            }
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(e));
+            actions.push_back(std::move(action));
+            break;
+        }
+    }
+    return actions;
+}
+
+}  // namespace vanto::library

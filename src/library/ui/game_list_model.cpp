@@ -1,0 +1,140 @@
+#include "library/ui/game_list_model.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include "base/ui/qt_text.h"
+
+namespace vanto::library_ui {
+
+using namespace library;
+
+namespace {
+const char* const kHeaders[kGameColumnCount] = {"",      "Index", "Event",  "Time",     "Black",
+                                                "White", "Place", "Result", "File Name"};
+}
+
+GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        commentIcon_ = app->style()->standardIcon(QStyle::SP_FileDialogContentsView);
+        plainIcon_ = app->style()->standardIcon(QStyle::SP_FileIcon);
+    }
+}
+
+int GameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(list_.rowCount());
+}
+
+int GameListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kGameColumnCount;
+}
+
+QVariant GameListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || static_cast<size_t>(index.row()) >= list_.rowCount()) return {};
+    const auto row = static_cast<size_t>(index.row());
+    if (role == Qt::DecorationRole && index.column() == kColComments)
+        return list_.rowSlot(row).comments ? commentIcon_ : plainIcon_;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (index.column() == kColFileName) return base_ui::fromPath(list_.rowSlot(row).filePath);
+        return base_ui::fromUtf8(list_.cellText(row, index.column()));
+    }
+    if (role == Qt::ToolTipRole && index.column() == kColComments && list_.rowSlot(row).comments)
+        return tr("Has comments");
+    return {};
+}
+
+QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= kGameColumnCount)
+        return {};
+    return tr(kHeaders[section]);
+}
+
+Qt::ItemFlags GameListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
+    // Only library rows are edited, in columns 1 to 7.
+    if (editable_ && index.isValid() && index.column() >= kColIndex && index.column() <= kColResult &&
+        !list_.rowSlot(static_cast<size_t>(index.row())).showsFile())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool GameListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const QString text = value.toString();
+    const auto row = static_cast<size_t>(index.row());
+    if (base_ui::fromUtf8(list_.cellText(row, index.column())) == text) return false;
+    list_.setCellText(row, index.column(), base_ui::toUtf8(text));
+    emit dataChanged(index, index);
+    emit cellEdited(index.row(), index.column(), text);
+    return true;
+}
+
+void GameListModel::clear() {
+    beginResetModel();
+    list_.clear();
+    sortColumn_ = -1;
+    endResetModel();
+}
+
+void GameListModel::append(std::vector<GameSlot>&& incoming) {
+    if (incoming.empty()) return;
+    const int first = static_cast<int>(list_.rowCount());
+    beginInsertRows({}, first, first + static_cast<int>(incoming.size()) - 1);
+    for (GameSlot& s : incoming) list_.add(std::move(s));
+    endInsertRows();
+}
+
+void GameListModel::sortByHeader(int column) {
+    const bool descending = column == sortColumn_ && !descending_;
+    sort(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void GameListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kColFileName) return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> slotsBefore;
+    slotsBefore.reserve(static_cast<size_t>(before.size()));
+    for (const QModelIndex& i : before) slotsBefore.push_back(list_.slotOfRow(static_cast<size_t>(i.row())));
+    sortColumn_ = column;
+    descending_ = order == Qt::DescendingOrder;
+    list_.sort(column, descending_);
+    if (!before.isEmpty()) {
+        std::vector<int> rowOfSlot(list_.slotCount(), -1);
+        for (size_t r = 0; r < list_.rowCount(); ++r)
+            rowOfSlot[static_cast<size_t>(list_.slotOfRow(r))] = static_cast<int>(r);
+        QModelIndexList after;
+        for (qsizetype i = 0; i < before.size(); ++i)
+            after.append(index(rowOfSlot[static_cast<size_t>(slotsBefore[static_cast<size_t>(i)])],
+                               before[i].column()));
+        changePersistentIndexList(before, after);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+size_t GameListModel::filter(const std::string& text) {
+    beginResetModel();
+    const size_t left = list_.filter(text);
+    endResetModel();
+    return left;
+}
+
+void GameListModel::removeListRow(size_t row) {
+    beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
+    list_.removeRow(row);
+    endRemoveRows();
+}
+
+void GameListModel::setRows(std::vector<int> rows) {
+    beginResetModel();
+    list_.setRows(std::move(rows));
+    endResetModel();
+}
+
+void GameListModel::setRowSlot(size_t row, int slot) {
+    list_.setRowSlot(row, slot);
+    emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), kGameColumnCount - 1));
+}
+
+}  // namespace vanto::library_ui

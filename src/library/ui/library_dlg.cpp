@@ -1,0 +1,672 @@
+#include "library/ui/library_dlg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/go_set_ini.h"
+#include "base/ui/qt_text.h"
+#include "base/user_prompt.h"
+#include "library/index_file_rows.h"
+#include "library/item_criteria.h"
+#include "library/search_history.h"
+#include "library/ui/game_list_model.h"
+
+namespace vanto::library_ui {
+
+using namespace library;
+using base_ui::fromUtf8;
+using base_ui::toUtf8;
+
+namespace {
+constexpr int kItemIdRole = Qt::UserRole + 1;
+constexpr int kIsItemRole = Qt::UserRole + 2;
+
+void addNodes(QTreeWidgetItem* parent, const DirectoryNode& node) {
+    for (const DirectoryNode& child : node.children) {
+        auto* item = new QTreeWidgetItem(parent, {fromUtf8(child.name)});
+        item->setData(0, kIsItemRole, !child.isClass);
+        item->setData(0, kItemIdRole, child.id);
+        if (child.isClass) addNodes(item, child);
+    }
+}
+
+NodePath pathOf(QTreeWidgetItem* item) {
+    NodePath path;
+    while (item && item->parent()) {
+        path.insert(path.begin(), static_cast<size_t>(item->parent()->indexOfChild(item)));
+        item = item->parent();
+    }
+    return path;
+}
+
+constexpr const char* kEventHistory = "DbFind";
+constexpr const char* kOtherHistory = "DbKeyFind";
+constexpr size_t kOtherInfoMaxBytes = 60;
+}  // namespace
+
+CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem::path goSetIni,
+                         QWidget* parent)
+    : QWidget(parent, Qt::Window), files_(std::move(files)), prompt_(prompt), goSetIni_(std::move(goSetIni)) {
+    setWindowTitle(tr("Go Record Manager"));
+    setObjectName("libraryWindow");
+    model_ = new GameListModel(this);
+
+    tabs_ = new QTabWidget;
+    tree_ = new QTreeWidget;
+    tree_->setHeaderHidden(true);
+    tree_->setObjectName("directoryTree");
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    tabs_->addTab(tree_, tr("Directory"));
+    tabs_->addTab(makeSearchPane(), tr("Search"));
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { directoryItemActivated(item); });
+    connect(tree_, &QTreeWidget::customContextMenuRequested, this, &CLibraryDlg::showTreeMenu);
+    connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
+        // A label edited in place: kept only when no sibling has it.
+        tree_->setCurrentItem(item);
+        if (!renameSelected(item->text(0))) rebuildTree();
+    });
+
+    gameView_ = new QTableView;
+    gameView_->setObjectName("gameList");
+    gameView_->setModel(model_);
+    gameView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gameView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::SelectedClicked);
+    gameView_->verticalHeader()->hide();
+    gameView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gameView_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    gameView_->horizontalHeader()->setSectionsClickable(true);
+    gameView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    const int widths[kGameColumnCount] = {25, 50, 160, 70, 70, 70, 80, 80, 200};
+    for (int c = 0; c < kGameColumnCount; ++c) gameView_->setColumnWidth(c, widths[c]);
+    connect(gameView_->horizontalHeader(), &QHeaderView::sectionClicked, model_,
+            &GameListModel::sortByHeader);
+    connect(gameView_, &QTableView::customContextMenuRequested, this, &CLibraryDlg::showContextMenu);
+    connect(gameView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!model_->editable()) openRow(index.row());
+    });
+    connect(gameView_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (!model_->editable()) filterEdit_->setText(index.data().toString());
+    });
+    connect(model_, &GameListModel::cellEdited, this, &CLibraryDlg::cellEdited);
+
+    filterEdit_ = new QLineEdit;
+    filterEdit_->setObjectName("filterEdit");
+    filterEdit_->setPlaceholderText(tr("Please select either of one:"));
+    auto* filterButton = new QPushButton(tr("Search"));
+    connect(filterButton, &QPushButton::clicked, this, [this] { applyFilter(filterEdit_->text()); });
+    connect(filterEdit_, &QLineEdit::returnPressed, this, [this] { applyFilter(filterEdit_->text()); });
+    modifyBox_ = new QCheckBox(tr("Modify Record Information"));
+    connect(modifyBox_, &QCheckBox::toggled, model_, &GameListModel::setEditable);
+    auto* closeButton = new QPushButton(tr("Close"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    progress_ = new QProgressBar;
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(filterEdit_, 1);
+    bar->addWidget(filterButton);
+    bar->addWidget(modifyBox_);
+    bar->addWidget(progress_);
+    bar->addWidget(closeButton);
+    auto* right = new QWidget;
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addLayout(bar);
+    rightLayout->addWidget(gameView_, 1);
+
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->addWidget(tabs_);
+    splitter_->addWidget(right);
+    splitter_->setStretchFactor(1, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter_);
+    resize(1000, 640);
+}
+
+CLibraryDlg::~CLibraryDlg() { fill_.stop(); }
+
+QWidget* CLibraryDlg::makeSearchPane() {
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    const auto combo = [this](const char* name) {
+        auto* box = new QComboBox;
+        box->setEditable(true);
+        box->setObjectName(name);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setMaxCount(static_cast<int>(kSearchHistoryLimit));
+        return box;
+    };
+    eventCombo_ = combo("eventSearch");
+    otherCombo_ = combo("otherSearch");
+    exactBox_ = new QCheckBox(tr("Exact Match"));
+    auto* eventButton = new QPushButton(tr("Search"));
+    auto* otherButton = new QPushButton(tr("Search"));
+    connect(eventButton, &QPushButton::clicked, this, &CLibraryDlg::searchEvent);
+    connect(otherButton, &QPushButton::clicked, this, &CLibraryDlg::searchOtherInfo);
+    connect(eventCombo_->lineEdit(), &QLineEdit::returnPressed, this, &CLibraryDlg::searchEvent);
+    connect(otherCombo_->lineEdit(), &QLineEdit::returnPressed, this, &CLibraryDlg::searchOtherInfo);
+    layout->addWidget(new QLabel(tr("Search Event")));
+    layout->addWidget(eventCombo_);
+    auto* eventRow = new QHBoxLayout;
+    eventRow->addWidget(exactBox_);
+    eventRow->addWidget(eventButton);
+    layout->addLayout(eventRow);
+    layout->addWidget(new QLabel(tr("Search Other Info")));
+    layout->addWidget(otherCombo_);
+    layout->addWidget(otherButton);
+    layout->addStretch(1);
+    loadHistory(eventCombo_, kEventHistory);
+    loadHistory(otherCombo_, kOtherHistory);
+    return pane;
+}
+
+void CLibraryDlg::loadHistory(QComboBox* combo, const char* section) {
+    if (goSetIni_.empty()) return;
+    const GoSetIni ini(goSetIni_);
+    for (const std::string& entry : ini.readList(section, kSearchHistoryLimit))
+        combo->addItem(fromUtf8(entry));
+    combo->setCurrentIndex(-1);
+    combo->setEditText({});
+}
+
+void CLibraryDlg::remember(QComboBox* combo, const char* section, const QString& text) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < combo->count(); ++i) entries.push_back(toUtf8(combo->itemText(i)));
+    entries = withSearchTextOnTop(entries, toUtf8(text));
+    combo->clear();
+    for (const std::string& e : entries) combo->addItem(fromUtf8(e));
+    combo->setEditText(text);
+    if (goSetIni_.empty()) return;
+    GoSetIni ini(goSetIni_);
+    ini.writeList(section, entries, kSearchHistoryLimit);
+    (void)ini.save();
+}
+
+void CLibraryDlg::searchEvent() {
+    const QString text = eventCombo_->currentText();
+    if (text.isEmpty()) return;
+    fillGameListNow(eventSearchQuery(toUtf8(text), exactBox_->isChecked()), true);
+    if (model_->rowCount() > 0) remember(eventCombo_, kEventHistory, text);
+}
+
+void CLibraryDlg::searchOtherInfo() {
+    const QString text = otherCombo_->currentText();
+    if (toUtf8(text).size() > kOtherInfoMaxBytes) return;
+    fillGameListNow(otherInfoSearchQuery(toUtf8(text)), true);
+    if (model_->rowCount() > 0) remember(otherCombo_, kOtherHistory, text);
+}
+
+void CLibraryDlg::showLibrary() {
+    reloadDirectory();
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void CLibraryDlg::reloadDirectory() {
+    Result<LibraryDirectory> dir = loadDirectory(files_, LibraryKind::Game);
+    directory_ = dir ? std::move(*dir) : LibraryDirectory();
+    rebuildTree();
+}
+
+void CLibraryDlg::rebuildTree() {
+    const QSignalBlocker block(tree_);
+    tree_->clear();
+    if (directory_.empty()) return;
+    auto* root = new QTreeWidgetItem(tree_, {fromUtf8(directory_.root().name)});
+    root->setData(0, kIsItemRole, false);
+    addNodes(root, directory_.root());
+    // Labels are edited in place (the root keeps its name).
+    QTreeWidgetItemIterator it(tree_);
+    for (++it; *it; ++it) (*it)->setFlags((*it)->flags() | Qt::ItemIsEditable);
+    tree_->expandAll();
+}
+
+void CLibraryDlg::selectNode(const NodePath& path) {
+    QTreeWidgetItem* item = tree_->topLevelItem(0);
+    for (size_t i : path) {
+        if (!item || static_cast<int>(i) >= item->childCount()) return;
+        item = item->child(static_cast<int>(i));
+    }
+    tree_->setCurrentItem(item);
+}
+
+std::optional<NodePath> CLibraryDlg::selectedNode() const {
+    QTreeWidgetItem* item = tree_->currentItem();
+    if (!item) return std::nullopt;
+    return pathOf(item);
+}
+
+bool CLibraryDlg::saveDirectoryAndShow(const std::optional<NodePath>& select) {
+    const Status saved = saveDirectory(files_, LibraryKind::Game, directory_);
+    if (!saved)
+        prompt_.message("",
+                        toUtf8(tr("The directory could not be saved.\n\n%1").arg(fromUtf8(saved.reason()))));
+    rebuildTree();
+    if (select) selectNode(*select);
+    return bool(saved);
+}
+
+void CLibraryDlg::newClass() {
+    const auto at = selectedNode();
+    if (!at) return;
+    if (auto path = addClass(directory_, *at, toUtf8(tr("New Class")))) saveDirectoryAndShow(path);
+}
+
+void CLibraryDlg::newItem() {
+    const auto at = selectedNode();
+    if (!at) return;
+    if (auto path = addItem(directory_, *at, toUtf8(tr("New Item")))) saveDirectoryAndShow(path);
+}
+
+bool CLibraryDlg::renameSelected(const QString& name) {
+    const auto at = selectedNode();
+    if (!at || !renameNode(directory_, *at, toUtf8(name))) return false;
+    return saveDirectoryAndShow(at);
+}
+
+void CLibraryDlg::deleteSelected() {
+    const auto at = selectedNode();
+    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
+    if (!node || at->empty() || !node->children.empty()) return;
+    if (!prompt_.askYesNo("", toUtf8(tr("Are you sure to delete?")))) return;
+    if (!node->isClass) {
+        const int32_t item = node->id;
+        if (prompt_.askYesNo("", toUtf8(tr("Do you delete the records indexed by the item?"))))
+            (void)deleteItemRecords(files_, item);
+        (void)deleteItemCriteria(files_, item);
+    }
+    (void)removeNode(directory_, *at);
+    NodePath parent(at->begin(), at->end() - 1);
+    saveDirectoryAndShow(parent);
+}
+
+void CLibraryDlg::moveSelected(bool up) {
+    const auto at = selectedNode();
+    if (!at) return;
+    if (auto moved = moveNode(directory_, *at, up)) saveDirectoryAndShow(moved);
+}
+
+bool CLibraryDlg::moveNodeInto(const NodePath& node, const NodePath& target) {
+    auto moved = library::moveNodeInto(directory_, node, target);
+    if (!moved) return false;
+    return saveDirectoryAndShow(moved);
+}
+
+bool CLibraryDlg::fileRowsUnder(const std::vector<size_t>& rows, int32_t item) {
+    std::vector<int32_t> ids;
+    for (size_t r : rows) {
+        const GameSlot& slot = model_->list().rowSlot(r);
+        if (!slot.showsFile()) ids.push_back(slot.id);
+    }
+    if (ids.empty()) return false;
+    return bool(fileRecordsUnder(files_, ids, item));
+}
+
+void CLibraryDlg::editItemCriteria() {
+    const auto at = selectedNode();
+    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
+    if (!node || node->isClass) return;
+    const int32_t item = node->id;
+    Result<ItemCriteria> stored = loadItemCriteria(files_, item);
+    ItemCriteria criteria = stored ? *stored : ItemCriteria{};
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Create Item Index"));
+    auto* form = new QFormLayout(&dialog);
+    auto* andButton = new QRadioButton(tr("And"));
+    auto* orButton = new QRadioButton(tr("Or"));
+    (criteria.orConnector ? orButton : andButton)->setChecked(true);
+    auto* connector = new QHBoxLayout;
+    connector->addWidget(andButton);
+    connector->addWidget(orButton);
+    form->addRow(connector);
+    struct Line {
+        const char* label;
+        std::string* value;
+    };
+    const Line lines[] = {{"Player", &criteria.player},   {"Black", &criteria.black},
+                          {"White", &criteria.white},     {"Both", &criteria.pairFirst},
+                          {"Both", &criteria.pairSecond}, {"Event", &criteria.event},
+                          {"Date", &criteria.date},       {"Place", &criteria.place}};
+    std::vector<QLineEdit*> edits;
+    for (const Line& line : lines) {
+        auto* edit = new QLineEdit(fromUtf8(*line.value));
+        edit->setMaxLength(50);
+        edit->setObjectName(QString("criteria_%1").arg(edits.size()));
+        form->addRow(tr(line.label), edit);
+        edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return;
+    criteria.orConnector = orButton->isChecked();
+    for (size_t i = 0; i < edits.size(); ++i) *lines[i].value = toUtf8(edits[i]->text());
+    (void)saveItemCriteria(files_, item, criteria);
+}
+
+void CLibraryDlg::showTreeMenu(const QPoint& pos) {
+    if (QTreeWidgetItem* hit = tree_->itemAt(pos)) tree_->setCurrentItem(hit);
+    const auto at = selectedNode();
+    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
+    const bool isClass = node && node->isClass;
+    const bool isItem = node && !node->isClass;
+    QMenu menu(this);
+    menu.addAction(tr("&New Class"), this, &CLibraryDlg::newClass)->setEnabled(isClass);
+    menu.addAction(tr("New &Item"), this, &CLibraryDlg::newItem)->setEnabled(isClass);
+    menu.addAction(tr("&Create Item Index..."), this, &CLibraryDlg::editItemCriteria)->setEnabled(isItem);
+    menu.addSeparator();
+    menu.addAction(tr("S&end Record to List"), this, [this, node] { listItem(node->id, true); })
+        ->setEnabled(isItem);
+    menu.addAction(tr("&Add Record to List"), this, [this, node] { listItem(node->id, false); })
+        ->setEnabled(isItem && mode_ != Mode::Files);
+    menu.addSeparator();
+    menu.addAction(tr("&Rename..."), this, [this] { tree_->editItem(tree_->currentItem(), 0); })
+        ->setEnabled(node && !at->empty());
+    menu.addAction(tr("&Delete"), this, &CLibraryDlg::deleteSelected)
+        ->setEnabled(node && !at->empty() && node->children.empty());
+    menu.addAction(tr("Move &Up"), this, [this] { moveSelected(true); })->setEnabled(node && !at->empty());
+    menu.addAction(tr("Move Do&wn"), this, [this] { moveSelected(false); })->setEnabled(node && !at->empty());
+    menu.addSeparator();
+    menu.addAction(tr("&Search..."), this, [this] { tabs_->setCurrentIndex(1); });
+    menu.exec(tree_->viewport()->mapToGlobal(pos));
+}
+
+void CLibraryDlg::directoryItemActivated(QTreeWidgetItem* item) {
+    if (!item || !item->data(0, kIsItemRole).toBool()) return;
+    listItem(item->data(0, kItemIdRole).toInt(), true);
+}
+
+bool CLibraryDlg::listItem(int32_t item, bool replace) {
+    if (!fillGameList(itemQueryOf(files_, item), replace)) return false;
+    currentItem_ = item;
+    return true;
+}
+
+bool CLibraryDlg::fillGameList(const TableQuery& query, bool replace) {
+    // Busy until the last rows have reached the list.
+    if (filling_) return false;
+    if (replace) model_->clear();
+    const int generation = ++fillGeneration_;
+    const bool started = fill_.start(
+        files_, query,
+        [this, generation](GameListFill::Batch&& batch) {
+            // Whole batches wait for the UI thread: rows and slots together.
+            std::lock_guard lock(pendingMutex_);
+            pending_.emplace_back(generation, std::move(batch));
+            postDrainLocked();
+        },
+        [this, generation](const Status&) {
+            std::lock_guard lock(pendingMutex_);
+            finishedGeneration_ = generation;
+            postDrainLocked();
+        });
+    if (!started) return false;
+    filling_ = true;
+    mode_ = Mode::Game;
+    return true;
+}
+
+void CLibraryDlg::postDrainLocked() {
+    if (drainPosted_) return;
+    drainPosted_ = true;
+    QMetaObject::invokeMethod(this, &CLibraryDlg::drainRows, Qt::QueuedConnection);
+}
+
+void CLibraryDlg::drainRows() {
+    // Appends waiting batches for a few milliseconds at most, then lets the
+    // event loop run (paint, input, timers) before the next turn.
+    constexpr qint64 kBudgetMs = 8;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        std::pair<int, GameListFill::Batch> next;
+        {
+            std::lock_guard lock(pendingMutex_);
+            if (pending_.empty()) {
+                drainPosted_ = false;
+                if (filling_ && finishedGeneration_ == fillGeneration_) {
+                    filling_ = false;
+                    QMetaObject::invokeMethod(this, &CLibraryDlg::fillFinished, Qt::QueuedConnection);
+                }
+                return;
+            }
+            if (clock.elapsed() >= kBudgetMs) {
+                QMetaObject::invokeMethod(this, &CLibraryDlg::drainRows, Qt::QueuedConnection);
+                return;
+            }
+            next = std::move(pending_.front());
+            pending_.pop_front();
+        }
+        if (next.first == fillGeneration_) model_->append(std::move(next.second));
+    }
+}
+
+void CLibraryDlg::fillGameListNow(const TableQuery& query, bool replace) {
+    if (replace) model_->clear();
+    std::vector<GameSlot> rows;
+    (void)forEachGameRowOf(files_, query, [&](const SgfLibRow& row) {
+        rows.push_back(slotFromRow(row));
+        return true;
+    });
+    model_->append(std::move(rows));
+    mode_ = Mode::Game;
+}
+
+void CLibraryDlg::listRecords(const std::vector<int32_t>& ids) {
+    stopFill();
+    model_->clear();
+    constexpr size_t kChunk = 500;  // bound values per query
+    for (size_t at = 0; at < ids.size(); at += kChunk) {
+        TableQuery query;
+        std::string marks;
+        for (size_t i = at; i < std::min(ids.size(), at + kChunk); ++i) {
+            marks += marks.empty() ? "?" : ",?";
+            query.values.emplace_back(int64_t{ids[i]});
+        }
+        query.clause = "WHERE nId IN (" + marks + ") ORDER BY nId";
+        fillGameListNow(query, false);
+    }
+    mode_ = Mode::Game;
+}
+
+bool CLibraryDlg::listIndexFile(const QString& path, bool replace) {
+    Result<std::vector<GameSlot>> rows = indexFileRows(base_ui::toPath(path));
+    if (!rows) return false;
+    if (replace) model_->clear();
+    model_->append(std::move(*rows));
+    mode_ = Mode::Files;
+    return true;
+}
+
+void CLibraryDlg::selectRow(int row) {
+    gameView_->clearSelection();
+    gameView_->setCurrentIndex(model_->index(row, 1));
+    gameView_->selectRow(row);
+}
+
+bool CLibraryDlg::openRow(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= model_->list().rowCount()) return false;
+    const GameSlot& slot = model_->list().rowSlot(static_cast<size_t>(row));
+    selectRow(row);
+    bool opened = false;
+    if (slot.showsFile()) {
+        opened = opener_.file && opener_.file(base_ui::fromPath(slot.filePath));
+        if (opened) {
+            mode_ = Mode::Files;
+            openedId_.reset();
+        }
+    } else {
+        Result<std::string> bytes = loadRecord(files_, LibraryKind::Game, slot.id);
+        if (!bytes) return false;
+        opened = opener_.libraryRecord && opener_.libraryRecord(std::move(*bytes));
+        if (opened) {
+            mode_ = Mode::Game;
+            openedId_ = slot.id;
+        }
+    }
+    if (opened && isVisible()) showMinimized();
+    return opened;
+}
+
+void CLibraryDlg::stepRecord(bool next) {
+    const QModelIndex current = gameView_->currentIndex();
+    const std::optional<size_t> selected =
+        current.isValid() ? std::optional<size_t>(static_cast<size_t>(current.row())) : std::nullopt;
+    const RecordStep step = library::stepRecord(model_->list().rowCount(), selected, next);
+    switch (step.kind) {
+        case RecordStep::Kind::Nothing: return;
+        case RecordStep::Kind::Top: prompt_.message("", toUtf8(tr("This is top!"))); return;
+        case RecordStep::Kind::Bottom: prompt_.message("", toUtf8(tr("This is bottom"))); return;
+        case RecordStep::Kind::Moved: openRow(static_cast<int>(step.row)); return;
+    }
+}
+
+void CLibraryDlg::previousRecord() { stepRecord(false); }
+void CLibraryDlg::nextRecord() { stepRecord(true); }
+
+bool CLibraryDlg::writeBack(const CVariationTree& tree) {
+    if (!openedId_) return false;
+    if (Status s = saveBackRecord(files_, LibraryKind::Game, *openedId_, tree); !s) {
+        prompt_.message("",
+                        toUtf8(tr("The record could not be saved into the library: its row is gone.\n\n%1")
+                                   .arg(fromUtf8(s.reason()))));
+        return false;
+    }
+    return true;
+}
+
+void CLibraryDlg::applyFilter(const QString& text) {
+    setProgress(0);
+    model_->filter(toUtf8(text));
+    setProgress(100);
+}
+
+void CLibraryDlg::cellEdited(int row, int column, const QString& text) {
+    const GameSlot& slot = model_->list().rowSlot(static_cast<size_t>(row));
+    if (slot.showsFile() || column < kColEvent || column > kColResult) return;
+    static constexpr IndexColumn kColumns[] = {IndexColumn::Event, IndexColumn::Date,  IndexColumn::Black,
+                                               IndexColumn::White, IndexColumn::Place, IndexColumn::Result};
+    (void)editIndexText(files_, slot.id, kColumns[column - kColEvent], toUtf8(text));
+}
+
+std::vector<size_t> CLibraryDlg::selectedRows() const {
+    std::vector<size_t> rows;
+    for (const QModelIndex& i : gameView_->selectionModel()->selectedRows())
+        rows.push_back(static_cast<size_t>(i.row()));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CLibraryDlg::setProgress(int percent) { progress_->setValue(std::clamp(percent, 0, 100)); }
+
+void CLibraryDlg::deleteSelection() {
+    const std::vector<size_t> rows = selectedRows();
+    if (rows.empty()) return;
+    if (!prompt_.askYesNo("", toUtf8(tr("Are you sure to delete?")))) return;
+    size_t done = 0;
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+        const GameSlot& slot = model_->list().rowSlot(*r);
+        // Files go to the trash, never destroyed; a file that cannot go
+        // there keeps its row.
+        if (slot.showsFile()) {
+            if (!QFile::moveToTrash(base_ui::fromPath(slot.filePath))) continue;
+        } else {
+            (void)deleteRecord(files_, LibraryKind::Game, slot.id);
+        }
+        model_->removeListRow(*r);
+        setProgress(static_cast<int>(++done * 100 / rows.size()));
+    }
+}
+
+void CLibraryDlg::stopFill() {
+    fill_.stop();
+    ++fillGeneration_;  // rows still on their way are dropped
+    filling_ = false;
+    std::lock_guard lock(pendingMutex_);
+    pending_.clear();
+}
+
+void CLibraryDlg::searchSameRecord() {
+    stopFill();
+    const GameList& list = model_->list();
+    const std::vector<int> groups = sameRecordGroups(list, list.rows(), [this](int percent) {
+        setProgress(percent);
+        return true;
+    });
+    std::vector<GameSlot> rows;
+    rows.reserve(groups.size());
+    for (int s : groups) rows.push_back(list.slot(s));
+    model_->clear();
+    model_->append(std::move(rows));
+}
+
+void CLibraryDlg::deleteSameRecord() {
+    if (!prompt_.askYesNo(
+            "", toUtf8(tr("After deleted the record can not be restore, are you sure want to delete?"))))
+        return;
+    const std::vector<SameRecordAction> actions = sameRecordDeletions(model_->list());
+    size_t done = 0;
+    for (const SameRecordAction& a : actions) {
+        if (!a.trashFile.empty()) (void)QFile::moveToTrash(base_ui::fromPath(a.trashFile));
+        if (a.deleteRecord) (void)deleteRecord(files_, LibraryKind::Game, *a.deleteRecord);
+        if (a.keptRow) model_->setRowSlot(*a.keptRow, a.keptSlot);
+        model_->removeListRow(a.removedRow);
+        setProgress(static_cast<int>(++done * 100 / actions.size()));
+    }
+}
+
+void CLibraryDlg::showContextMenu(const QPoint& pos) {
+    QMenu menu(this);
+    const bool hasSelection = !selectedRows().empty();
+    menu.addAction(tr("Search the Same Record"), this, &CLibraryDlg::searchSameRecord);
+    menu.addAction(tr("Delete the Same Record"), this, &CLibraryDlg::deleteSameRecord);
+    menu.addSeparator();
+    menu.addAction(tr("Delete Selection"), this, &CLibraryDlg::deleteSelection)->setEnabled(hasSelection);
+    menu.exec(gameView_->viewport()->mapToGlobal(pos));
+}
+
+void CLibraryDlg::closeEvent(QCloseEvent* event) {
+    // Closing hides the window and ends a running fill.
+    event->ignore();
+    stopFill();
+    hide();
+}
+
+void CLibraryDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        showMinimized();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace vanto::library_ui

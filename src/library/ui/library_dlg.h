@@ -1,0 +1,178 @@
+#pragma once
+// CLibraryDlg ("Go Record Manager"): the library window. On the left the
+// game library's directory tree and its search pane, on the right the game
+// result list (a GameListModel in a table view) with the text filter, the
+// "Modify Record Information" switch and Close. Lists are filled by a
+// worker (directory items) or on the calling thread (the search pane);
+// records open into the document through the opener the frame sets.
+// Created hidden with the main frame; closing only hides it.
+
+#include <QWidget>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "library/directory_edit.h"
+#include "library/game_list_fill.h"
+#include "library/library_files.h"
+#include "library/library_records.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vanto {
+class CVariationTree;
+class UserPrompt;
+}  // namespace vanto
+
+namespace vanto::library_ui {
+
+class GameListModel;
+
+class CLibraryDlg : public QWidget {
+    Q_OBJECT
+public:
+    // What the document was last opened from.
+    enum class Mode { None = 0, Teach = 1, Game = 2, Files = 3 };
+
+    // Opens a record into the document: the bytes of a library record, or a file.
+    struct Opener {
+        std::function<bool(std::string bytes)> libraryRecord;
+        std::function<bool(const QString& path)> file;
+    };
+
+    // goSetIni: the settings file keeping the search histories ("" keeps none).
+    CLibraryDlg(library::LibraryFiles files, UserPrompt& prompt, std::filesystem::path goSetIni = {},
+                QWidget* parent = nullptr);
+    ~CLibraryDlg() override;
+
+    void setOpener(Opener opener) { opener_ = std::move(opener); }
+    GameListModel& model() { return *model_; }
+    QTableView* gameView() const { return gameView_; }
+    QTreeWidget* directoryTree() const { return tree_; }
+    QLineEdit* filterEdit() const { return filterEdit_; }
+    QCheckBox* modifyBox() const { return modifyBox_; }
+    QProgressBar* progressBar() const { return progress_; }
+    QSplitter* splitter() const { return splitter_; }
+    Mode mode() const { return mode_; }
+    int32_t currentItem() const { return currentItem_; }
+
+    // Shows the window maximised and reads the directory afresh.
+    void showLibrary();
+    void reloadDirectory();
+
+    // Lists the rows of a query on the worker; false (and nothing happens)
+    // while a fill runs. fillFinished() tells the end.
+    bool fillGameList(const library::TableQuery& query, bool replace);
+    bool fillBusy() const { return filling_; }
+    // Ends a running fill; its rows still on the way are dropped.
+    void stopFill();
+    // The same on the calling thread (the search pane).
+    void fillGameListNow(const library::TableQuery& query, bool replace);
+    // Send Record to List (replace) and Add Record to List: the item's
+    // query on the worker; the item becomes the current item.
+    bool listItem(int32_t item, bool replace);
+    // Lists these records (an update's new records), replacing the list.
+    void listRecords(const std::vector<int32_t>& ids);
+    // Lists the files of an index file; false when it is none.
+    bool listIndexFile(const QString& path, bool replace);
+
+    bool openRow(int row);
+    void previousRecord();
+    void nextRecord();
+    // The shown library record goes back into its row; false (after saying
+    // so) when the row is gone or nothing came from the game library.
+    bool writeBack(const CVariationTree& tree);
+
+    void applyFilter(const QString& text);
+    void deleteSelection();
+    void searchSameRecord();
+    void deleteSameRecord();
+    // The search pane: the event search (Exact Match) and the
+    // other-information search, each remembering its texts.
+    QComboBox* eventCombo() const { return eventCombo_; }
+    QCheckBox* exactMatchBox() const { return exactBox_; }
+    QComboBox* otherCombo() const { return otherCombo_; }
+    void searchEvent();
+    void searchOtherInfo();
+
+    // The directory tree's commands on the selected node.
+    library::LibraryDirectory& directory() { return directory_; }
+    void selectNode(const library::NodePath& path);
+    std::optional<library::NodePath> selectedNode() const;
+    void newClass();
+    void newItem();
+    bool renameSelected(const QString& name);
+    void deleteSelected();
+    void moveSelected(bool up);
+    // Drops: a node into a class, or the selected game rows onto an item.
+    bool moveNodeInto(const library::NodePath& node, const library::NodePath& target);
+    bool fileRowsUnder(const std::vector<size_t>& rows, int32_t item);
+    // Create Item Index: edits the selected item's criteria.
+    void editItemCriteria();
+
+signals:
+    void fillFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* makeSearchPane();
+    void postDrainLocked();
+    void drainRows();
+    void rebuildTree();
+    bool saveDirectoryAndShow(const std::optional<library::NodePath>& select);
+    void showTreeMenu(const QPoint& pos);
+    void remember(QComboBox* combo, const char* section, const QString& text);
+    void loadHistory(QComboBox* combo, const char* section);
+    void stepRecord(bool next);
+    void cellEdited(int row, int column, const QString& text);
+    void directoryItemActivated(QTreeWidgetItem* item);
+    void showContextMenu(const QPoint& pos);
+    std::vector<size_t> selectedRows() const;
+    void selectRow(int row);
+    void setProgress(int percent);
+
+    library::LibraryFiles files_;
+    UserPrompt& prompt_;
+    Opener opener_;
+    std::filesystem::path goSetIni_;
+    library::LibraryDirectory directory_;
+    QComboBox* eventCombo_ = nullptr;
+    QComboBox* otherCombo_ = nullptr;
+    QCheckBox* exactBox_ = nullptr;
+    GameListModel* model_ = nullptr;
+    QTableView* gameView_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* filterEdit_ = nullptr;
+    QCheckBox* modifyBox_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    Mode mode_ = Mode::None;
+    int32_t currentItem_ = 0;
+    std::optional<int32_t> openedId_;  // the library record in the document
+    int fillGeneration_ = 0;
+    bool filling_ = false;
+    // Batches from the worker waiting for the UI thread.
+    std::mutex pendingMutex_;
+    std::deque<std::pair<int, library::GameListFill::Batch>> pending_;
+    bool drainPosted_ = false;
+    int finishedGeneration_ = 0;
+    // Last: stopped and joined before the model goes.
+    library::GameListFill fill_;
+};
+
+}  // namespace vanto::library_ui
