@@ -12,6 +12,7 @@
 
 #include "base/user_prompt.h"
 #include "tools/ui/background_run.h"
+#include "tools/ui/path_row.h"
 #include "tools/ui/tool_folders.h"
 
 namespace vanto::tools_ui {
@@ -22,13 +23,10 @@ BatchConvertDialog::BatchConvertDialog(UserPrompt& prompt, QWidget* parent)
     setObjectName("batchConvertDialog");
     auto* grid = new QGridLayout(this);
 
-    source_ = new QLineEdit(lastToolFolder("BatchSource"), this);
-    source_->setObjectName("sourceFolder");
-    source_->setReadOnly(true);
-    sourceBrowse_ = new QPushButton("...", this);
-    grid->addWidget(new QLabel(tr("Current Record Path"), this), 0, 0);
-    grid->addWidget(source_, 0, 1);
-    grid->addWidget(sourceBrowse_, 0, 2);
+    const PathRow sourceRow = addPathRow(*grid, 0, tr("Current Record Path"), "sourceFolder", true);
+    source_ = sourceRow.field;
+    source_->setText(lastToolFolder("BatchSource"));
+    sourceBrowse_ = sourceRow.browse;
 
     format_ = new QComboBox(this);
     format_->setObjectName("targetFormat");
@@ -36,14 +34,10 @@ BatchConvertDialog::BatchConvertDialog(UserPrompt& prompt, QWidget* parent)
     grid->addWidget(new QLabel(tr("Target Record Format"), this), 1, 0);
     grid->addWidget(format_, 1, 1);
 
-    target_ = new QLineEdit(
-        QSettings().contains("Tools/BatchTarget") ? lastToolFolder("BatchTarget") : QString(), this);
-    target_->setObjectName("targetFolder");
-    target_->setReadOnly(true);
-    targetBrowse_ = new QPushButton("...", this);
-    grid->addWidget(new QLabel(tr("Target Record Path"), this), 2, 0);
-    grid->addWidget(target_, 2, 1);
-    grid->addWidget(targetBrowse_, 2, 2);
+    const PathRow targetRow = addPathRow(*grid, 2, tr("Target Record Path"), "targetFolder", true);
+    target_ = targetRow.field;
+    if (QSettings().contains("Tools/BatchTarget")) target_->setText(lastToolFolder("BatchTarget"));
+    targetBrowse_ = targetRow.browse;
 
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);

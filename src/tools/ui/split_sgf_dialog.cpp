@@ -12,6 +12,7 @@
 
 #include "base/user_prompt.h"
 #include "tools/ui/background_run.h"
+#include "tools/ui/path_row.h"
 #include "tools/ui/tool_folders.h"
 
 namespace vanto::tools_ui {
@@ -21,19 +22,12 @@ SplitSgfDialog::SplitSgfDialog(UserPrompt& prompt, QWidget* parent)
     setWindowTitle(tr("Split SGF"));
     setObjectName("splitSgfDialog");
     auto* grid = new QGridLayout(this);
-    source_ = new QLineEdit(this);
-    source_->setObjectName("sourceFile");
-    auto* sourceBrowse = new QPushButton("...", this);
-    grid->addWidget(new QLabel(tr("Select SGF File"), this), 0, 0);
-    grid->addWidget(source_, 0, 1);
-    grid->addWidget(sourceBrowse, 0, 2);
-    target_ = new QLineEdit(this);
-    target_->setObjectName("targetFolder");
-    target_->setReadOnly(true);
-    auto* targetBrowse = new QPushButton("...", this);
-    grid->addWidget(new QLabel(tr("Save To..."), this), 1, 0);
-    grid->addWidget(target_, 1, 1);
-    grid->addWidget(targetBrowse, 1, 2);
+    const PathRow sourceRow = addPathRow(*grid, 0, tr("Select SGF File"), "sourceFile", false);
+    source_ = sourceRow.field;
+    QPushButton* sourceBrowse = sourceRow.browse;
+    const PathRow targetRow = addPathRow(*grid, 1, tr("Save To..."), "targetFolder", true);
+    target_ = targetRow.field;
+    QPushButton* targetBrowse = targetRow.browse;
     name_ = new QLineEdit(this);
     name_->setObjectName("subFileName");
     grid->addWidget(new QLabel(tr("Sub File Name"), this), 2, 0);

@@ -11,6 +11,7 @@
 
 #include "base/user_prompt.h"
 #include "tools/ui/background_run.h"
+#include "tools/ui/path_row.h"
 #include "tools/ui/tool_folders.h"
 
 namespace vanto::tools_ui {
@@ -20,19 +21,12 @@ UniteSgfDialog::UniteSgfDialog(UserPrompt& prompt, QWidget* parent)
     setWindowTitle(tr("Unite SGF File"));
     setObjectName("uniteSgfDialog");
     auto* grid = new QGridLayout(this);
-    source_ = new QLineEdit(this);
-    source_->setObjectName("sourceFolder");
-    auto* sourceBrowse = new QPushButton("...", this);
-    grid->addWidget(new QLabel(tr("Select SGF Folder"), this), 0, 0);
-    grid->addWidget(source_, 0, 1);
-    grid->addWidget(sourceBrowse, 0, 2);
-    target_ = new QLineEdit(this);
-    target_->setObjectName("targetFile");
-    target_->setReadOnly(true);
-    auto* targetBrowse = new QPushButton("...", this);
-    grid->addWidget(new QLabel(tr("Save To..."), this), 1, 0);
-    grid->addWidget(target_, 1, 1);
-    grid->addWidget(targetBrowse, 1, 2);
+    const PathRow sourceRow = addPathRow(*grid, 0, tr("Select SGF Folder"), "sourceFolder", false);
+    source_ = sourceRow.field;
+    QPushButton* sourceBrowse = sourceRow.browse;
+    const PathRow targetRow = addPathRow(*grid, 1, tr("Save To..."), "targetFile", true);
+    target_ = targetRow.field;
+    QPushButton* targetBrowse = targetRow.browse;
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
     progress_->setValue(0);
