@@ -32,18 +32,10 @@ SplitSgfDialog::SplitSgfDialog(UserPrompt& prompt, QWidget* parent)
     name_->setObjectName("subFileName");
     grid->addWidget(new QLabel(tr("Sub File Name"), this), 2, 0);
     grid->addWidget(name_, 2, 1);
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    grid->addWidget(progress_, 3, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    split_ = new QPushButton(tr("Split"), this);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    buttons->addStretch();
-    buttons->addWidget(split_);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 4, 0, 1, 3);
-    grid->setColumnMinimumWidth(1, 320);
+    const RunRows runRows = addRunRows(*grid, 3, tr("Split"));
+    progress_ = runRows.progress;
+    split_ = runRows.run;
+    QPushButton* cancel = runRows.cancel;
 
     connect(sourceBrowse, &QPushButton::clicked, this, [this] {
         const QString start =

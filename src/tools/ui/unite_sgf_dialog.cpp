@@ -27,18 +27,10 @@ UniteSgfDialog::UniteSgfDialog(UserPrompt& prompt, QWidget* parent)
     const PathRow targetRow = addPathRow(*grid, 1, tr("Save To..."), "targetFile", true);
     target_ = targetRow.field;
     QPushButton* targetBrowse = targetRow.browse;
-    progress_ = new QProgressBar(this);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    grid->addWidget(progress_, 2, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    unite_ = new QPushButton(tr("Unite"), this);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    buttons->addStretch();
-    buttons->addWidget(unite_);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 3);
-    grid->setColumnMinimumWidth(1, 320);
+    const RunRows runRows = addRunRows(*grid, 2, tr("Unite"));
+    progress_ = runRows.progress;
+    unite_ = runRows.run;
+    QPushButton* cancel = runRows.cancel;
 
     connect(sourceBrowse, &QPushButton::clicked, this, [this] {
         const QString start = sourceFolder().isEmpty() ? lastToolFolder("UniteSource") : sourceFolder();
