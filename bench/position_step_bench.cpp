@@ -4,6 +4,9 @@
 //   BM_Step/<method>/<move>: one step forward and one back at move 1,000,
 //       100,000 and 1,000,000 of a generated game of legal moves with
 //       captures on 19 lines; the figure is per step.
+//   BM_JumpBack/<checkpoints>/<moves>: from move 1,000,000 back by the
+//       given number of moves, 19 times, with the trail's checkpoints (1)
+//       and without (0); the figure is per jump.
 //   BM_LastMove/<method>/<game>: Line Start then Last Move in the board
 //       editor, in the first and in the last game of a collection of 25,000
 //       games of 200 moves; the figure is per command.
@@ -101,6 +104,30 @@ BENCHMARK(BM_Step)
     ->ArgsProduct({{1}, {1000, 100000, 1000000}})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20);
+
+void BM_JumpBack(benchmark::State& state) {
+    const LongGame& game = longGame();
+    const bool checkpoints = state.range(0) != 0;
+    DocumentPosition position(RebuildMethod::Stepwise,
+                              checkpoints ? PositionTrail::kCheckpointEvery : size_t{1} << 40);
+    const RebuildOptions options;
+    position.rebuild(game.tree, game.items.back(), options);
+    size_t at = game.items.size() - 1;
+    const auto distance = static_cast<size_t>(state.range(1));
+    for (auto _ : state) {
+        at -= distance;
+        position.rebuild(game.tree, game.items[at], options);
+    }
+    benchmark::DoNotOptimize(position.currentMoveNumber());
+    state.SetLabel(checkpoints ? "checkpoints" : "no checkpoints");
+    state.counters["per_jump"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_JumpBack)
+    ->ArgNames({"checkpoints", "moves"})
+    ->ArgsProduct({{1, 0}, {999, 4999, 49999}})
+    ->Iterations(19)
+    ->Unit(benchmark::kMicrosecond);
 
 struct Collection {
     CVariationTree tree;

@@ -106,6 +106,33 @@ void BoardPosition::copyFrom(const BoardPosition& other) {
     scratchClear_ = other.scratchClear_;
 }
 
+BoardPosition::Snapshot BoardPosition::snapshot() const {
+    Snapshot s;
+    s.points_.reserve(static_cast<size_t>(size_) * static_cast<size_t>(size_));
+    for (int x = 1; x <= size_; ++x) {
+        for (int y = 1; y <= size_; ++y) s.points_.push_back(grid_[x][y]);
+    }
+    s.blackCaptures_ = blackCaptures_;
+    s.whiteCaptures_ = whiteCaptures_;
+    s.ko_ = koState();
+    s.marksClear_ = marksClear_;
+    s.scratchClear_ = scratchClear_;
+    return s;
+}
+
+void BoardPosition::restore(const Snapshot& s) {
+    assert(s.points_.size() == static_cast<size_t>(size_) * static_cast<size_t>(size_));
+    auto point = s.points_.begin();
+    for (int x = 1; x <= size_; ++x) {
+        for (int y = 1; y <= size_; ++y) grid_[x][y] = *point++;
+    }
+    blackCaptures_ = s.blackCaptures_;
+    whiteCaptures_ = s.whiteCaptures_;
+    setKoState(s.ko_);
+    marksClear_ = s.marksClear_;
+    scratchClear_ = s.scratchClear_;
+}
+
 void BoardPosition::clearScratch() {
     if (scratchClear_) return;
     for (int x = 1; x <= size_; ++x) {

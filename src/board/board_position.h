@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/placement_journal.h"
 #include "record/variation_tree.h"
@@ -161,6 +162,24 @@ public:
         if (onBoard(x, y)) grid_[x][y].number = number;
     }
     void setKoState(const KoState& ko);
+    // The board's points (item ids included), captures, ko state and flags,
+    // to come back to later at once. A snapshot holds only the points of
+    // the board it was taken on.
+    class Snapshot {
+        friend class BoardPosition;
+        std::vector<BoardPoint> points_;
+        int blackCaptures_ = 0;
+        int whiteCaptures_ = 0;
+        KoState ko_;
+        bool marksClear_ = true;
+        bool scratchClear_ = true;
+    };
+    Snapshot snapshot() const;
+    // Back to a snapshot of a board of the same size.
+    void restore(const Snapshot& s);
+    void setItemIdAt(int x, int y, int itemId) {
+        if (onBoard(x, y)) grid_[x][y].itemId = itemId;
+    }
     void saveSlot1();
     void restoreSlot1();
     void saveSlot2();

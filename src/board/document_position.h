@@ -33,7 +33,9 @@ enum class RebuildMethod {
 
 class DocumentPosition {
 public:
-    explicit DocumentPosition(RebuildMethod method = RebuildMethod::Stepwise) : method_(method) {}
+    explicit DocumentPosition(RebuildMethod method = RebuildMethod::Stepwise,
+                              size_t checkpointEvery = PositionTrail::kCheckpointEvery)
+        : method_(method), trail_(checkpointEvery) {}
 
     // Rebuilds the position at target on its game's board and returns
     // the item actually shown (training may start further on).

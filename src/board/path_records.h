@@ -39,6 +39,11 @@ public:
         records_.pop_back();
         if (unnumbered_ > records_.size()) unnumbered_ = records_.size();
     }
+    // Keeps the first `count` records.
+    void truncate(size_t count) {
+        if (count < records_.size()) records_.resize(count);
+        if (unnumbered_ > records_.size()) unnumbered_ = records_.size();
+    }
     // The moves among the first `count` records show no number.
     void setUnnumbered(size_t count) { unnumbered_ = count < records_.size() ? count : records_.size(); }
     size_t unnumbered() const { return unnumbered_; }

@@ -53,6 +53,20 @@ public:
         uint8_t mark = 0;
     };
 
+    // How far the journal reached at some time, to cut it back to.
+    struct Extent {
+        size_t entries = 0;
+        size_t captured = 0;
+        size_t marks = 0;
+    };
+    Extent extent() const { return {entries_.size(), captured_.size(), marks_.size()}; }
+    // Forgets the placements after `e` without taking them back.
+    void truncate(const Extent& e) {
+        entries_.resize(e.entries);
+        captured_.resize(e.captured);
+        marks_.resize(e.marks);
+    }
+
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     const Entry& back() const { return entries_.back(); }

@@ -17,7 +17,8 @@ int moveColour(const ElementRecord& move) {
 
 }  // namespace
 
-PositionTrail::PositionTrail() {
+PositionTrail::PositionTrail(size_t checkpointEvery)
+    : checkpointEvery_(std::max<size_t>(checkpointEvery, 1)) {
     for (auto& column : itemIdFrom_) column.fill(-1);
     for (auto& column : stoneFrom_) column.fill(-1);
 }
@@ -54,12 +55,26 @@ void PositionTrail::rebuild(const CVariationTree& tree, ItemHandle target, const
     position.saveSlot1();
     if (fresh_) start(position, state);
     int keep = join(tree, shown);
-    const size_t takeBack = frames_.size() - static_cast<size_t>(keep + 1);
-    if (keep < -1 || takeBack > static_cast<size_t>(keep + 1) + pending_.size()) {
-        // The kept path does not fit the tree, or replaying the new path
-        // from the root costs less than taking the old one back.
+    if (keep < -1) {
+        // The kept path does not fit the tree.
         start(position, state);
         keep = join(tree, shown);
+    } else {
+        // Taking an item back costs about a third of applying it; going
+        // back to a checkpoint about as much as applying a few hundred.
+        constexpr size_t kApplyCost = 3;
+        constexpr size_t kReturnCost = 1000;
+        const auto kept = static_cast<size_t>(keep + 1);
+        const size_t takeBack = frames_.size() - kept;
+        const Checkpoint* c = checkpointAtMost(kept);
+        if (takeBack > kApplyCost * (kept - (c ? c->depth : 0)) + (c ? kReturnCost : 0)) {
+            if (c) {
+                returnTo(tree, *c, keep, position, state);
+            } else {
+                start(position, state);
+                keep = join(tree, shown);
+            }
+        }
     }
     takeBackCandidates(keep, position, state);
     while (static_cast<int>(frames_.size()) > keep + 1) takeBackFrame(keep, position, state);
@@ -100,7 +115,78 @@ void PositionTrail::start(BoardPosition& position, PositionState& state) {
     state.path.clear();
     for (auto& column : itemIdFrom_) column.fill(-1);
     for (auto& column : stoneFrom_) column.fill(-1);
+    checkpoints_.clear();
     fresh_ = false;
+}
+
+void PositionTrail::keepCheckpoint(const BoardPosition& position, const PositionState& state) {
+    Checkpoint& c = checkpoints_.emplace_back();
+    c.depth = frames_.size();
+    c.board = position.snapshot();
+    const int n = position.size();
+    c.itemIdFrom.reserve(static_cast<size_t>(n * n));
+    c.stoneFrom.reserve(static_cast<size_t>(n * n));
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            c.itemIdFrom.push_back(itemIdFrom_[x][y]);
+            c.stoneFrom.push_back(stoneFrom_[x][y]);
+        }
+    }
+    c.journal = journal_.extent();
+    c.moves = moves_.size();
+    c.markers = markers_.size();
+    c.starts = starts_.size();
+    c.path = state.path.size();
+    c.moveNumber = moveNumber_;
+    c.unnumbered = unnumbered_;
+}
+
+const PositionTrail::Checkpoint* PositionTrail::checkpointAtMost(size_t depth) const {
+    for (auto c = checkpoints_.rbegin(); c != checkpoints_.rend(); ++c) {
+        if (c->depth <= depth) return &*c;
+    }
+    return nullptr;
+}
+
+void PositionTrail::returnTo(const CVariationTree& tree, const Checkpoint& c, int keep,
+                             BoardPosition& position, PositionState& state) {
+    // The kept items after the checkpoint come again first: the walk back
+    // queued the new ones newest first.
+    for (auto d = static_cast<size_t>(keep + 1); d-- > c.depth;) {
+        bool left = false;
+        predecessor(tree, frames_[d].item, &left);
+        pending_.push_back({frames_[d].item, left});
+    }
+    // A full replay leaves the item id a point shows when no item of the
+    // path sets it: the ids shown now stay where no item up to the
+    // checkpoint set one.
+    PointTable shownIds;
+    const int n = position.size();
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) shownIds[x][y] = position.itemIdAt(x, y);
+    }
+    position.restore(c.board);
+    size_t i = 0;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y, ++i) {
+            itemIdFrom_[x][y] = c.itemIdFrom[i];
+            stoneFrom_[x][y] = c.stoneFrom[i];
+            if (c.itemIdFrom[i] < 0) position.setItemIdAt(x, y, shownIds[x][y]);
+        }
+    }
+    frames_.resize(c.depth);
+    journal_.truncate(c.journal);
+    owners_.resize(c.journal.entries);
+    candidates_ = 0;
+    moves_.resize(c.moves);
+    markers_.resize(c.markers);
+    starts_.resize(c.starts);
+    state.path.truncate(c.path);
+    moveNumber_ = c.moveNumber;
+    unnumbered_ = c.unnumbered;
+    // The checkpoint itself stays: it holds for the path up to here.
+    const size_t depth = c.depth;
+    while (!checkpoints_.empty() && checkpoints_.back().depth > depth) checkpoints_.pop_back();
 }
 
 ItemHandle PositionTrail::predecessor(const CVariationTree& tree, ItemHandle item,
@@ -172,6 +258,10 @@ void PositionTrail::apply(const CVariationTree& tree, const Pending& pending, Bo
     if (pending.item >= depthOf_.size()) depthOf_.resize(pending.item + 1, -1);
     depthOf_[pending.item] = static_cast<int32_t>(frames_.size());
     frames_.push_back(frame);
+    if (frames_.size() % checkpointEvery_ == 0 &&
+        (checkpoints_.empty() || checkpoints_.back().depth < frames_.size())) {
+        keepCheckpoint(position, state);
+    }
 }
 
 void PositionTrail::applyRecord(ElementRecord r, Frame& frame, BoardPosition& position,
@@ -220,6 +310,7 @@ void PositionTrail::placeNoted(const ElementRecord& r, bool noCapture, int32_t d
 void PositionTrail::takeBackFrame(int keep, BoardPosition& position, PositionState& state) {
     const Frame frame = frames_.back();
     frames_.pop_back();
+    if (!checkpoints_.empty() && checkpoints_.back().depth > frames_.size()) checkpoints_.pop_back();
     if (frame.flags & kRecord) {
         takeBackEntry(keep, position, state);
         state.path.removeLast();

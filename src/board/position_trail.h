@@ -16,9 +16,14 @@
 // when nothing was placed, the first colour and the last move when the
 // path has no move.
 //
-// A jump whose items to take back outnumber the items of the new path
-// starts from an empty board instead: Last Move and First Move cost no more
-// than a full replay of the shorter path.
+// Every few thousand items along the path the trail keeps a checkpoint: the
+// position and what the trail knew there. A jump that would take back more
+// items than lie between the nearest checkpoint below the meeting point and
+// that point goes back to the checkpoint instead and applies the kept items
+// after it again, so a jump back along a long path costs at most the items
+// between two checkpoints plus the new part. The empty board is the
+// checkpoint at the start: Last Move and First Move cost no more than a
+// full replay of the shorter path.
 //
 // What is kept holds only for the tree as it was and the position as this
 // class left it. A change of the tree shows in its revision and of the
@@ -40,7 +45,9 @@ namespace vanto {
 
 class PositionTrail {
 public:
-    PositionTrail();
+    // A checkpoint is kept every `checkpointEvery` items of the path.
+    static constexpr size_t kCheckpointEvery = 4096;
+    explicit PositionTrail(size_t checkpointEvery = kCheckpointEvery);
 
     // Shows `target` on position and state as rebuildPosition does.
     void rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
@@ -79,6 +86,20 @@ private:
         bool leftVariation = false;  // its predecessor is the variation that holds it
     };
     using PointTable = std::array<std::array<int32_t, kGridSize>, kGridSize>;
+    // The trail after `depth` items of the path.
+    struct Checkpoint {
+        size_t depth = 0;
+        BoardPosition::Snapshot board;
+        std::vector<int32_t> itemIdFrom;  // the board's points of the point tables
+        std::vector<int32_t> stoneFrom;
+        PlacementJournal::Extent journal;
+        size_t moves = 0;
+        size_t markers = 0;
+        size_t starts = 0;
+        size_t path = 0;
+        int moveNumber = 0;
+        size_t unnumbered = 0;
+    };
 
     // Empties the position and what is kept: the next join collects the
     // whole path.
@@ -89,6 +110,13 @@ private:
     // goes straight to the root when the games before it add nothing.
     ItemHandle predecessor(const CVariationTree& tree, ItemHandle item, bool* leftVariation) const;
     int keptDepth(ItemHandle item) const;
+    void keepCheckpoint(const BoardPosition& position, const PositionState& state);
+    // The newest checkpoint at most `depth` items deep; null: the start.
+    const Checkpoint* checkpointAtMost(size_t depth) const;
+    // Goes back to the checkpoint and queues the kept items from there to
+    // `keep` to be applied again.
+    void returnTo(const CVariationTree& tree, const Checkpoint& c, int keep, BoardPosition& position,
+                  PositionState& state);
     // Collects the items from `shown` back to the kept path into pending_
     // and returns the depth where they join it (-1: only at the start;
     // -2: the kept path no longer fits the tree).
@@ -127,6 +155,8 @@ private:
     PointTable itemIdFrom_{};
     PointTable stoneFrom_{};
     std::vector<Pending> pending_;
+    size_t checkpointEvery_;
+    std::vector<Checkpoint> checkpoints_;  // deepest last
 };
 
 }  // namespace vanto

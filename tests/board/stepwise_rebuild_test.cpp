@@ -48,8 +48,15 @@ std::vector<RebuildOptions> optionSets() {
     return sets;
 }
 
+// Checkpoints every few items make most jumps go back to one; at the
+// usual spacing the records here never reach one.
+constexpr size_t kOften = 3;
+constexpr size_t kSpacings[] = {PositionTrail::kCheckpointEvery, kOften};
+
 struct Twins {
-    DocumentPosition stepwise{RebuildMethod::Stepwise};
+    explicit Twins(size_t checkpointEvery = PositionTrail::kCheckpointEvery)
+        : stepwise(RebuildMethod::Stepwise, checkpointEvery) {}
+    DocumentPosition stepwise;
     DocumentPosition replayed{RebuildMethod::FullReplay};
 
     // Shows the item on both; "" when they agree.
@@ -65,14 +72,15 @@ struct Twins {
 // then jumps at random, with the options switching every `switchEvery`
 // items (0: the plain options throughout) and the re-count flag turned over
 // halfway through the jumps.
-void expectSameEverywhere(CVariationTree& tree, unsigned seed, size_t switchEvery, size_t jumps) {
+void expectSameEverywhere(CVariationTree& tree, unsigned seed, size_t switchEvery, size_t jumps,
+                          size_t checkpointEvery) {
     const std::vector<ItemHandle> items = walkOrder(tree);
     const std::vector<RebuildOptions> options = optionSets();
     auto optionsAt = [&](size_t step) -> const RebuildOptions& {
         return switchEvery ? options[(step / switchEvery) % options.size()] : options[0];
     };
     std::mt19937 random(seed);
-    Twins twins;
+    Twins twins(checkpointEvery);
     for (size_t i = 0; i < items.size(); ++i) {
         ASSERT_EQ(twins.show(tree, items[i], optionsAt(i)), "") << "walk step " << i << ", item " << items[i];
     }
@@ -99,7 +107,7 @@ TEST(StepwiseRebuild, AgreesWithTheReplayOnEveryCorpusRecord) {
         SCOPED_TRACE(entry.path().filename().string());
         CVariationTree tree;
         ASSERT_TRUE(readRecord(entry.path(), tree));
-        expectSameEverywhere(tree, 1, 7, 1500);
+        for (size_t every : kSpacings) expectSameEverywhere(tree, 1, 7, 1500, every);
         ++records;
     }
     if (records == 0) GTEST_SKIP() << "no .sgf record in " << test::corpusDir().string();
@@ -110,8 +118,10 @@ TEST(StepwiseRebuild, AgreesWithTheReplayOnGeneratedRecords) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         CVariationTree tree;
         test::RandomRecord(tree, seed, 1 + static_cast<int>(seed % 3), 150);
-        tree.recountVariations = seed % 2 == 0;
-        expectSameEverywhere(tree, seed, seed % 4 == 0 ? 0 : seed % 4 * 3, 3000);
+        for (size_t every : kSpacings) {
+            tree.recountVariations = seed % 2 == 0;
+            expectSameEverywhere(tree, seed, seed % 4 == 0 ? 0 : seed % 4 * 3, 3000, every);
+        }
     }
 }
 
@@ -119,35 +129,39 @@ TEST(StepwiseRebuild, AgreesWithTheReplayOnGeneratedRecords) {
 // of removed items are handed out again. Nobody tells the position: the
 // tree's revision does.
 TEST(StepwiseRebuild, AgreesWithTheReplayAfterEditsOfTheTree) {
-    CVariationTree tree;
-    test::RandomRecord(tree, 77, 2, 120);
-    std::mt19937 random(5);
-    Twins twins;
-    const std::vector<RebuildOptions> options = optionSets();
-    for (int step = 0; step < 3000; ++step) {
-        std::vector<ItemHandle> items = walkOrder(tree);
-        const ItemHandle item = items[random() % items.size()];
-        if (step % 7 == 3 && item != tree.root() && item != tree.firstGame()) {
-            // Delete the item with its subtree, or add a move, a setup
-            // stone or a variation right after it.
-            const ItemHandle parent = tree.parent(item);
-            const int size = tree.boardSizeOf(item);
-            const int x = static_cast<int>(random() % size) + 1, y = static_cast<int>(random() % size) + 1;
-            switch (random() % 4) {
-                case 0: tree.deleteItem(item); break;
-                case 1:
-                    tree.addPoint(x, y, random() % 2 ? PointType::BlackMove : PointType::WhiteMove, parent,
-                                  item);
-                    break;
-                case 2: tree.addPoint(x, y, PointType::AddWhite, parent, item); break;
-                default:
-                    if (parent != tree.root())
-                        tree.addPoint(x, y, PointType::BlackMove, tree.addVariation(parent, item));
-                    break;
+    for (size_t every : kSpacings) {
+        SCOPED_TRACE("checkpoints every " + std::to_string(every));
+        CVariationTree tree;
+        test::RandomRecord(tree, 77, 2, 120);
+        std::mt19937 random(5);
+        Twins twins(every);
+        const std::vector<RebuildOptions> options = optionSets();
+        for (int step = 0; step < 3000; ++step) {
+            std::vector<ItemHandle> items = walkOrder(tree);
+            const ItemHandle item = items[random() % items.size()];
+            if (step % 7 == 3 && item != tree.root() && item != tree.firstGame()) {
+                // Delete the item with its subtree, or add a move, a setup
+                // stone or a variation right after it.
+                const ItemHandle parent = tree.parent(item);
+                const int size = tree.boardSizeOf(item);
+                const int x = static_cast<int>(random() % size) + 1,
+                          y = static_cast<int>(random() % size) + 1;
+                switch (random() % 4) {
+                    case 0: tree.deleteItem(item); break;
+                    case 1:
+                        tree.addPoint(x, y, random() % 2 ? PointType::BlackMove : PointType::WhiteMove,
+                                      parent, item);
+                        break;
+                    case 2: tree.addPoint(x, y, PointType::AddWhite, parent, item); break;
+                    default:
+                        if (parent != tree.root())
+                            tree.addPoint(x, y, PointType::BlackMove, tree.addVariation(parent, item));
+                        break;
+                }
+                continue;
             }
-            continue;
+            ASSERT_EQ(twins.show(tree, item, options[(step / 11) % options.size()]), "") << "step " << step;
         }
-        ASSERT_EQ(twins.show(tree, item, options[(step / 11) % options.size()]), "") << "step " << step;
     }
 }
 
@@ -161,18 +175,21 @@ TEST(StepwiseRebuild, KeepsWhatTheReplayCarriesOver) {
     const test::TreeSketch sketch(
         "AB:ba AB:ab AB:bc AW:ca AW:bb AW:db AW:cc B:cb#take ( TR:dd#side ) W:ee#last GAME AB:aa#setup", 5);
     const CVariationTree& tree = sketch.tree;
-    Twins twins;
-    for (ItemHandle item : {sketch.at("take"), sketch.at("side"), tree.root(), sketch.at("setup"),
-                            sketch.at("last"), sketch.at("take"), sketch.game, sketch.at("side")}) {
-        ASSERT_EQ(twins.show(tree, item, {}), "") << "item " << item;
+    for (size_t every : {PositionTrail::kCheckpointEvery, size_t{1}, size_t{2}}) {
+        SCOPED_TRACE("checkpoints every " + std::to_string(every));
+        Twins twins(every);
+        for (ItemHandle item : {sketch.at("take"), sketch.at("side"), tree.root(), sketch.at("setup"),
+                                sketch.at("last"), sketch.at("take"), sketch.game, sketch.at("side")}) {
+            ASSERT_EQ(twins.show(tree, item, {}), "") << "item " << item;
+        }
+        // White's move at ee gave the point its item id; the variation's path
+        // does not reach ee, and the point keeps that id.
+        ASSERT_EQ(twins.show(tree, sketch.at("last"), {}), "");
+        const int lastId = twins.stepwise.position().itemIdAt(5, 5);
+        ASSERT_EQ(twins.show(tree, sketch.at("side"), {}), "");
+        EXPECT_EQ(twins.stepwise.position().colourAt(5, 5), kColourEmpty);
+        EXPECT_EQ(twins.stepwise.position().itemIdAt(5, 5), lastId);
     }
-    // White's move at ee gave the point its item id; the variation's path
-    // does not reach ee, and the point keeps that id.
-    ASSERT_EQ(twins.show(tree, sketch.at("last"), {}), "");
-    const int lastId = twins.stepwise.position().itemIdAt(5, 5);
-    ASSERT_EQ(twins.show(tree, sketch.at("side"), {}), "");
-    EXPECT_EQ(twins.stepwise.position().colourAt(5, 5), kColourEmpty);
-    EXPECT_EQ(twins.stepwise.position().itemIdAt(5, 5), lastId);
 }
 
 // In re-count mode numbering restarts where the path climbs into a
@@ -187,10 +204,12 @@ TEST(StepwiseRebuild, RestartsNumberingWhereTheReplayDoes) {
     const ItemHandle deeper =
         tree.addPoint(8, 8, PointType::BlackMove, tree.addVariation(sketch.at("holder")));
     tree.recountVariations = true;
-    Twins twins;
-    for (ItemHandle item : {inner, sketch.at("after"), deeper, inner, sketch.at("aside"), inner, node, deeper,
-                            sketch.at("first"), inner}) {
-        ASSERT_EQ(twins.show(tree, item, {}), "") << "item " << item;
+    for (size_t every : {PositionTrail::kCheckpointEvery, size_t{1}, size_t{2}}) {
+        Twins twins(every);
+        for (ItemHandle item : {inner, sketch.at("after"), deeper, inner, sketch.at("aside"), inner, node,
+                                deeper, sketch.at("first"), inner}) {
+            ASSERT_EQ(twins.show(tree, item, {}), "") << "item " << item;
+        }
     }
 }
 
