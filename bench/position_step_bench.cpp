@@ -7,6 +7,8 @@
 //   BM_JumpBack/<checkpoints>/<moves>: from move 1,000,000 back by the
 //       given number of moves, 19 times, with the trail's checkpoints (1)
 //       and without (0); the figure is per jump.
+//   BM_FirstAndLastMove: the first move, then the last, of the
+//       1,000,000-move game, over and over; the figure is per jump.
 //   BM_LastMove/<method>/<game>: Line Start then Last Move in the board
 //       editor, in the first and in the last game of a collection of 25,000
 //       games of 200 moves; the figure is per command.
@@ -128,6 +130,22 @@ BENCHMARK(BM_JumpBack)
     ->ArgsProduct({{1, 0}, {999, 4999, 49999}})
     ->Iterations(19)
     ->Unit(benchmark::kMicrosecond);
+
+void BM_FirstAndLastMove(benchmark::State& state) {
+    const LongGame& game = longGame();
+    DocumentPosition position(RebuildMethod::Stepwise);
+    const RebuildOptions options;
+    position.rebuild(game.tree, game.items.back(), options);
+    for (auto _ : state) {
+        position.rebuild(game.tree, game.items.front(), options);
+        position.rebuild(game.tree, game.items.back(), options);
+    }
+    benchmark::DoNotOptimize(position.currentMoveNumber());
+    state.counters["per_jump"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FirstAndLastMove)->Unit(benchmark::kMicrosecond);
 
 struct Collection {
     CVariationTree tree;

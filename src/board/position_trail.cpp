@@ -54,23 +54,21 @@ void PositionTrail::rebuild(const CVariationTree& tree, ItemHandle target, const
     const BoardPosition::KoState koShown = position.koState();
     position.saveSlot1();
     if (fresh_) start(position, state);
+    if (const int meet = preferSpare(tree, shown); meet >= 0) takeUpSpare(meet, position, state);
     int keep = join(tree, shown);
     if (keep < -1) {
         // The kept path does not fit the tree.
+        spare_ = {};
         start(position, state);
         keep = join(tree, shown);
     } else {
-        // Taking an item back costs about a third of applying it; going
-        // back to a checkpoint about as much as applying a few hundred.
-        constexpr size_t kApplyCost = 3;
-        constexpr size_t kReturnCost = 1000;
         const auto kept = static_cast<size_t>(keep + 1);
-        const size_t takeBack = frames_.size() - kept;
         const Checkpoint* c = checkpointAtMost(kept);
-        if (takeBack > kApplyCost * (kept - (c ? c->depth : 0)) + (c ? kReturnCost : 0)) {
+        if (reachCost(frames_.size(), checkpoints_, kept) < frames_.size() - kept) {
             if (c) {
                 returnTo(tree, *c, keep, position, state);
             } else {
+                if (frames_.size() >= checkpointEvery_) setAside(position, state);
                 start(position, state);
                 keep = join(tree, shown);
             }
@@ -139,6 +137,137 @@ void PositionTrail::keepCheckpoint(const BoardPosition& position, const Position
     c.path = state.path.size();
     c.moveNumber = moveNumber_;
     c.unnumbered = unnumbered_;
+}
+
+int PositionTrail::spareDepth(ItemHandle item) const {
+    if (!spare_.valid || item >= depthOf_.size()) return -1;
+    const int32_t d = depthOf_[item];
+    return d >= 0 && static_cast<size_t>(d) < spare_.frames.size() && spare_.frames[d].item == item ? d : -1;
+}
+
+size_t PositionTrail::reachCost(size_t size, const std::vector<Checkpoint>& checkpoints, size_t depth) {
+    // Taking an item back costs about a third of applying it; going back to
+    // a checkpoint about as much as applying a few hundred.
+    constexpr size_t kApplyCost = 3;
+    constexpr size_t kReturnCost = 1000;
+    size_t from = 0;
+    size_t returnCost = 0;
+    for (auto c = checkpoints.rbegin(); c != checkpoints.rend(); ++c) {
+        if (c->depth <= depth) {
+            from = c->depth;
+            returnCost = kReturnCost;
+            break;
+        }
+    }
+    return std::min(size - depth, kApplyCost * (depth - from) + returnCost);
+}
+
+int PositionTrail::preferSpare(const CVariationTree& tree, ItemHandle shown) {
+    if (!spare_.valid) return -1;
+    constexpr size_t kApplyCost = 3;
+    ItemHandle it = shown;
+    // The walk back to the first item of either path.
+    for (; it != kNoItem;) {
+        if (keptDepth(it) >= 0) return -1;
+        if (spareDepth(it) >= 0) break;
+        bool left = false;
+        it = predecessor(tree, it, &left);
+    }
+    if (it == kNoItem) return -1;
+    const int ds = spareDepth(it);
+    bool left = false;
+    ItemHandle before = predecessor(tree, it, &left);
+    if ((ds > 0 ? spare_.frames[ds - 1].item : kNoItem) != before) {
+        // The path aside no longer fits the tree.
+        spare_ = {};
+        return -1;
+    }
+    const size_t spareCost = reachCost(spare_.frames.size(), spare_.checkpoints, static_cast<size_t>(ds) + 1);
+    // No better than a replay from the empty board.
+    if (spareCost >= kApplyCost * (static_cast<size_t>(ds) + 1)) return -1;
+    // The kept path may still meet the walk a little further back; past
+    // the point where the items to apply cost more than the spare, it
+    // cannot be cheaper.
+    size_t applied = 0;
+    for (it = before; it != kNoItem && kApplyCost * applied < spareCost; ++applied) {
+        if (const int d = keptDepth(it); d >= 0) {
+            const size_t keptCost = reachCost(frames_.size(), checkpoints_, static_cast<size_t>(d) + 1);
+            return spareCost < keptCost + kApplyCost * applied ? ds : -1;
+        }
+        it = predecessor(tree, it, &left);
+    }
+    return ds;
+}
+
+void PositionTrail::setAside(BoardPosition& position, PositionState& state) {
+    // The board aside shows no candidates; the one shown keeps their item
+    // ids, which a full replay carries over.
+    PointTable shownIds;
+    const int n = position.size();
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) shownIds[x][y] = position.itemIdAt(x, y);
+    }
+    takeBackCandidates(static_cast<int>(frames_.size()) - 1, position, state);
+    spare_.valid = true;
+    spare_.board = position.snapshot();
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) position.setItemIdAt(x, y, shownIds[x][y]);
+    }
+    spare_.frames = std::move(frames_);
+    spare_.journal = std::move(journal_);
+    spare_.owners = std::move(owners_);
+    spare_.moves = std::move(moves_);
+    spare_.markers = std::move(markers_);
+    spare_.starts = std::move(starts_);
+    spare_.moveNumber = moveNumber_;
+    spare_.unnumbered = unnumbered_;
+    spare_.itemIdFrom = itemIdFrom_;
+    spare_.stoneFrom = stoneFrom_;
+    spare_.checkpoints = std::move(checkpoints_);
+    spare_.path = std::move(state.path);
+    // Moved from: empty again for start().
+    frames_ = {};
+    journal_ = {};
+    owners_ = {};
+    moves_ = {};
+    markers_ = {};
+    starts_ = {};
+    checkpoints_ = {};
+    state.path = {};
+}
+
+void PositionTrail::takeUpSpare(int keep, BoardPosition& position, PositionState& state) {
+    // A full replay leaves the item id a point shows when no item of the
+    // new path sets it: the ids shown now stay where no item of the path
+    // aside up to `keep`, where the new path leaves it, set one.
+    PointTable shownIds;
+    const int n = position.size();
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) shownIds[x][y] = position.itemIdAt(x, y);
+    }
+    Spare taken = std::move(spare_);
+    spare_ = {};
+    if (frames_.size() >= checkpointEvery_) setAside(position, state);
+    position.restore(taken.board);
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            if (taken.itemIdFrom[x][y] < 0 || taken.itemIdFrom[x][y] > keep)
+                position.setItemIdAt(x, y, shownIds[x][y]);
+        }
+    }
+    frames_ = std::move(taken.frames);
+    journal_ = std::move(taken.journal);
+    owners_ = std::move(taken.owners);
+    candidates_ = 0;
+    moves_ = std::move(taken.moves);
+    markers_ = std::move(taken.markers);
+    starts_ = std::move(taken.starts);
+    moveNumber_ = taken.moveNumber;
+    unnumbered_ = taken.unnumbered;
+    itemIdFrom_ = taken.itemIdFrom;
+    stoneFrom_ = taken.stoneFrom;
+    checkpoints_ = std::move(taken.checkpoints);
+    state.path = std::move(taken.path);
 }
 
 const PositionTrail::Checkpoint* PositionTrail::checkpointAtMost(size_t depth) const {

@@ -25,6 +25,11 @@
 // checkpoint at the start: Last Move and First Move cost no more than a
 // full replay of the shorter path.
 //
+// A long path (a checkpoint's spacing or more) that a jump leaves for the empty board (First Move at the end
+// of a long game) is set aside whole rather than dropped, and taken up again
+// when a later jump comes back near it (Last Move again): going back and
+// forth between the two costs a copy of the board each way.
+//
 // What is kept holds only for the tree as it was and the position as this
 // class left it. A change of the tree shows in its revision and of the
 // board size in the position; after a change of the position other than
@@ -53,7 +58,10 @@ public:
     void rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
                  BoardPosition& position, PositionState& state);
     // Drops what is kept: the next rebuild starts from an empty board.
-    void forget() { fresh_ = true; }
+    void forget() {
+        fresh_ = true;
+        spare_ = {};
+    }
 
 private:
     // One item of the path.
@@ -110,6 +118,19 @@ private:
     // goes straight to the root when the games before it add nothing.
     ItemHandle predecessor(const CVariationTree& tree, ItemHandle item, bool* leftVariation) const;
     int keptDepth(ItemHandle item) const;
+    int spareDepth(ItemHandle item) const;
+    // What reaching `depth` of a path of `size` items costs from its end, in
+    // units of a take-back: taking back the items after it, or going back to
+    // a checkpoint and applying the items after that.
+    static size_t reachCost(size_t size, const std::vector<Checkpoint>& checkpoints, size_t depth);
+    // Where the walk back from `shown` meets the path set aside, when that
+    // costs less than meeting the kept one; -1 otherwise.
+    int preferSpare(const CVariationTree& tree, ItemHandle shown);
+    // The kept path goes aside (when it is long) and the one aside comes
+    // back, with its board.
+    void setAside(BoardPosition& position, PositionState& state);
+    // `keep`: the depth where the new path leaves the one aside.
+    void takeUpSpare(int keep, BoardPosition& position, PositionState& state);
     void keepCheckpoint(const BoardPosition& position, const PositionState& state);
     // The newest checkpoint at most `depth` items deep; null: the start.
     const Checkpoint* checkpointAtMost(size_t depth) const;
@@ -157,6 +178,25 @@ private:
     std::vector<Pending> pending_;
     size_t checkpointEvery_;
     std::vector<Checkpoint> checkpoints_;  // deepest last
+
+    // A long path set aside, with what it kept and its board.
+    struct Spare {
+        bool valid = false;
+        std::vector<Frame> frames;
+        PlacementJournal journal;
+        std::vector<Owners> owners;
+        std::vector<uint32_t> moves;
+        std::vector<Marker> markers;
+        std::vector<VariationStart> starts;
+        int moveNumber = 0;
+        size_t unnumbered = 0;
+        PointTable itemIdFrom{};
+        PointTable stoneFrom{};
+        std::vector<Checkpoint> checkpoints;
+        BoardPosition::Snapshot board;
+        PathRecords path;
+    };
+    Spare spare_;
 };
 
 }  // namespace vanto

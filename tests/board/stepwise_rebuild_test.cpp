@@ -79,6 +79,7 @@ void expectSameEverywhere(CVariationTree& tree, unsigned seed, size_t switchEver
     auto optionsAt = [&](size_t step) -> const RebuildOptions& {
         return switchEvery ? options[(step / switchEvery) % options.size()] : options[0];
     };
+    SCOPED_TRACE("checkpoints every " + std::to_string(checkpointEvery));
     std::mt19937 random(seed);
     Twins twins(checkpointEvery);
     for (size_t i = 0; i < items.size(); ++i) {
