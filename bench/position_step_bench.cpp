@@ -9,6 +9,11 @@
 //       and without (0); the figure is per jump.
 //   BM_FirstAndLastMove: the first move, then the last, of the
 //       1,000,000-move game, over and over; the figure is per jump.
+//   BM_LastMoveAfterOpening/<scout>: Last Move right after the
+//       1,000,000-move game is shown at its start, with the line's end
+//       worked out ahead in slices of 4,096 items first (1) or not (0); the
+//       time is the Last Move's, the counters give the CPU time of the
+//       longest slice and of all slices together.
 //   BM_LastMove/<method>/<game>: Line Start then Last Move in the board
 //       editor, in the first and in the last game of a collection of 25,000
 //       games of 200 moves; the figure is per command.
@@ -18,7 +23,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -26,6 +34,7 @@
 #include "board/board_editor.h"
 #include "board/board_position.h"
 #include "board/document_position.h"
+#include "record/tree_navigation.h"
 #include "record/variation_tree.h"
 
 namespace {
@@ -146,6 +155,50 @@ void BM_FirstAndLastMove(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FirstAndLastMove)->Unit(benchmark::kMicrosecond);
+
+// CPU time of this thread: a slice's own cost, whatever else the machine
+// runs.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_LastMoveAfterOpening(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const LongGame& game = longGame();
+    const RebuildOptions options;
+    const ItemHandle last = nav::lastPosition(game.tree, game.tree.root());
+    double longestSlice = 0, slices = 0;
+    for (auto _ : state) {
+        DocumentPosition position(RebuildMethod::Stepwise);
+        position.rebuild(game.tree, game.tree.root(), options);
+        if (state.range(0) != 0) {
+            position.scoutTowards(game.tree, last, options);
+            for (bool more = true; more;) {
+                const double start = threadSeconds();
+                more = position.scoutAhead(game.tree, 4096);
+                const double took = threadSeconds() - start;
+                longestSlice = std::max(longestSlice, took);
+                slices += took;
+            }
+        }
+        const auto start = Clock::now();
+        position.rebuild(game.tree, last, options);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(position.currentMoveNumber());
+    }
+    state.SetLabel(state.range(0) != 0 ? "worked out ahead" : "not ahead");
+    state.counters["longest_slice_ms"] = longestSlice * 1e3;
+    state.counters["all_slices_ms"] = slices * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LastMoveAfterOpening)
+    ->ArgName("scout")
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 struct Collection {
     CVariationTree tree;

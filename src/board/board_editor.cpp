@@ -150,6 +150,7 @@ void BoardEditor::recordLoaded() {
     resetForRecord(ViewMode::Browse, SubMode::Variation);
     history_.reset();
     show(tree_.root(), {kChangedState | kChangedModified | kChangedTreeShape});
+    position_.scoutTowards(tree_, nav::lastPosition(tree_, tree_.selection()), rebuildOptions());
 }
 
 bool BoardEditor::transformRecord(BoardTransform transform) {

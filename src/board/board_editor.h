@@ -123,8 +123,13 @@ public:
     // --- record lifecycle ----------------------------------------------
     // A new record: mode Normal, tool Move, Modify, not modified; shows the root.
     void startNewRecord();
-    // An opened record: mode Browse (Variation sub-mode), not modified; shows the root.
+    // An opened record: mode Browse (Variation sub-mode), not modified; shows
+    // the root. When the shown line is long, its end is worked out ahead in
+    // idle time (workAhead), so that Last Move finds it ready.
     void recordLoaded();
+    // Idle work: about `items` more items towards the line's end; false
+    // when nothing is left.
+    bool workAhead(size_t items) { return position_.scoutAhead(tree_, items); }
 
     // --- commands by id -------------------------------------------------
     // The state of a command the editor handles; nothing for any other id.

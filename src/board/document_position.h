@@ -8,10 +8,12 @@
 // or redo or another record changes the tree's revision, and the next
 // rebuild replays the path from the root once.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/board_position.h"
+#include "board/line_scout.h"
 #include "board/position_builder.h"
 #include "board/position_trail.h"
 #include "record/variation_tree.h"
@@ -35,11 +37,20 @@ class DocumentPosition {
 public:
     explicit DocumentPosition(RebuildMethod method = RebuildMethod::Stepwise,
                               size_t checkpointEvery = PositionTrail::kCheckpointEvery)
-        : method_(method), trail_(checkpointEvery) {}
+        : method_(method), checkpointEvery_(checkpointEvery), trail_(checkpointEvery) {}
 
     // Rebuilds the position at target on its game's board and returns
     // the item actually shown (training may start further on).
     ItemHandle rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options);
+    // Works out ahead, a slice at a time, the path to `target` (the end of
+    // a long line just opened), so that a jump there finds it ready. Lines
+    // shorter than a few checkpoints are left alone.
+    void scoutTowards(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options);
+    // Applies about `items` more items of the scouted path; false when
+    // nothing is left to do.
+    bool scoutAhead(const CVariationTree& tree, size_t items);
+    // The items the rebuilds applied so far (the scout's not counted).
+    uint64_t itemsApplied() const { return trail_.itemsApplied(); }
 
     int colourAt(int x, int y) const { return position_.colourAt(x, y); }  // 0 white, 1 black, 2 empty
     int markAt(int x, int y) const { return position_.markAt(x, y); }      // 2 none, else the mark's type
@@ -72,9 +83,11 @@ public:
 
 private:
     RebuildMethod method_;
+    size_t checkpointEvery_;
     BoardPosition position_;
     PositionState state_;
     PositionTrail trail_;
+    std::unique_ptr<LineScout> scout_;
     ScoreWords words_;
 };
 

@@ -33,6 +33,7 @@ public:
         unnumbered_ = 0;
     }
     void reserve(size_t n) { records_.reserve(n); }
+    size_t capacity() const { return records_.capacity(); }
     // A record with its counted number.
     void add(const ElementRecord& r) { records_.push_back(r); }
     void removeLast() {

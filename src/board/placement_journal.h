@@ -75,6 +75,7 @@ public:
         return std::span<const Stone>(captured_).last(entries_.back().captured);
     }
     void reserve(size_t n) { entries_.reserve(n); }
+    size_t capacity() const { return entries_.capacity(); }
     void clear() {
         entries_.clear();
         captured_.clear();

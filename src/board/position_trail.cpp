@@ -236,6 +236,27 @@ void PositionTrail::setAside(BoardPosition& position, PositionState& state) {
     state.path = {};
 }
 
+void PositionTrail::adoptAside(PositionTrail& other, BoardPosition& otherPosition,
+                               PositionState& otherState) {
+    if (fresh_ || other.fresh_ || other.tree_ != tree_ || !(other.revision_ == revision_) ||
+        other.size_ != size_ || other.noCapture_ != noCapture_ || other.recount_ != recount_ ||
+        other.frames_.empty()) {
+        return;
+    }
+    // Depths are the same in both for the same tree: keep the longer table
+    // and write the other path into it.
+    const bool swapped = other.depthOf_.size() > depthOf_.size();
+    if (swapped) std::swap(depthOf_, other.depthOf_);
+    for (const Frame& f : swapped ? frames_ : other.frames_) {
+        if (f.item >= depthOf_.size()) depthOf_.resize(f.item + 1, -1);
+    }
+    const std::vector<Frame>& written = swapped ? frames_ : other.frames_;
+    for (size_t d = 0; d < written.size(); ++d) depthOf_[written[d].item] = static_cast<int32_t>(d);
+    other.setAside(otherPosition, otherState);
+    spare_ = std::move(other.spare_);
+    other.forget();
+}
+
 void PositionTrail::takeUpSpare(int keep, BoardPosition& position, PositionState& state) {
     // A full replay leaves the item id a point shows when no item of the
     // new path sets it: the ids shown now stay where no item of the path
@@ -331,15 +352,25 @@ ItemHandle PositionTrail::predecessor(const CVariationTree& tree, ItemHandle ite
 
 // A jump far along a line takes room for the whole new part at once, with
 // an eighth more for the steps after it: growing by doubling would hold up
-// to three times the path while it copies.
+// to three times the path while it copies. Jumps that follow one another
+// along the line (the scout's slices) grow the room by half at least, so
+// that the copies add up to a few times the path, not its square.
+namespace {
+template <typename V>
+void reserveMore(V& v, size_t items) {
+    const size_t needed = v.size() + items;
+    if (v.capacity() >= needed) return;
+    v.reserve(std::max(needed + items / 8, v.capacity() + v.capacity() / 2));
+}
+}  // namespace
+
 void PositionTrail::reserveFor(size_t items, PositionState& state) {
     if (items < kLongJump) return;
-    const size_t more = items + items / 8;
-    frames_.reserve(frames_.size() + more);
-    owners_.reserve(owners_.size() + more);
-    moves_.reserve(moves_.size() + more);
-    journal_.reserve(journal_.size() + more);
-    state.path.reserve(state.path.size() + more);
+    reserveMore(frames_, items);
+    reserveMore(owners_, items);
+    reserveMore(moves_, items);
+    reserveMore(journal_, items);
+    reserveMore(state.path, items);
 }
 
 int PositionTrail::keptDepth(ItemHandle item) const {
@@ -367,6 +398,7 @@ int PositionTrail::join(const CVariationTree& tree, ItemHandle shown) {
 
 void PositionTrail::apply(const CVariationTree& tree, const Pending& pending, BoardPosition& position,
                           PositionState& state) {
+    ++itemsApplied_;
     Frame frame{pending.item};
     // Entering a variation from the item that holds it: a full replay
     // restarts numbering there (re-count mode) at the innermost one.

@@ -57,6 +57,16 @@ public:
     // Shows `target` on position and state as rebuildPosition does.
     void rebuild(const CVariationTree& tree, ItemHandle target, const RebuildOptions& options,
                  BoardPosition& position, PositionState& state);
+    // Takes what another trail kept along its path (a scout's, with its
+    // position and state) as the path set aside, when both follow the same
+    // tree on the same terms; the other is left empty.
+    void adoptAside(PositionTrail& other, BoardPosition& otherPosition, PositionState& otherState);
+    // Room for a path of `items` items at once (a scout that knows how far
+    // it goes), so that it never copies what it kept on the way.
+    void reserveAlong(size_t items, PositionState& state) { reserveFor(items, state); }
+    // How many items the trail has applied in all (a measure of the work
+    // its rebuilds did).
+    uint64_t itemsApplied() const { return itemsApplied_; }
     // Drops what is kept: the next rebuild starts from an empty board.
     void forget() {
         fresh_ = true;
@@ -197,6 +207,7 @@ private:
         PathRecords path;
     };
     Spare spare_;
+    uint64_t itemsApplied_ = 0;
 };
 
 }  // namespace vanto

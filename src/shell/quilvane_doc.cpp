@@ -69,6 +69,13 @@ CQuilvaneDoc::CQuilvaneDoc(BoardEditor& editor, RecordIo& io, UserPrompt& prompt
     editor_.setTextCodec(&codec_);
     editor_.addObserver(this);
     loadRecent();
+    // A slice of idle work takes well under a millisecond, so keys and
+    // clicks in between wait no longer than that.
+    constexpr size_t kItemsPerSlice = 4096;
+    workAhead_.setInterval(0);
+    connect(&workAhead_, &QTimer::timeout, this, [this] {
+        if (!editor_.workAhead(kItemsPerSlice)) workAhead_.stop();
+    });
 }
 
 CQuilvaneDoc::~CQuilvaneDoc() {
@@ -143,6 +150,7 @@ void CQuilvaneDoc::recordRead(RecordKind kind, const record_ui::RecordCharset& c
     charset_ = charset;
     tree().gameInfo().sourcePath = sourcePath.isEmpty() ? std::string() : toPath(sourcePath);
     editor_.recordLoaded();
+    workAhead_.start();
 }
 
 // A file no reader accepts leaves the shown record, in the entering mode.

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include "board/board_editor.h"
 #include "record/record_kind.h"
@@ -123,6 +124,7 @@ private:
     bool firstOpen_ = true;
     QStringList recent_;
     ItemHandle titledGame_ = kNoItem;  // the game the title was made for
+    QTimer workAhead_;                 // the editor's idle work after opening a long record
 };
 
 }  // namespace vanto::shell

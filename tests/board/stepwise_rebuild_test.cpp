@@ -16,6 +16,7 @@
 #include "board/rebuild_compare.h"
 #include "board/tree_sketch.h"
 #include "record/game_record.h"
+#include "record/tree_navigation.h"
 #include "support/test_paths.h"
 
 namespace vanto {
@@ -212,6 +213,37 @@ TEST(StepwiseRebuild, RestartsNumberingWhereTheReplayDoes) {
             ASSERT_EQ(twins.show(tree, item, {}), "") << "item " << item;
         }
     }
+}
+
+// A long line just opened is worked out ahead in slices; Last Move then
+// finds it ready and shows what the replay shows, and so does every jump
+// after it. An edit before the scout gets there makes it give up.
+TEST(StepwiseRebuild, FindsTheLineWorkedOutAheadReady) {
+    CVariationTree tree;
+    test::RandomRecord(tree, 21, 1, 300);
+    const RebuildOptions options;
+    const ItemHandle last = nav::lastPosition(tree, tree.root());
+    Twins twins(kOften);
+    ASSERT_EQ(twins.show(tree, tree.root(), options), "");
+    twins.stepwise.scoutTowards(tree, last, options);
+    int slices = 0;
+    while (twins.stepwise.scoutAhead(tree, 7)) ++slices;
+    EXPECT_GT(slices, 10);
+    const uint64_t before = twins.stepwise.itemsApplied();
+    ASSERT_EQ(twins.show(tree, last, options), "");
+    EXPECT_LT(twins.stepwise.itemsApplied() - before, 5u) << "Last Move replayed the line";
+    std::mt19937 random(3);
+    const std::vector<ItemHandle> items = walkOrder(tree);
+    for (int i = 0; i < 300; ++i) {
+        const ItemHandle item = i % 3 == 0 ? last : items[random() % items.size()];
+        ASSERT_EQ(twins.show(tree, item, options), "") << "jump " << i;
+    }
+
+    twins.stepwise.scoutTowards(tree, last, options);
+    ASSERT_TRUE(twins.stepwise.scoutAhead(tree, 7));
+    tree.addPoint(1, 1, PointType::AddBlack, tree.parent(last), last);
+    EXPECT_FALSE(twins.stepwise.scoutAhead(tree, 7));
+    ASSERT_EQ(twins.show(tree, nav::lastPosition(tree, tree.root()), options), "");
 }
 
 }  // namespace
