@@ -1,0 +1,64 @@
+#pragma once
+// CLibraryTree: the directory tree of one library (classes and items) with
+// its commands: New Class, New Item, Rename (in place, refused when a
+// sibling has the name), Delete and Move Up / Down with the subtree. Every
+// change is saved to the library's directory at once. Selecting an item or
+// a class is announced, so the side can list the item's records.
+
+#include <QTreeWidget>
+#include <optional>
+
+#include "library/directory_edit.h"
+#include "library/library_files.h"
+
+namespace vanto {
+class UserPrompt;
+}
+
+namespace vanto::library_ui {
+
+class CLibraryTree : public QTreeWidget {
+    Q_OBJECT
+public:
+    CLibraryTree(library::LibraryFiles files, library::LibraryKind kind, UserPrompt& prompt,
+                 QWidget* parent = nullptr);
+
+    library::LibraryKind kind() const { return kind_; }
+    library::LibraryDirectory& directory() { return directory_; }
+
+    // Reads the directory from the library afresh.
+    void reload();
+    void selectNode(const library::NodePath& path);
+    // Selects the item with this id; false when there is none.
+    bool selectItem(int32_t id);
+    std::optional<library::NodePath> selectedNode() const;
+    // The id of the selected item; nullopt for a class or no selection.
+    std::optional<int32_t> selectedItem() const;
+
+    void newClass();
+    void newItem();
+    bool renameSelected(const QString& name);
+    // Asks first. An item of the teaching library takes its records with
+    // it; a class goes with its subtree.
+    void deleteSelected();
+    void moveSelected(bool up);
+
+signals:
+    void itemSelected(int32_t id);
+    void classSelected();
+    // Records of an item were deleted with it.
+    void recordsDeleted(int32_t item);
+
+private:
+    void rebuild();
+    bool saveAndShow(const std::optional<library::NodePath>& select);
+    void showMenu(const QPoint& pos);
+    void announceSelection();
+
+    library::LibraryFiles files_;
+    library::LibraryKind kind_;
+    UserPrompt& prompt_;
+    library::LibraryDirectory directory_;
+};
+
+}  // namespace vanto::library_ui
