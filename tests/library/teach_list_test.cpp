@@ -235,5 +235,27 @@ TEST(TeachRecords, SearchesTakeTheirTextLiterallyAndItemDeletionTakesItsRecords)
     EXPECT_EQ(f.titlesOf(11), std::vector<std::string>{"s"});
 }
 
+TEST(TeachList, EveryCorpusRecordIsListedMovedAndExportedWhole) {
+    TeachFixture f("teach_corpus");
+    ImportOptions options;
+    options.item = 10;
+    Result<ImportReport> report =
+        importTeachRecords(f.files, listFolderTree(test::corpusDir().string()), options);
+    ASSERT_TRUE(report);
+    ASSERT_GE(report->ids.size(), 20u);
+    TeachList list;
+    list.assign(*teachRowsOfItem(f.files, 10));
+    ASSERT_EQ(list.size(), report->ids.size());
+    ASSERT_TRUE(list.move(f.files, 0, false));
+    const auto folder = f.root / "corpus_out";
+    std::filesystem::create_directories(folder);
+    Result<TeachExportReport> exported = exportTeachRecords(f.files, report->ids, folder);
+    ASSERT_TRUE(exported);
+    EXPECT_TRUE(exported->skipped.empty());
+    ASSERT_EQ(exported->written.size(), report->ids.size());
+    for (size_t i = 0; i < report->ids.size(); ++i)
+        EXPECT_EQ(readFile(exported->written[i]), *loadRecord(f.files, LibraryKind::Teach, report->ids[i]));
+}
+
 }  // namespace
 }  // namespace vanto::library

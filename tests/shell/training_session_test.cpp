@@ -58,7 +58,7 @@ private slots:
         QVERIFY(library::createLibraryFile(files.teach(), LibraryFileKind::Teach));
         QVERIFY(library::saveDirectory(
             files, library::LibraryKind::Teach,
-            library::LibraryDirectory::parse("(Teach Library\r\nProblems\r\n10\r\n)\r\n")));
+            library::LibraryDirectory::parse("(Teach Library\r\nProblems\r\n10\r\nCorpus\r\n11\r\n)\r\n")));
         const std::string path = dir_.filePath("problem.sgf").toStdString();
         std::ofstream(path, std::ios::binary) << kProblem;
         library::ImportOptions options;
@@ -66,6 +66,9 @@ private slots:
         Result<library::ImportReport> report = library::importTeachRecords(files, {path}, options);
         QVERIFY(report);
         ids_ = report->ids;
+        // And every record of the stress corpus under its own item.
+        options.item = 11;
+        QVERIFY(library::importTeachRecords(files, library::listFolderTree(VANTO_CORPUS_DIR), options));
     }
 
     void trainingOnAProblemThroughAWholeGuessFlow() {
@@ -93,7 +96,8 @@ private slots:
             return answer;
         });
         QVERIFY(!window.commandState(cmd::kTrain).checked);
-        window.dispatchCommand(cmd::kTrain);
+        QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(shown.size(), size_t{1});
         QCOMPARE(shown.back(), (library_ui::TrainingSettings{false, -1, false}));
         QVERIFY(!app.editor().flags().training);
 
@@ -157,6 +161,43 @@ private slots:
         window.dispatchCommand(cmd::kTrain);
         QVERIFY(!app.editor().flags().training);
         QVERIFY(!window.commandState(cmd::kTrain).checked);
+        app.document().setModifiedFlag(false);
+    }
+
+    // Every record of the stress corpus opens from the teaching library in
+    // training mode, for each side, and takes a guess and a step back.
+    void corpusRecordsTrainForEverySide() {
+        test::FakePrompt prompt;
+        test::FakeDialogs dialogs;
+        AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
+        MainWindow& window = app.window();
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        board_ui::BoardView* view = app.board().frame()->view();
+        library_ui::TrainingSettings settings{true, 0, false};
+        app.training().setAsk([&](const library_ui::TrainingSettings&) { return settings; });
+        library_ui::CTeachSide& side = app.library().window().teachSide();
+        for (int s = 0; s < 4; ++s) {
+            settings.side = s;
+            window.dispatchCommand(cmd::kTrain);
+            QVERIFY(side.tree().selectItem(11));
+            if (side.model().rowCount() == 0) QSKIP("no corpus record was imported");
+            for (int row = 0; row < side.model().rowCount(); ++row) {
+                QVERIFY(side.openRow(row));
+                QCOMPARE(app.document().kind(), RecordKind::TeachLibrary);
+                const auto& candidates = app.editor().position().nextCandidates();
+                if (!candidates.empty()) {
+                    const CBoardGeometry& g = view->boardGeometry();
+                    const ElementRecord r = candidates.front().record;
+                    if (r.x >= 1 && r.x <= g.size() && r.y >= 1 && r.y <= g.size())
+                        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(g.centreX(r.x), g.centreY(r.y)));
+                    app.editor().timerFired();
+                }
+                QTest::mouseClick(view, Qt::RightButton, {}, view->rect().center());
+                QVERIFY(app.editor().flags().training);
+            }
+        }
         app.document().setModifiedFlag(false);
     }
 };

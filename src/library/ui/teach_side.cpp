@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -82,11 +83,14 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::SelectedClicked);
     view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->setColumnWidth(kTeachColRead, 35);
     view_->setColumnWidth(kTeachColBookMark, 35);
     view_->setColumnWidth(kTeachColTitle, 280);
-    view_->horizontalHeader()->setStretchLastSection(true);
+    view_->setColumnWidth(kTeachColRemark, 120);
+    view_->viewport()->installEventFilter(this);
     connect(view_, &QTableView::customContextMenuRequested, this, &CTeachSide::showMenu);
     connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!model_->editable()) openRow(index.row());
@@ -120,6 +124,16 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
 }
 
 CTeachSide::~CTeachSide() = default;
+
+bool CTeachSide::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) {
+        // Title and key words share the width beside the two mark columns, two to one.
+        const int w = std::max(view_->viewport()->width(), 600);
+        view_->setColumnWidth(kTeachColTitle, 2 * (w - 85) / 3);
+        view_->setColumnWidth(kTeachColRemark, (w - 85) / 3);
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 QWidget* CTeachSide::leftPane() const { return tabs_; }
 QWidget* CTeachSide::listPane() const { return list_; }

@@ -101,6 +101,9 @@ public:
     void searchTitle();
     void searchKeyWords();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A record was opened from the list (the window's mode: teaching library).
     void recordOpened();
