@@ -2,6 +2,7 @@
 // of the two shown at a time; "Teach" switches between them.
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -10,6 +11,7 @@
 
 #include "library/ui/library_dlg.h"
 #include "library/ui/library_tree.h"
+#include "library/ui/teach_list_model.h"
 #include "library/ui/teach_side.h"
 
 namespace vanto::library_ui {
@@ -29,6 +31,11 @@ void CLibraryDlg::setUpTeachSide(QHBoxLayout* bar, QVBoxLayout* rightLayout) {
     connect(teach_, &CTeachSide::recordOpened, this, [this] {
         mode_ = Mode::Teach;
         if (isVisible()) showMinimized();
+    });
+    // With Modify Record Information off, a click copies the cell's text into the search field.
+    connect(teach_->view(), &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (!modifyBox_->isChecked() && index.column() >= kTeachColTitle)
+            filterEdit_->setText(index.data().toString());
     });
     connect(teach_, &CTeachSide::listCleared, this, [this] { mode_ = Mode::None; });
 }

@@ -183,6 +183,10 @@ void CLibraryTree::showMenu(const QPoint& pos) {
     menu.addAction(tr("&Delete"), this, &CLibraryTree::deleteSelected)->setEnabled(deletable);
     menu.addAction(tr("Move &Up"), this, [this] { moveSelected(true); })->setEnabled(notRoot);
     menu.addAction(tr("Move Do&wn"), this, [this] { moveSelected(false); })->setEnabled(notRoot);
+    if (extendMenu_) {
+        menu.addSeparator();
+        extendMenu_(menu);
+    }
     menu.exec(viewport()->mapToGlobal(pos));
 }
 

@@ -6,10 +6,13 @@
 // a class is announced, so the side can list the item's records.
 
 #include <QTreeWidget>
+#include <functional>
 #include <optional>
 
 #include "library/directory_edit.h"
 #include "library/library_files.h"
+
+class QMenu;
 
 namespace vanto {
 class UserPrompt;
@@ -42,6 +45,8 @@ public:
     // it; a class goes with its subtree.
     void deleteSelected();
     void moveSelected(bool up);
+    // Adds the side's own commands to the context menu.
+    void setMenuExtension(std::function<void(QMenu&)> extend) { extendMenu_ = std::move(extend); }
 
 signals:
     void itemSelected(int32_t id);
@@ -59,6 +64,7 @@ private:
     library::LibraryKind kind_;
     UserPrompt& prompt_;
     library::LibraryDirectory directory_;
+    std::function<void(QMenu&)> extendMenu_;
 };
 
 }  // namespace vanto::library_ui

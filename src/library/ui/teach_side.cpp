@@ -71,6 +71,12 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
         clearList();
         emit listCleared();
     });
+    tree_->setMenuExtension([this](QMenu& menu) {
+        menu.addAction(tr("&Load Record from Folder..."), this, &CTeachSide::addFromFolder)
+            ->setEnabled(canAdd());
+        menu.addAction(tr("Load Record from &Files..."), this, &CTeachSide::addFromFiles)
+            ->setEnabled(canAdd());
+    });
     connect(tree_, &CLibraryTree::recordsDeleted, this, [this](int32_t item) {
         if (item == currentItem_) clearList();
     });

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -157,8 +158,11 @@ private slots:
         dlg.showTeachSide(true);
         CTeachSide& side = dlg.teachSide();
         QVERIFY(side.tree().selectItem(10));
-        side.cellClicked(0, kTeachColBookMark);  // editing off: nothing
+        emit side.view()->clicked(side.model().index(0, kTeachColBookMark));  // editing off: nothing
         QCOMPARE(loadTeachRow(files_, ids[0])->BookMark, int16_t{0});
+        emit side.view()->clicked(
+            side.model().index(0, kTeachColTitle));  // the text goes to the search field
+        QCOMPARE(dlg.filterEdit()->text(), QString("one"));
         dlg.modifyBox()->setChecked(true);
         side.cellClicked(0, kTeachColBookMark);
         QCOMPARE(loadTeachRow(files_, ids[0])->BookMark, int16_t{1});
