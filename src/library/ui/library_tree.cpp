@@ -1,6 +1,10 @@
 #include "library/ui/library_tree.h"
 
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QIODevice>
 #include <QMenu>
+#include <QMimeData>
 #include <QTreeWidgetItemIterator>
 
 #include "base/ui/qt_text.h"
@@ -44,6 +48,12 @@ CLibraryTree::CLibraryTree(LibraryFiles files, LibraryKind kind, UserPrompt& pro
     setContextMenuPolicy(Qt::CustomContextMenu);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     connect(this, &QTreeWidget::customContextMenuRequested, this, &CLibraryTree::showMenu);
+    // Rows of the teaching list dropped on an item are filed under it.
+    if (kind_ == LibraryKind::Teach) {
+        setAcceptDrops(true);
+        setDragDropMode(QAbstractItemView::DropOnly);
+        setDropIndicatorShown(true);
+    }
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { announceSelection(); });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
         // A label edited in place: kept only when no sibling has it.
@@ -166,6 +176,47 @@ void CLibraryTree::moveSelected(bool up) {
     const auto at = selectedNode();
     if (!at) return;
     if (auto moved = moveNode(directory_, *at, up)) saveAndShow(moved);
+}
+
+std::optional<int32_t> CLibraryTree::itemAtPoint(const QPoint& pos) const {
+    const QTreeWidgetItem* item = itemAt(pos);
+    if (!item || !item->data(0, kIsItemRole).toBool()) return std::nullopt;
+    return item->data(0, kItemIdRole).toInt();
+}
+
+void CLibraryTree::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(kTeachRowsMime)) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void CLibraryTree::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasFormat(kTeachRowsMime) && itemAtPoint(event->position().toPoint())) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void CLibraryTree::dropEvent(QDropEvent* event) {
+    const std::optional<int32_t> item = itemAtPoint(event->position().toPoint());
+    if (!item || !event->mimeData()->hasFormat(kTeachRowsMime)) {
+        event->ignore();
+        return;
+    }
+    QByteArray bytes = event->mimeData()->data(kTeachRowsMime);
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    std::vector<int32_t> ids;
+    while (!in.atEnd()) {
+        qint32 id = 0;
+        in >> id;
+        if (in.status() != QDataStream::Ok) break;
+        ids.push_back(id);
+    }
+    event->acceptProposedAction();
+    if (!ids.empty()) emit recordsDropped(ids, *item);
 }
 
 void CLibraryTree::showMenu(const QPoint& pos) {

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "library/directory_edit.h"
 #include "library/library_files.h"
@@ -48,13 +49,25 @@ public:
     // Adds the side's own commands to the context menu.
     void setMenuExtension(std::function<void(QMenu&)> extend) { extendMenu_ = std::move(extend); }
 
+    // The MIME type of teaching rows dragged from the list.
+    static constexpr const char* kTeachRowsMime = "application/x-vanto-teach-ids";
+
 signals:
     void itemSelected(int32_t id);
+    // Teaching rows were dropped on an item.
+    void recordsDropped(const std::vector<int32_t>& ids, int32_t item);
     void classSelected();
     // Records of an item were deleted with it.
     void recordsDeleted(int32_t item);
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    // The item id under a point of the viewport, for drops.
+    std::optional<int32_t> itemAtPoint(const QPoint& pos) const;
     void rebuild();
     bool saveAndShow(const std::optional<library::NodePath>& select);
     void showMenu(const QPoint& pos);

@@ -1,11 +1,16 @@
 #include "library/ui/teach_list_model.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
+#include <QIODevice>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <set>
 
 #include "base/ui/qt_text.h"
+#include "library/ui/library_tree.h"
 
 namespace vanto::library_ui {
 
@@ -98,7 +103,7 @@ QVariant TeachListModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 Qt::ItemFlags TeachListModel::flags(const QModelIndex& index) const {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
     if (editable_ && index.isValid() && index.column() >= kTeachColTitle) f |= Qt::ItemIsEditable;
     return f;
 }
@@ -107,6 +112,21 @@ bool TeachListModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !index.isValid() || index.column() < kTeachColTitle) return false;
     emit cellEdited(index.row(), index.column(), value.toString());
     return true;
+}
+
+QStringList TeachListModel::mimeTypes() const { return {CLibraryTree::kTeachRowsMime}; }
+
+QMimeData* TeachListModel::mimeData(const QModelIndexList& indexes) const {
+    std::set<int> rows;
+    for (const QModelIndex& i : indexes) {
+        if (i.isValid() && static_cast<size_t>(i.row()) < list_.size()) rows.insert(i.row());
+    }
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (int r : rows) out << qint32(list_.row(static_cast<size_t>(r)).nId);
+    auto* mime = new QMimeData;
+    mime->setData(CLibraryTree::kTeachRowsMime, bytes);
+    return mime;
 }
 
 void TeachListModel::assign(std::vector<TeachRow> rows) {

@@ -77,6 +77,7 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
         menu.addAction(tr("Load Record from &Files..."), this, &CTeachSide::addFromFiles)
             ->setEnabled(canAdd());
     });
+    connect(tree_, &CLibraryTree::recordsDropped, this, &CTeachSide::fileRecords);
     connect(tree_, &CLibraryTree::recordsDeleted, this, [this](int32_t item) {
         if (item == currentItem_) clearList();
     });
@@ -92,6 +93,8 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    view_->setDragEnabled(true);
+    view_->setDragDropMode(QAbstractItemView::DragOnly);
     view_->setColumnWidth(kTeachColRead, 35);
     view_->setColumnWidth(kTeachColBookMark, 35);
     view_->setColumnWidth(kTeachColTitle, 280);
@@ -352,6 +355,16 @@ void CTeachSide::pasteRecords() {
             if (row.nClassId != currentItem_) model_->removeListRow(*at);
         }
         if (row.nClassId == currentItem_ && !model_->list().rowOf(row.nId)) model_->append(std::move(row));
+    }
+}
+
+void CTeachSide::fileRecords(const std::vector<int32_t>& ids, int32_t item) {
+    for (int32_t id : ids) {
+        Result<TeachRow> moved = setTeachItem(files_, id, item);
+        if (!moved) continue;  // gone meanwhile
+        const std::optional<size_t> at = model_->list().rowOf(id);
+        if (at && item != currentItem_) model_->removeListRow(*at);
+        if (!at && item == currentItem_) model_->append(*moved);
     }
 }
 

@@ -93,6 +93,8 @@ public:
     void addFromFiles();
     void cutRecords();
     void pasteRecords();
+    // Rows dropped on an item of the tree are filed under it.
+    void fileRecords(const std::vector<int32_t>& ids, int32_t item);
     void moveSelection(bool up);
     void exportSelection();
     void deleteSelection();

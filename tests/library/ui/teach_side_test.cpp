@@ -2,11 +2,14 @@
 // store built in a temporary data folder: switching sides, listing an
 // item, the order buttons, marks, cut and paste, export, delete, opening a
 // record and saving it back into its row.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +211,33 @@ private slots:
         QCOMPARE(title(side, 2), QString("c"));
         QCOMPARE(loadTeachRow(files_, ids[2])->nClassId, 11);
         QVERIFY(side.tree().selectItem(10));
+        QCOMPARE(side.model().rowCount(), 1);
+        QCOMPARE(title(side, 0), QString("b"));
+    }
+
+    void rowsDroppedOnAnItemAreFiledUnderIt() {
+        const std::vector<int32_t> ids = import({problem("a"), problem("b"), problem("c")}, 10);
+        test::ScriptedPrompt prompt;
+        CLibraryDlg dlg(files_, prompt);
+        dlg.resize(900, 500);
+        dlg.showTeachSide(true);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        CTeachSide& side = dlg.teachSide();
+        QVERIFY(side.tree().selectItem(10));
+        std::unique_ptr<QMimeData> mime(side.model().mimeData(
+            {side.model().index(0, 2), side.model().index(2, 2), side.model().index(2, 3)}));
+        QTreeWidgetItem* lessons = side.tree().topLevelItem(0)->child(1);
+        const QPoint at = side.tree().visualItemRect(lessons).center();
+        QCOMPARE(side.tree().itemAt(at), lessons);
+        QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(side.tree().viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(side.tree().viewport(), &drop);
+        QCOMPARE(loadTeachRow(files_, ids[0])->nClassId, 11);
+        QCOMPARE(loadTeachRow(files_, ids[1])->nClassId, 10);
+        QCOMPARE(loadTeachRow(files_, ids[2])->nClassId, 11);
         QCOMPARE(side.model().rowCount(), 1);
         QCOMPARE(title(side, 0), QString("b"));
     }
