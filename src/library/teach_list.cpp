@@ -44,7 +44,7 @@ bool TeachList::canMove(const std::vector<size_t>& selection, bool up) const {
 Result<size_t> TeachList::move(const LibraryFiles& files, size_t r, bool up) {
     if (!canMove({r}, up)) return fail("no row to exchange with");
     const size_t other = up ? r - 1 : r + 1;
-    Result<std::pair<TeachRow, TeachRow>> swapped = swapTeachOrder(files, rows_[r].nId, rows_[other].nId);
+    Result<std::pair<TeachRow, TeachRow>> swapped = exchangeTeachPlaces(files, rows_[r], rows_[other], up);
     if (!swapped) return fail(swapped.reason());
     // Each record now shows in the other's row.
     rows_[other] = swapped->first;

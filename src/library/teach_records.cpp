@@ -98,6 +98,18 @@ Result<std::vector<TeachRow>> teachRowsOf(const LibraryFiles& files, const Table
     return rows;
 }
 
+Result<std::pair<TeachRow, TeachRow>> exchangeTeachPlaces(const LibraryFiles& files, const TeachRow& moving,
+                                                          const TeachRow& neighbour, bool up) {
+    if (neighbour.nIndex == moving.nIndex) {
+        // Equal indexes list by id: give the two distinct places first.
+        Result<TeachRow> placed = updateTeachRow(files, neighbour.nId, [&](TeachRow& r) {
+            r.nIndex = up ? moving.nIndex - 1 : moving.nIndex + 1;
+        });
+        if (!placed) return fail(placed.reason());
+    }
+    return swapTeachOrder(files, moving.nId, neighbour.nId);
+}
+
 TableQuery teachTitleQuery(std::string_view text, bool exact) {
     if (exact) return {"WHERE chTitle=? ORDER BY nId", {std::string(text)}};
     return {"WHERE chTitle LIKE ? ESCAPE '\\' ORDER BY nId", {containsPattern(text)}};
@@ -127,14 +139,7 @@ Result<std::pair<TeachRow, TeachRow>> moveTeachRecord(const LibraryFiles& files,
     if (up && at == rows->begin()) return fail("record " + std::to_string(id) + " is the first of its item");
     if (!up && at + 1 == rows->end())
         return fail("record " + std::to_string(id) + " is the last of its item");
-    const TeachRow& neighbour = up ? *(at - 1) : *(at + 1);
-    if (neighbour.nIndex == at->nIndex) {
-        // Equal indexes list by id: give the two distinct places first.
-        Result<TeachRow> moved = updateTeachRow(
-            files, neighbour.nId, [&](TeachRow& r) { r.nIndex = up ? at->nIndex - 1 : at->nIndex + 1; });
-        if (!moved) return fail(moved.reason());
-    }
-    return swapTeachOrder(files, id, neighbour.nId);
+    return exchangeTeachPlaces(files, *at, up ? *(at - 1) : *(at + 1), up);
 }
 
 }  // namespace vanto::library

@@ -42,6 +42,11 @@ Result<TeachRow> setTeachItem(const LibraryFiles& files, int32_t id, int32_t ite
 // Exchanges the nIndex of two records in one transaction; both rows come
 // back as written (first a, then b).
 Result<std::pair<TeachRow, TeachRow>> swapTeachOrder(const LibraryFiles& files, int32_t a, int32_t b);
+// Move Selection Up / Down: the record changes places with its neighbour in
+// the list (the one above when up). Two records with equal nIndex (which
+// list by id) first get distinct indexes, so the new order holds.
+Result<std::pair<TeachRow, TeachRow>> exchangeTeachPlaces(const LibraryFiles& files, const TeachRow& moving,
+                                                          const TeachRow& neighbour, bool up);
 
 // The records of one item in list order (nIndex, then nId), without bytes.
 Result<std::vector<TeachRow>> teachRowsOfItem(const LibraryFiles& files, int32_t item);

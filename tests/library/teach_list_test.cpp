@@ -133,6 +133,14 @@ TEST(TeachList, RecordsWithEqualIndexesStillChangePlaces) {
     ASSERT_EQ(f.titlesOf(10), (std::vector<std::string>{"one", "two"}));
     ASSERT_TRUE(moveTeachRecord(f.files, ids[0], false));
     EXPECT_EQ(f.titlesOf(10), (std::vector<std::string>{"two", "one"}));
+    // The window's list the same way.
+    ASSERT_TRUE(updateTeachRow(f.files, ids[1], [&](TeachRow& r) { r.nIndex = ids[0]; }));
+    ASSERT_TRUE(updateTeachRow(f.files, ids[0], [&](TeachRow& r) { r.nIndex = ids[0]; }));
+    TeachList list = f.listOf(10);
+    ASSERT_EQ(list.row(0).nId, ids[0]);
+    ASSERT_TRUE(list.move(f.files, 1, true));
+    EXPECT_EQ(list.row(0).nId, ids[1]);
+    EXPECT_EQ(f.titlesOf(10), (std::vector<std::string>{"two", "one"}));
 }
 
 TEST(TeachList, PasteIntoTheSameItemChangesNothingAndLeavesTheCutPending) {
