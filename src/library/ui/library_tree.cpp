@@ -66,6 +66,7 @@ void CLibraryTree::reload() {
     Result<LibraryDirectory> dir = loadDirectory(files_, kind_);
     directory_ = dir ? std::move(*dir) : LibraryDirectory();
     rebuild();
+    emit directoryChanged();
 }
 
 void CLibraryTree::rebuild() {
@@ -128,6 +129,7 @@ bool CLibraryTree::saveAndShow(const std::optional<NodePath>& select) {
         prompt_.message("",
                         toUtf8(tr("The directory could not be saved.\n\n%1").arg(fromUtf8(saved.reason()))));
     rebuild();
+    emit directoryChanged();
     if (select) selectNode(*select);
     return bool(saved);
 }

@@ -57,6 +57,8 @@ signals:
     // Teaching rows were dropped on an item.
     void recordsDropped(const std::vector<int32_t>& ids, int32_t item);
     void classSelected();
+    // The directory was read or changed (names, items).
+    void directoryChanged();
     // Records of an item were deleted with it.
     void recordsDeleted(int32_t item);
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,6 +38,7 @@ using base_ui::toUtf8;
 namespace {
 constexpr const char* kTitleHistory = "TeachFind";
 constexpr const char* kKeyWordsHistory = "TeachKeyFind";
+constexpr const char* kIndexHistory = "TeachIndex";
 constexpr const char* kRecordFilter =
     "All Go Files (*.sgf *.mgt *.vlo *.ngf *.ugf *.bdx *.gos *.ishi *.go *.man *.gib);;All Files (*)";
 }  // namespace
@@ -65,7 +67,9 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
     tree_ = new CLibraryTree(files_, LibraryKind::Teach, prompt_);
     tree_->setObjectName("teachTree");
     tabs_->addTab(tree_, tr("Directory"));
+    tabs_->addTab(makeIndexPane(), tr("Index"));
     tabs_->addTab(makeSearchPane(), tr("Search"));
+    connect(tree_, &CLibraryTree::directoryChanged, this, &CTeachSide::fillIndex);
     connect(tree_, &CLibraryTree::itemSelected, this, &CTeachSide::listItem);
     connect(tree_, &CLibraryTree::classSelected, this, [this] {
         clearList();
@@ -180,6 +184,54 @@ QWidget* CTeachSide::makeSearchPane() {
     loadHistory(titleCombo_, kTitleHistory);
     loadHistory(keyCombo_, kKeyWordsHistory);
     return pane;
+}
+
+QWidget* CTeachSide::makeIndexPane() {
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    indexCombo_ = new QComboBox;
+    indexCombo_->setEditable(true);
+    indexCombo_->setObjectName("teachIndexCombo");
+    indexCombo_->setInsertPolicy(QComboBox::NoInsert);
+    indexCombo_->setMaxCount(static_cast<int>(kSearchHistoryLimit));
+    indexList_ = new QListWidget;
+    indexList_->setObjectName("teachIndexList");
+    layout->addWidget(indexCombo_);
+    layout->addWidget(indexList_, 1);
+    connect(indexCombo_->lineEdit(), &QLineEdit::textEdited, this, &CTeachSide::indexTyped);
+    connect(indexList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { indexChosen(indexList_->row(item)); });
+    loadHistory(indexCombo_, kIndexHistory);
+    return pane;
+}
+
+void CTeachSide::fillIndex() {
+    indexEntries_ = indexEntries(tree_->directory());
+    const QSignalBlocker block(indexList_);
+    indexList_->clear();
+    for (const IndexEntry& e : indexEntries_) indexList_->addItem(fromUtf8(e.name));
+}
+
+void CTeachSide::indexTyped(const QString& text) {
+    const std::optional<size_t> at = firstEntryStartingWith(indexEntries_, toUtf8(text));
+    if (!at) {
+        // Nothing begins so: nothing is selected, and nothing listed.
+        indexList_->clearSelection();
+        indexList_->setCurrentRow(-1);
+        listItem(-1);
+        return;
+    }
+    const QSignalBlocker block(indexList_);
+    indexList_->setCurrentRow(static_cast<int>(*at));
+    listItem(indexEntries_[*at].id);
+}
+
+void CTeachSide::indexChosen(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= indexEntries_.size()) return;
+    const QString name = fromUtf8(indexEntries_[static_cast<size_t>(row)].name);
+    indexCombo_->setEditText(name);
+    listItem(indexEntries_[static_cast<size_t>(row)].id);
+    remember(indexCombo_, kIndexHistory, name);
 }
 
 void CTeachSide::loadHistory(QComboBox* combo, const char* section) {

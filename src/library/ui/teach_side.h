@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "library/library_files.h"
+#include "library/teach_index.h"
 #include "library/teach_list.h"
 
 class QCheckBox;
 class QComboBox;
+class QListWidget;
 class QModelIndex;
 class QProgressBar;
 class QPushButton;
@@ -64,6 +66,8 @@ public:
     QComboBox* titleCombo() const { return titleCombo_; }
     QCheckBox* exactMatchBox() const { return exactBox_; }
     QComboBox* keyWordsCombo() const { return keyCombo_; }
+    QComboBox* indexCombo() const { return indexCombo_; }
+    QListWidget* indexList() const { return indexList_; }
     const library::TeachCut& cut() const { return cut_; }
     int32_t currentItem() const { return currentItem_; }
     std::optional<int32_t> openedId() const { return openedId_; }
@@ -100,6 +104,10 @@ public:
     void deleteSelection();
     // A click on a cell with Modify Record Information on.
     void cellClicked(int row, int column);
+    // The index pane: typed text selects and lists the first item whose
+    // name begins with it; a chosen entry is listed and remembered.
+    void indexTyped(const QString& text);
+    void indexChosen(int row);
     void searchTitle();
     void searchKeyWords();
 
@@ -114,6 +122,8 @@ signals:
 
 private:
     QWidget* makeSearchPane();
+    QWidget* makeIndexPane();
+    void fillIndex();
     void importFiles(std::vector<std::string> paths);
     void cellEdited(int row, int column, const QString& text);
     void showMenu(const QPoint& pos);
@@ -140,6 +150,9 @@ private:
     QComboBox* titleCombo_ = nullptr;
     QComboBox* keyCombo_ = nullptr;
     QCheckBox* exactBox_ = nullptr;
+    QComboBox* indexCombo_ = nullptr;
+    QListWidget* indexList_ = nullptr;
+    std::vector<library::IndexEntry> indexEntries_;
     library::TeachCut cut_;
     int32_t currentItem_ = -1;
     std::optional<int32_t> openedId_;

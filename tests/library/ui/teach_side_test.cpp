@@ -4,6 +4,7 @@
 // record and saving it back into its row.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -376,6 +377,34 @@ private slots:
         side.tree().setCurrentItem(side.tree().topLevelItem(0));
         side.tree().newItem();
         QCOMPARE(side.tree().selectedItem(), std::optional<int32_t>(12));
+    }
+
+    void indexPaneListsTheItemTypedOrChosen() {
+        import({problem("a")}, 10);
+        import({problem("x"), problem("y")}, 11);
+        test::ScriptedPrompt prompt;
+        const std::filesystem::path ini = dir_.filePath("GoSet_index.ini").toStdString();
+        CLibraryDlg dlg(files_, prompt, ini);
+        dlg.showTeachSide(true);
+        CTeachSide& side = dlg.teachSide();
+        side.reload();
+        QCOMPARE(side.indexList()->count(), 2);
+        QCOMPARE(side.indexList()->item(1)->text(), QString("Lessons"));
+        side.indexTyped("les");
+        QCOMPARE(side.indexList()->currentRow(), 1);
+        QCOMPARE(side.currentItem(), 11);
+        QCOMPARE(side.model().rowCount(), 2);
+        side.indexTyped("lez");
+        QCOMPARE(side.indexList()->currentRow(), -1);
+        QCOMPARE(side.model().rowCount(), 0);
+        side.indexChosen(0);
+        QCOMPARE(side.indexCombo()->currentText(), QString("Problems"));
+        QCOMPARE(side.model().rowCount(), 1);
+        QCOMPARE(side.indexCombo()->itemText(0), QString("Problems"));  // remembered
+        // A renamed item shows under its new name.
+        QVERIFY(side.tree().selectItem(10));
+        QVERIFY(side.tree().renameSelected("Tsumego"));
+        QCOMPARE(side.indexList()->item(0)->text(), QString("Tsumego"));
     }
 
     void trainSettingDialogShowsAndReturnsTheSettings() {
