@@ -325,7 +325,7 @@ bool CTeachSide::writeBack(const CVariationTree& tree) {
     if (!openedId_) return false;
     if (Status s = saveBackRecord(files_, LibraryKind::Teach, *openedId_, tree); !s) {
         prompt_.message("", toUtf8(tr("The record could not be saved into the teaching library: its row is "
-                                      "gone.\n\n%1")
+                                      "gone. Save As keeps it in a file.\n\n%1")
                                        .arg(fromUtf8(s.reason()))));
         return false;
     }
