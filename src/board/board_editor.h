@@ -223,6 +223,10 @@ public:
     void wheel(int steps);
     // The front end calls this when a requested timer expires.
     void timerFired();
+    // The Train Life and Death Setting dialog's OK (board_training.cpp):
+    // training on or off and the side; with training on also Show Next.
+    // A pending reply is dropped and the board shown again.
+    void setTrainingSettings(bool on, int side, bool showNext);
     // One step of automatic play: the next move, or stop at the end.
     void autoPlayStep();
 

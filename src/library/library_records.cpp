@@ -258,7 +258,7 @@ Status forEachTeachRow(const LibraryFiles& files, std::optional<int32_t> item,
     CTeachTable table("");
     table.useConnection(*db);
     if (item) {
-        table.setCommand({"WHERE nClassId=? ORDER BY nIndex", {int64_t{*item}}});
+        table.setCommand({"WHERE nClassId=? ORDER BY nIndex, nId", {int64_t{*item}}});
     } else {
         table.setCommand({"ORDER BY nId", {}});
     }

@@ -19,6 +19,7 @@
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
 #include "shell/sound_player.h"
+#include "shell/training_commands.h"
 #include "shell/view_timer.h"
 
 namespace vanto::shell {
@@ -50,6 +51,8 @@ AppWindow::AppWindow(Services services) {
     window_->addCommandProvider(board_.get());
     library_ = std::make_unique<LibraryCommands>(*doc_, *prompt_, window_.get());
     window_->addCommandProvider(library_.get());
+    training_ = std::make_unique<TrainingCommands>(editor_, library_->window(), window_.get());
+    window_->addCommandProvider(training_.get());
     panes_ = std::make_unique<board_ui::RecordTextPanes>(editor_, doc_->charset(), *window_->editView()->commentEdit(),
                                                          *board_->frame()->nodeNameBox());
     timer_ = std::make_unique<ViewTimer>();
@@ -65,6 +68,7 @@ AppWindow::~AppWindow() {
     window_->setBoardKeyHandler(nullptr);
     window_->removeCommandProvider(board_.get());
     window_->removeCommandProvider(library_.get());
+    window_->removeCommandProvider(training_.get());
     // Nothing is left to ask about when the window goes.
     editor_.setModified(false);
     editor_.setPrompt(nullptr);

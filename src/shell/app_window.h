@@ -34,6 +34,7 @@ class CQuilvaneDoc;
 class MainWindow;
 class RecordIo;
 class SoundPlayer;
+class TrainingCommands;
 class ViewTimer;
 
 class AppWindow {
@@ -62,6 +63,7 @@ public:
     board_ui::RecordTextPanes& textPanes() { return *panes_; }
     UserPrompt& prompt() { return *prompt_; }
     LibraryCommands& library() { return *library_; }
+    TrainingCommands& training() { return *training_; }
 
     // After show(): offers a crashed session's record, opens the command
     // line's record, enters full screen when it was left on, starts the timer.
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<SoundPlayer> sounds_;
     std::unique_ptr<Autosave> autosave_;
     std::unique_ptr<LibraryCommands> library_;
+    std::unique_ptr<TrainingCommands> training_;
 };
 
 }  // namespace vanto::shell

@@ -6,6 +6,7 @@
 #include "library/library_files.h"
 #include "library/library_maintenance.h"
 #include "library/ui/library_dlg.h"
+#include "library/ui/teach_side.h"
 
 namespace vanto::shell {
 
@@ -22,6 +23,9 @@ LibraryCommands::LibraryCommands(CQuilvaneDoc& doc, UserPrompt& prompt, QWidget*
                             return doc_.openLibraryRecord(std::move(bytes), RecordKind::GameLibrary);
                         },
                         [this](const QString& path) { return doc_.openByPath(path); }});
+    window_->setTeachOpener([this](std::string bytes) {
+        return doc_.openLibraryRecord(std::move(bytes), RecordKind::TeachLibrary);
+    });
     doc_.setLibraryWriter(this);
     QObject::connect(&doc_, &CQuilvaneDoc::indexFileChosen, window_.get(), [this](const QString& path) {
         if (window_->listIndexFile(path, true)) window_->showLibrary();
@@ -70,7 +74,11 @@ void LibraryCommands::load(library::LibraryKind kind) {
         reportFailure(s);
         return;
     }
-    if (game) window_->reloadDirectory();
+    if (game) {
+        window_->reloadDirectory();
+    } else {
+        window_->teachSide().reload();
+    }
 }
 
 void LibraryCommands::compact(library::LibraryKind kind) {
@@ -90,6 +98,7 @@ void LibraryCommands::update() {
 }
 
 bool LibraryCommands::writeBack(RecordKind kind) {
+    if (kind == RecordKind::TeachLibrary) return window_->writeBackTeach(doc_.tree());
     if (kind != RecordKind::GameLibrary) return false;
     return window_->writeBack(doc_.tree());
 }

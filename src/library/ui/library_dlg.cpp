@@ -32,6 +32,7 @@
 #include "library/item_criteria.h"
 #include "library/search_history.h"
 #include "library/ui/game_list_model.h"
+#include "library/ui/teach_side.h"
 
 namespace vanto::library_ui {
 
@@ -146,6 +147,7 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     splitter_->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter_);
+    setUpTeachSide(bar, rightLayout);
     resize(1000, 640);
 }
 
@@ -224,6 +226,7 @@ void CLibraryDlg::searchOtherInfo() {
 
 void CLibraryDlg::showLibrary() {
     reloadDirectory();
+    teach_->reload();
     showMaximized();
     raise();
     activateWindow();
@@ -538,6 +541,10 @@ bool CLibraryDlg::openRow(int row) {
 }
 
 void CLibraryDlg::stepRecord(bool next) {
+    if (mode_ == Mode::Teach) {
+        teach_->stepRecord(next);
+        return;
+    }
     const QModelIndex current = gameView_->currentIndex();
     const std::optional<size_t> selected =
         current.isValid() ? std::optional<size_t>(static_cast<size_t>(current.row())) : std::nullopt;

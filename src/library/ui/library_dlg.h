@@ -22,7 +22,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
 class QProgressBar;
 class QSplitter;
 class QTabWidget;
@@ -38,6 +41,7 @@ class UserPrompt;
 namespace vanto::library_ui {
 
 class GameListModel;
+class CTeachSide;
 
 class CLibraryDlg : public QWidget {
     Q_OBJECT
@@ -57,6 +61,8 @@ public:
     ~CLibraryDlg() override;
 
     void setOpener(Opener opener) { opener_ = std::move(opener); }
+    // Opens a teaching record's bytes ("TeachFile").
+    void setTeachOpener(std::function<bool(std::string bytes)> opener);
     GameListModel& model() { return *model_; }
     QTableView* gameView() const { return gameView_; }
     QTreeWidget* directoryTree() const { return tree_; }
@@ -121,6 +127,16 @@ public:
     // Create Item Index: edits the selected item's criteria.
     void editItemCriteria();
 
+    // The teaching side (library_dlg_teach.cpp): "Teach" switches sides.
+    CTeachSide& teachSide() { return *teach_; }
+    QPushButton* teachButton() const { return teachButton_; }
+    bool teachSideShown() const { return teachShown_; }
+    void showTeachSide(bool teach);
+    // Shown maximised with the teaching side in front (training settings).
+    void showTeachLibrary();
+    // The shown teaching record goes back into its row.
+    bool writeBackTeach(const CVariationTree& tree);
+
 signals:
     void fillFinished();
 
@@ -144,6 +160,7 @@ private:
     std::vector<size_t> selectedRows() const;
     void selectRow(int row);
     void setProgress(int percent);
+    void setUpTeachSide(QHBoxLayout* bar, QVBoxLayout* rightLayout);
 
     library::LibraryFiles files_;
     UserPrompt& prompt_;
@@ -161,6 +178,9 @@ private:
     QCheckBox* modifyBox_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    CTeachSide* teach_ = nullptr;
+    QPushButton* teachButton_ = nullptr;
+    bool teachShown_ = false;
     Mode mode_ = Mode::None;
     int32_t currentItem_ = 0;
     std::optional<int32_t> openedId_;  // the library record in the document
