@@ -104,14 +104,41 @@ void GameList::setCellText(size_t row, int column, std::string text) {
 }
 
 void GameList::sort(int column, bool descending) {
-    if (column == kColFileName || column < 0 || column >= kGameColumnCount) return;
+    (void)sortRowOrder(rows_, slotAddresses(), column, descending);
+}
+
+std::vector<const GameSlot*> GameList::slotAddresses() const {
+    std::vector<const GameSlot*> out;
+    out.reserve(slots_.size());
+    for (const GameSlot& s : slots_) out.push_back(&s);
+    return out;
+}
+
+namespace {
+struct SortCancelled {};
+}  // namespace
+
+bool sortRowOrder(std::vector<int>& rows, const std::vector<const GameSlot*>& slots, int column,
+                  bool descending, const std::atomic<bool>* cancel) {
+    if (column == kColFileName || column < 0 || column >= kGameColumnCount) return true;
+    size_t compared = 0;
     auto less = [&](int a, int b) -> bool {
-        if (column == kColComments) return slot(a).comments > slot(b).comments;
+        // A sort of a million rows looks at the flag now and then.
+        if (cancel && (++compared & 0xFFFF) == 0 && cancel->load(std::memory_order_relaxed))
+            throw SortCancelled{};
+        if (descending) std::swap(a, b);
+        const GameSlot& x = *slots[static_cast<size_t>(a)];
+        const GameSlot& y = *slots[static_cast<size_t>(b)];
+        if (column == kColComments) return x.comments > y.comments;
         if (column == kColIndex) return a < b;
-        return slotText(slot(a), column) < slotText(slot(b), column);
+        return slotText(x, column) < slotText(y, column);
     };
-    if (descending) std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) { return less(b, a); });
-    else std::stable_sort(rows_.begin(), rows_.end(), less);
+    try {
+        std::stable_sort(rows.begin(), rows.end(), less);
+    } catch (const SortCancelled&) {
+        return false;
+    }
+    return true;
 }
 
 size_t GameList::filter(std::string_view text) {
@@ -123,6 +150,23 @@ size_t GameList::filter(std::string_view text) {
         return true;
     });
     return rows_.size();
+}
+
+std::vector<GameSlot> GameList::takeRows() {
+    std::vector<GameSlot> out;
+    out.reserve(rows_.size());
+    std::vector<bool> moved(slots_.size(), false);
+    for (int s : rows_) {
+        const auto at = static_cast<size_t>(s);
+        if (moved[at]) {
+            out.push_back(slots_[at]);  // two rows showing one slot
+            continue;
+        }
+        out.push_back(std::move(slots_[at]));
+        moved[at] = true;
+    }
+    clear();
+    return out;
 }
 
 void GameList::removeRow(size_t row) { rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row)); }
