@@ -6,7 +6,9 @@
 //   model), longest_stall_ms (the longest gap between two ticks of a 1 ms
 //   timer on the UI thread while the rows arrive) and rows.
 // - BM_WindowSortByPlayerMillion: a click on the Black header of the full
-//   list.
+//   list, until the sorted order is shown (the sort runs on a worker).
+//   Counters: click_ui_ms (the click's own time on the UI thread) and
+//   longest_stall_ms (as above, until the order is shown).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -145,10 +147,30 @@ void BM_WindowSortByPlayerMillion(benchmark::State& state) {
     dlg.show();
     fillShownWindow(dlg);
     if (dlg.model().rowCount() != kMillion) state.SkipWithError("rows missing");
+    double uiMs = 0, stallMs = 0;
     for (auto _ : state) {
+        // The click's own time on the UI thread, and the longest gap between
+        // two ticks of a 1 ms timer until the sorted order is shown.
+        QEventLoop loop;
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            stallMs = std::max(stallMs, double(now - lastTick) / 1e6);
+            lastTick = now;
+        });
+        QObject::connect(&dlg.model(), &library_ui::GameListModel::sortFinished, &loop, &QEventLoop::quit);
+        clock.start();
+        tick.start();
         dlg.model().sortByHeader(kColBlack);
+        uiMs = std::max(uiMs, double(clock.nsecsElapsed()) / 1e6);
+        if (dlg.model().sorting()) loop.exec();
         QCoreApplication::processEvents();
     }
+    state.counters["click_ui_ms"] = uiMs;
+    state.counters["longest_stall_ms"] = stallMs;
 }
 BENCHMARK(BM_WindowSortByPlayerMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -121,7 +121,7 @@ void LibraryCommands::load(library::LibraryKind kind) {
         reportFailure(s);
         return;
     }
-    if (game) window_->reloadDirectory();
+    if (game) window_->gameLibraryReplaced();
 }
 
 void LibraryCommands::compact(library::LibraryKind kind) {

@@ -15,6 +15,7 @@
 #include "library/library_import.h"
 #include "library/library_records.h"
 #include "library/library_schema.h"
+#include "library/ui/game_list_model.h"
 #include "library/ui/library_dlg.h"
 #include "record/variation_tree.h"
 #include "shell/library_commands.h"
@@ -107,6 +108,8 @@ private slots:
         QVERIFY(fs::exists(backup / "GoData.db"));
         QCOMPARE(spy.shown, 1);
 
+        commands.window().fillGameListNow(library::gameRowQuery({}), true);
+        QCOMPARE(commands.window().model().rowCount(), 2);
         QVERIFY(library::deleteRecord(files_, library::LibraryKind::Game, 0));
         QCOMPARE(countGames(files_), 1);
         prompt.yesNo = {true};
@@ -114,6 +117,12 @@ private slots:
         QVERIFY(commands.executeCommand(cmd::kLoadGoLibrary));
         QCOMPARE(countGames(files_), 2);
         QCOMPARE(spy.shown, 2);
+        // The rows stood for the records of the library replaced.
+        QCOMPARE(commands.window().model().rowCount(), 0);
+        QVERIFY(commands.window().openRow(0) == false);
+        QVERIFY(!commands.window().writeBack(tree));  // said, not silently dropped
+        QCOMPARE(prompt.messages.size(), size_t{1});
+        prompt.messages.clear();
 
         QVERIFY(commands.executeCommand(cmd::kCompressGoLibrary));
         QVERIFY(fs::exists(files_.folder / "GoDb.bak"));

@@ -630,7 +630,12 @@ void CLibraryDlg::previousRecord() { stepRecord(false); }
 void CLibraryDlg::nextRecord() { stepRecord(true); }
 
 bool CLibraryDlg::writeBack(const CVariationTree& tree) {
-    if (!openedId_) return false;
+    if (!openedId_) {
+        // The library it came from was replaced: no row to write into.
+        prompt_.message("", toUtf8(tr("The record could not be saved into the library: the library it came "
+                                      "from was replaced. Save it as a file to keep it.")));
+        return false;
+    }
     if (Status s = saveBackRecord(files_, LibraryKind::Game, *openedId_, tree); !s) {
         prompt_.message("",
                         toUtf8(tr("The record could not be saved into the library: its row is gone.\n\n%1")

@@ -124,6 +124,10 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
     // Waits for every worker of the window to end (closing the program).
     void stopWorkers();
+    // The game library was replaced by another: the rows and the record in
+    // the document no longer stand for its records, so the list is emptied
+    // and Save no longer writes into a row.
+    void gameLibraryReplaced();
     // The search pane: the event search (Exact Match) and the
     // other-information search, each remembering its texts.
     QComboBox* eventCombo() const { return eventCombo_; }

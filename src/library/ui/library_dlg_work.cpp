@@ -179,4 +179,12 @@ void CLibraryDlg::stopWorkers() {
     pollWork();
 }
 
+void CLibraryDlg::gameLibraryReplaced() {
+    stopWorkers();
+    model_->clear();
+    openedId_.reset();
+    mode_ = Mode::None;
+    reloadDirectory();
+}
+
 }  // namespace vanto::library_ui
