@@ -3,6 +3,8 @@
 // dialog, keep the records, say why they failed, and wait while the
 // library window imports.
 #include <QApplication>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "base/command_ids.h"
 #include "board/board_editor.h"
 #include "board/document_position.h"
+#include "library/game_list_layout.h"
 #include "library/library_files.h"
 #include "library/library_import.h"
 #include "library/library_records.h"
@@ -68,6 +71,7 @@ private slots:
     void initTestCase() {
         root_ = dir_.path().toStdString();
         qputenv("VANTO_DATA_DIR", QByteArray::fromStdString((root_ / "data").string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root_ / "config").string()));
         qputenv("VANTO_RESOURCE_DIR", QByteArray::fromStdString((root_ / "resources").string()));
         files_ = library::LibraryFiles::inDataDir(root_ / "data");
         fs::create_directories(files_.folder);
@@ -152,6 +156,44 @@ private slots:
         QVERIFY(!fs::exists(second / "GoDb.dat"));
         QCOMPARE(prompt.messages.size(), size_t{2});
         commands.window().stopWorkers();
+    }
+
+    void theSplitterPositionIsKeptWithTheSettings() {
+        CVariationTree tree;
+        DocumentPosition position;
+        BoardEditor editor{tree, position};
+        test::FakeRecordIo io;
+        test::ScriptedPrompt prompt;
+        CQuilvaneDoc doc{editor, io, prompt};
+        QWidget frame;
+        int dragged = 0;
+        {
+            LibraryCommands commands(doc, prompt, &frame);
+            QVERIFY(commands.executeCommand(cmd::kViewLibrary));
+            library_ui::CLibraryDlg& window = commands.window();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QSplitterHandle* handle = window.splitter()->handle(1);
+            const QPoint grip(handle->width() / 2, handle->height() / 2);
+            QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+            QTest::mouseMove(handle, grip + QPoint(120, 0));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(120, 0));
+            dragged = window.splitterPosition();
+            QVERIFY(dragged > 0);
+            // Dragged against the left edge, it stops 50 pixels short.
+            const QPoint at = handle->mapFromGlobal(window.splitter()->mapToGlobal(QPoint(2, 0)));
+            QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+            QTest::mouseMove(handle, QPoint(at.x(), grip.y()));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(at.x(), grip.y()));
+            QCOMPARE(window.splitterPosition(), library::kSplitterMargin);
+            QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+            QTest::mouseMove(handle, grip + QPoint(dragged - library::kSplitterMargin, 0));
+            QTest::mouseRelease(handle, Qt::LeftButton, {},
+                                grip + QPoint(dragged - library::kSplitterMargin, 0));
+            dragged = window.splitterPosition();
+        }
+        LibraryCommands again(doc, prompt, &frame);
+        QVERIFY(again.executeCommand(cmd::kViewLibrary));
+        QCOMPARE(again.window().splitterPosition(), dragged);
     }
 };
 

@@ -503,8 +503,17 @@ void CLibraryDlg::postDrainLocked() {
 void CLibraryDlg::drainRows() {
     // Appends waiting rows in slices for a few milliseconds at most, then
     // lets the event loop run (paint, input, timers) before the next turn.
-    // The slice shrinks when a slice took long, so no turn runs over.
-    constexpr qint64 kBudgetNs = 4'000'000;
+    // The slice shrinks when a slice took long, so no turn runs over. Each
+    // turn that adds rows also costs the view time in proportion to the
+    // rows it holds, so turns come at most every kDrainGapMs once rows show.
+    constexpr qint64 kBudgetNs = 6'000'000;
+    constexpr qint64 kDrainGapMs = 25;
+    if (model_->rowCount() > 0 && lastDrain_.isValid() && lastDrain_.elapsed() < kDrainGapMs) {
+        QTimer::singleShot(static_cast<int>(kDrainGapMs - lastDrain_.elapsed()), this,
+                           &CLibraryDlg::drainRows);
+        return;
+    }
+    lastDrain_.start();
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -521,7 +530,7 @@ void CLibraryDlg::drainRows() {
                 return;
             }
             if (clock.nsecsElapsed() >= kBudgetNs) {
-                QTimer::singleShot(0, this, &CLibraryDlg::drainRows);
+                QTimer::singleShot(kDrainGapMs, this, &CLibraryDlg::drainRows);
                 return;
             }
             auto& [batchGeneration, batch] = pending_.front();

@@ -7,6 +7,7 @@
 // records open into the document through the opener the frame sets.
 // Created hidden with the main frame; closing only hides it.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <deque>
 #include <filesystem>
@@ -246,6 +247,7 @@ private:
     static constexpr size_t kMinSliceRows = 64;
     static constexpr size_t kMaxSliceRows = 8192;
     size_t sliceRows_ = 512;
+    QElapsedTimer lastDrain_;  // when the last turn of appends began
     int finishedGeneration_ = 0;
     QPushButton* cancelButton_ = nullptr;
     QTimer* workPoll_ = nullptr;
