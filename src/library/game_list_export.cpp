@@ -43,28 +43,43 @@ fs::path freeExportPath(const fs::path& folder, const std::string& name, std::se
     }
 }
 
-ExportReport exportGameRows(const LibraryFiles& files, const GameList& list, const std::vector<size_t>& rows,
-                            const fs::path& folder, const ExportNaming& naming,
-                            const std::function<bool(size_t)>& progress) {
-    ExportReport report;
-    std::set<fs::path> taken;
-    size_t done = 0;
+std::vector<ExportItem> exportPlan(const GameList& list, const std::vector<size_t>& rows,
+                                   const ExportNaming& naming) {
+    std::vector<ExportItem> items;
+    items.reserve(rows.size());
     for (size_t row : rows) {
         if (row >= list.rowCount()) continue;
         const GameSlot& slot = list.rowSlot(row);
-        const fs::path path = freeExportPath(folder, exportName(list, row, naming), taken);
+        items.push_back({row, exportName(list, row, naming), slot.id, slot.filePath});
+    }
+    return items;
+}
+
+ExportReport exportPlanned(const LibraryFiles& files, const std::vector<ExportItem>& items,
+                           const fs::path& folder, const std::function<bool(size_t)>& progress) {
+    ExportReport report;
+    std::set<fs::path> taken;
+    size_t done = 0;
+    for (const ExportItem& item : items) {
+        const fs::path path = freeExportPath(folder, item.name, taken);
         bool ok = false;
-        if (slot.showsFile()) {
+        if (!item.filePath.empty()) {
             std::error_code ec;
-            ok = fs::copy_file(slot.filePath, path, fs::copy_options::none, ec) && !ec;
+            ok = fs::copy_file(item.filePath, path, fs::copy_options::none, ec) && !ec;
         } else {
-            ok = bool(exportRecord(files, LibraryKind::Game, slot.id, path.string()));
+            ok = bool(exportRecord(files, LibraryKind::Game, item.id, path.string()));
         }
         if (ok) report.written.push_back(path);
-        else report.failedRows.push_back(row);
+        else report.failedRows.push_back(item.row);
         if (progress && !progress(++done)) break;
     }
     return report;
+}
+
+ExportReport exportGameRows(const LibraryFiles& files, const GameList& list, const std::vector<size_t>& rows,
+                            const fs::path& folder, const ExportNaming& naming,
+                            const std::function<bool(size_t)>& progress) {
+    return exportPlanned(files, exportPlan(list, rows, naming), folder, progress);
 }
 
 }  // namespace vanto::library

@@ -40,8 +40,23 @@ struct ExportReport {
     std::vector<size_t> failedRows;  // rows whose record or file could not be written
 };
 
-// Exports the rows in the order given; a failure goes on with the next row.
-// `progress` gets the rows done; returning false stops.
+// What one row exports: its name and its record or file, taken from the
+// list so the writing can run where the list is not at hand.
+struct ExportItem {
+    size_t row = 0;
+    std::string name;
+    int32_t id = 0;
+    std::string filePath;  // rows that show a file
+};
+std::vector<ExportItem> exportPlan(const GameList& list, const std::vector<size_t>& rows,
+                                   const ExportNaming& naming);
+// Writes the items in order; a failure goes on with the next one.
+// `progress` gets the items done; returning false stops.
+ExportReport exportPlanned(const LibraryFiles& files, const std::vector<ExportItem>& items,
+                           const std::filesystem::path& folder,
+                           const std::function<bool(size_t done)>& progress = {});
+
+// Both in one: the rows in the order given.
 ExportReport exportGameRows(const LibraryFiles& files, const GameList& list, const std::vector<size_t>& rows,
                             const std::filesystem::path& folder, const ExportNaming& naming,
                             const std::function<bool(size_t done)>& progress = {});

@@ -195,6 +195,7 @@ CLibraryDlg::~CLibraryDlg() {
     fill_.stop();
     importTask_.stop();
     sameTask_.stop();
+    exportTask_.stop();
 }
 
 QWidget* CLibraryDlg::makeSearchPane() {

@@ -110,8 +110,10 @@ public:
     bool sameRecordBusy() const { return sameTask_.running() || sameResult_ != nullptr; }
     void deleteSameRecord();
     // Export All (every row, first to last) and Export Selection (the
-    // selected rows, last to first): a folder, then the "File Name" dialog.
+    // selected rows, last to first): a folder, then the "File Name" dialog;
+    // the files are written on a worker (exportFinished).
     void exportRows(bool all);
+    bool exportBusy() const { return exportTask_.running() || exportResult_ != nullptr; }
 
     // The import commands, run on a worker with the progress bar and the
     // Cancel button; the window stays usable and the new rows are appended
@@ -175,6 +177,7 @@ public:
 signals:
     void fillFinished();
     void importFinished();
+    void exportFinished();
     void sameRecordFinished();
     void splitterPositionChanged(int position);
 
@@ -206,10 +209,13 @@ private:
     void setProgress(int percent);
     void pollWork();
     void finishImport();
+    void finishExport();
     void finishSameRecord();
     void stopSameRecord(bool wait);
     struct ImportResult;
     struct SameRecordResult;
+    struct ExportResult;
+    static constexpr int kWorkPollMs = 50;
 
     library::LibraryFiles files_;
     UserPrompt& prompt_;
@@ -253,9 +259,11 @@ private:
     QTimer* workPoll_ = nullptr;
     std::shared_ptr<ImportResult> importResult_;
     std::shared_ptr<SameRecordResult> sameResult_;
+    std::shared_ptr<ExportResult> exportResult_;
     // Last: stopped and joined before the model goes.
     BackgroundTask importTask_;
     BackgroundTask sameTask_;
+    BackgroundTask exportTask_;
     library::GameListFill fill_;
 };
 

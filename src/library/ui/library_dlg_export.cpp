@@ -1,5 +1,7 @@
 // Export All and Export Selection of the library window.
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 
 #include "base/ui/qt_text.h"
 #include "base/user_prompt.h"
@@ -14,7 +16,14 @@ using namespace library;
 using base_ui::fromUtf8;
 using base_ui::toUtf8;
 
+struct CLibraryDlg::ExportResult {
+    std::vector<ExportItem> items;
+    std::string folder;
+    ExportReport report;
+};
+
 void CLibraryDlg::exportRows(bool all) {
+    if (exportBusy()) return;
     std::vector<size_t> rows;
     if (all) {
         for (size_t r = 0; r < model_->list().rowCount(); ++r) rows.push_back(r);
@@ -27,18 +36,36 @@ void CLibraryDlg::exportRows(bool all) {
     if (!folder) return;
     ExportNameDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
-    setProgress(0);
-    const ExportReport report =
-        exportGameRows(files_, model_->list(), rows, *folder, dialog.naming(), [&](size_t done) {
-            setProgress(static_cast<int>(done * 100 / rows.size()));
-            return true;
+    auto result = std::make_shared<ExportResult>();
+    result->items = exportPlan(model_->list(), rows, dialog.naming());
+    result->folder = *folder;
+    const bool started = exportTask_.start([files = files_, result](BackgroundTask::Control& control) {
+        const size_t total = result->items.size();
+        result->report = exportPlanned(files, result->items, result->folder, [&](size_t done) {
+            control.setPercent(static_cast<int>(done * 100 / total));
+            return !control.cancelled();
         });
+    });
+    if (!started) return;
+    exportResult_ = std::move(result);
+    setProgress(0);
+    cancelButton_->show();
+    workPoll_->start(kWorkPollMs);
+}
+
+void CLibraryDlg::finishExport() {
+    exportTask_.join();
+    const std::shared_ptr<ExportResult> result = std::move(exportResult_);
+    exportResult_.reset();
+    if (!result) return;
+    setProgress(100);
     // A record that could not be written is said, not passed over.
-    if (!report.failedRows.empty())
+    if (!result->report.failedRows.empty())
         prompt_.message("", toUtf8(tr("%1 of %2 records could not be exported to %3.")
-                                       .arg(report.failedRows.size())
-                                       .arg(rows.size())
-                                       .arg(fromUtf8(*folder))));
+                                       .arg(result->report.failedRows.size())
+                                       .arg(result->items.size())
+                                       .arg(fromUtf8(result->folder))));
+    emit exportFinished();
 }
 
 }  // namespace vanto::library_ui

@@ -37,7 +37,6 @@ constexpr const char* kRecordFilter =
     "All Go Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.ishi;*.go;*.man;*.gib)|"
     "*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.ishi;*.go;*.man;*.gib||";
 constexpr const char* kIndexFilter = "IGO File(*.igo)|*.igo|All File(*.*)|*.*||";
-constexpr int kPollMs = 50;
 }  // namespace
 
 bool CLibraryDlg::importFrom(ImportSource source, int32_t item) {
@@ -86,7 +85,7 @@ bool CLibraryDlg::importPaths(std::vector<std::string> paths, int32_t item, bool
     mode_ = Mode::Game;
     setProgress(0);
     cancelButton_->show();
-    workPoll_->start(kPollMs);
+    workPoll_->start(kWorkPollMs);
     return true;
 }
 
@@ -133,7 +132,7 @@ bool CLibraryDlg::searchSameRecord() {
     sameResult_ = std::move(result);
     setProgress(0);
     cancelButton_->show();
-    workPoll_->start(kPollMs);
+    workPoll_->start(kWorkPollMs);
     return true;
 }
 
@@ -153,9 +152,11 @@ void CLibraryDlg::finishSameRecord() {
 void CLibraryDlg::pollWork() {
     if (importResult_ && !importTask_.running()) finishImport();
     if (sameResult_ && !sameTask_.running()) finishSameRecord();
+    if (exportResult_ && !exportTask_.running()) finishExport();
     if (importTask_.running()) setProgress(importTask_.percent());
     else if (sameTask_.running()) setProgress(sameTask_.percent());
-    if (!importBusy() && !sameRecordBusy()) {
+    else if (exportTask_.running()) setProgress(exportTask_.percent());
+    if (!importBusy() && !sameRecordBusy() && !exportBusy()) {
         workPoll_->stop();
         cancelButton_->hide();
     }
@@ -163,6 +164,7 @@ void CLibraryDlg::pollWork() {
 
 void CLibraryDlg::cancelWork() {
     importTask_.cancel();
+    exportTask_.cancel();
     stopSameRecord(false);
 }
 
@@ -175,6 +177,7 @@ void CLibraryDlg::stopSameRecord(bool wait) {
 void CLibraryDlg::stopWorkers() {
     stopFill();
     importTask_.stop();
+    exportTask_.stop();
     stopSameRecord(true);
     pollWork();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The four 16x14 pictures of the library lists, by number: 0 unread, 1 read
+// The four 16x14 pictures of the library lists, drawn once, by number: 0 unread, 1 read
 // (teaching records), 2 marked (a game record with comments, a bookmarked
 // teaching record), 3 plain.
 

@@ -87,6 +87,14 @@ class LibraryDlgWorkTest : public QObject {
         QSignalSpy done(&dlg, &CLibraryDlg::fillFinished);
         QVERIFY(done.wait(10000));
     }
+    // The files are written on a worker.
+    static void exportAndWait(CLibraryDlg& dlg, bool all) {
+        QSignalSpy done(&dlg, &CLibraryDlg::exportFinished);
+        dlg.exportRows(all);
+        QVERIFY(dlg.exportBusy());
+        QVERIFY(done.wait(10000));
+        QVERIFY(!dlg.exportBusy());
+    }
     static void waitImport(CLibraryDlg& dlg) {
         QSignalSpy done(&dlg, &CLibraryDlg::importFinished);
         QVERIFY(done.wait(20000));
@@ -183,7 +191,7 @@ private slots:
         fs::create_directories(out);
         prompt.folders = {out.string()};
         answerNameDialog("nameEvent", "x-");
-        dlg.exportRows(true);
+        exportAndWait(dlg, true);
         QCOMPARE(readAll(out / "x-Cup.sgf"), sgf("Cho", "Lee", "Cup"));
         QCOMPARE(readAll(out / "x-Cup (2).sgf"), sgf("Cho", "Lee", "Cup"));
         QCOMPARE(readAll(out / "x-Meijin.sgf"), sgf("O'Neil", "Park", "Meijin"));
@@ -193,7 +201,7 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             prompt.folders = {out.string()};
             answerNameDialog("namePlayers", "");
-            dlg.exportRows(false);
+            exportAndWait(dlg, false);
         }
         QVERIFY(fs::exists(out / "O'NeilvsPark.sgf"));
         QVERIFY(fs::exists(out / "O'NeilvsPark (2).sgf"));
@@ -203,7 +211,7 @@ private slots:
         // A folder that cannot be written: said, not passed over.
         prompt.folders = {(root() / "missing" / "folder").string()};
         answerNameDialog("nameIndex", "");
-        dlg.exportRows(true);
+        exportAndWait(dlg, true);
         QCOMPARE(prompt.messages.size(), size_t{1});
     }
 
@@ -243,6 +251,40 @@ private slots:
         model.sortByHeader(kColBlack);  // second click: descending
         model.finishSort();
         QCOMPARE(model.index(0, kColBlack).data().toString(), QString("P199"));
+    }
+
+    void theStressRecordsGoThroughEveryCommandOfTheWindow() {
+        const std::string corpus = VANTO_CORPUS_DIR;
+        if (!fs::is_directory(corpus)) QSKIP("no stress records here");
+        test::ScriptedPrompt prompt;
+        CLibraryDlg dlg(files_, prompt);
+        dlg.show();
+        prompt.folders = {corpus};
+        QVERIFY(dlg.importFrom(CLibraryDlg::ImportSource::Folder, 4));
+        waitImport(dlg);
+        const int rows = dlg.model().rowCount();
+        QVERIFY(rows > 0);
+        QCOMPARE(rows, countRows(files_, 4));
+        for (int column = 0; column < kGameColumnCount; ++column) {
+            dlg.model().sortByHeader(column);
+            dlg.model().sortByHeader(column);
+            dlg.model().finishSort();
+            for (int r = 0; r < rows; ++r) (void)dlg.model().index(r, column).data();
+        }
+        QSignalSpy found(&dlg, &CLibraryDlg::sameRecordFinished);
+        QVERIFY(dlg.searchSameRecord());
+        QVERIFY(found.wait(10000));
+        dlg.fillGameListNow(gameRowQuery({}), true);
+        const fs::path out = root() / "out";
+        fs::create_directories(out);
+        prompt.folders = {out.string()};
+        answerNameDialog("namePlayers", "");
+        exportAndWait(dlg, true);
+        QCOMPARE(static_cast<int>(std::distance(fs::directory_iterator(out), fs::directory_iterator())),
+                 rows);
+        QVERIFY(prompt.messages.empty());
+        dlg.applyFilter("zzz-nowhere");
+        QCOMPARE(dlg.model().rowCount(), 0);
     }
 
     void sameRecordSearchRunsOnAWorkerAndClosingGivesTheRowsBack() {
