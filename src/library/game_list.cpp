@@ -212,39 +212,68 @@ std::vector<int> sameRecordGroups(const GameList& list, const std::vector<int>& 
 
 std::vector<SameRecordAction> sameRecordDeletions(const GameList& list) {
     std::vector<int> rows = list.rows();
-    std::vector<SameRecordAction> actions;
-    for (size_t e = rows.size(); e-- > 1;) {
-        const std::string key = sameRecordKey(list.slot(rows[e]));
-        if (key.empty()) continue;
-        for (size_t n = e; n-- > 0;) {
-            if (sameRecordKey(list.slot(rows[n])) != key) continue;
-            SameRecordAction action;
-            action.removedRow = e;
-            const GameSlot& gone = list.slot(rows[e]);
-            const GameSlot& near = list.slot(rows[n]);
-            if (gone.showsFile()) {
-                action.trashFile = gone.filePath;
-            } else if (near.showsFile()) {
-                // A file row and a library row: the library copy stays and
-                // the file is left on disk; the row shows the record.
-                action.keptRow = n;
-                action.keptSlot = rows[e];
-                rows[n] = rows[e];
-            } else {
-                const bool keepGone = gone.size > near.size;
-                const int kept = keepGone ? rows[e] : rows[n];
-                const GameSlot& other = keepGone ? near : gone;
-                if (other.id != list.slot(kept).id) action.deleteRecord = other.id;
-                action.keptRow = n;
-                action.keptSlot = kept;
-                rows[n] = kept;
+    // The nearest earlier row of the same key, found in one pass: removing
+    // row E never moves the rows before it, and the row that stays keeps
+    // its key, so these links hold while the rows are taken from the last.
+    std::vector<std::string> keys;
+    keys.reserve(rows.size());
+    for (int s : rows) keys.push_back(sameRecordKey(list.slot(s)));
+    std::vector<std::ptrdiff_t> earlier(rows.size(), -1);
+    {
+        std::unordered_map<std::string_view, size_t> last;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (keys[r].empty()) continue;
+            auto [at, fresh] = last.try_emplace(keys[r], r);
+            if (!fresh) {
+                earlier[r] = static_cast<std::ptrdiff_t>(at->second);
+                at->second = r;
             }
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(e));
-            actions.push_back(std::move(action));
-            break;
         }
     }
+    std::vector<SameRecordAction> actions;
+    for (size_t e = rows.size(); e-- > 1;) {
+        if (earlier[e] < 0) continue;
+        const auto n = static_cast<size_t>(earlier[e]);
+        SameRecordAction action;
+        action.removedRow = e;
+        const GameSlot& gone = list.slot(rows[e]);
+        const GameSlot& near = list.slot(rows[n]);
+        if (gone.showsFile()) {
+            action.trashFile = gone.filePath;
+        } else if (near.showsFile()) {
+            // A file row and a library row: the library copy stays and
+            // the file is left on disk; the row shows the record.
+            action.keptRow = n;
+            action.keptSlot = rows[e];
+            rows[n] = rows[e];
+        } else {
+            const bool keepGone = gone.size > near.size;
+            const int kept = keepGone ? rows[e] : rows[n];
+            const GameSlot& other = keepGone ? near : gone;
+            if (other.id != list.slot(kept).id) action.deleteRecord = other.id;
+            action.keptRow = n;
+            action.keptSlot = kept;
+            rows[n] = kept;
+        }
+        actions.push_back(std::move(action));
+    }
     return actions;
+}
+
+std::vector<int> rowsAfter(const std::vector<int>& rows, const std::vector<SameRecordAction>& actions) {
+    // Each action removes a row after every row it changes, so the changes
+    // land on the rows' first positions.
+    std::vector<int> shown = rows;
+    std::vector<bool> removed(rows.size(), false);
+    for (const SameRecordAction& a : actions) {
+        if (a.removedRow < removed.size()) removed[a.removedRow] = true;
+        if (a.keptRow && *a.keptRow < shown.size()) shown[*a.keptRow] = a.keptSlot;
+    }
+    std::vector<int> out;
+    out.reserve(rows.size());
+    for (size_t r = 0; r < shown.size(); ++r)
+        if (!removed[r]) out.push_back(shown[r]);
+    return out;
 }
 
 }  // namespace vanto::library

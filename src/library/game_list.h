@@ -133,5 +133,7 @@ struct SameRecordAction {
     std::string trashFile;                // file to move to the trash
 };
 std::vector<SameRecordAction> sameRecordDeletions(const GameList& list);
+// The rows (slot numbers) the list shows once the actions are applied.
+std::vector<int> rowsAfter(const std::vector<int>& rows, const std::vector<SameRecordAction>& actions);
 
 }  // namespace vanto::library

@@ -716,10 +716,11 @@ void CLibraryDlg::deleteSameRecord() {
     for (const SameRecordAction& a : actions) {
         if (!a.trashFile.empty()) (void)QFile::moveToTrash(base_ui::fromPath(a.trashFile));
         if (a.deleteRecord) (void)deleteRecord(files_, LibraryKind::Game, *a.deleteRecord);
-        if (a.keptRow) model_->setRowSlot(*a.keptRow, a.keptSlot);
-        model_->removeListRow(a.removedRow);
         setProgress(static_cast<int>(++done * 100 / actions.size()));
     }
+    // The rows change in one go: a row at a time would cost a long list
+    // a pass per removed row.
+    if (!actions.empty()) model_->setRows(rowsAfter(model_->list().rows(), actions));
 }
 
 void CLibraryDlg::showContextMenu(const QPoint& pos) {
