@@ -4,15 +4,22 @@
 // - BM_WindowFillMillion: a worker fill of every row into the shown game
 //   list. Counters: first_rows_ms (from the request to the first rows in the
 //   model), longest_stall_ms (the longest gap between two ticks of a 1 ms
-//   timer on the UI thread while the rows arrive) and rows.
+//   timer on the UI thread while the rows arrive), stall_cpu_ms (the
+//   longest stretch of the UI thread's own CPU time between two ticks: the
+//   work that held the event loop, apart from the machine's load),
+//   cpu_gaps_over_10ms and rows.
 // - BM_WindowSortByPlayerMillion: a click on the Black header of the full
-//   list.
+//   list, until the sorted order is shown (the sort runs on a worker).
+//   Counters: click_ui_ms (the click's own time on the UI thread) and
+//   longest_stall_ms (as above, until the order is shown).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -85,9 +92,19 @@ const LibraryFiles& millionLibrary() {
     return files;
 }
 
+// The UI thread's own CPU time: a gap in it between two timer ticks is work
+// that kept the event loop from running, whatever the machine's load.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct FillFigures {
     double firstRowsMs = -1;
     double longestStallMs = 0;
+    double longestStallCpuMs = 0;
+    int cpuStallsOver10 = 0;
     int rows = 0;
 };
 
@@ -96,12 +113,23 @@ FillFigures fillShownWindow(library_ui::CLibraryDlg& dlg) {
     QEventLoop loop;
     QElapsedTimer clock;
     qint64 lastTick = 0;
+    double lastCpu = threadCpuMs();
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         f.longestStallMs = std::max(f.longestStallMs, double(now - lastTick) / 1e6);
         lastTick = now;
+        const double cpu = threadCpuMs();
+        f.longestStallCpuMs = std::max(f.longestStallCpuMs, cpu - lastCpu);
+        if (cpu - lastCpu > 10) {
+            ++f.cpuStallsOver10;
+            // VANTO_BENCH_TRACE=1 lists each such gap with the rows shown then.
+            if (std::getenv("VANTO_BENCH_TRACE"))
+                std::fprintf(stderr, "cpu gap %.1f ms at %.0f ms, %d rows\n", cpu - lastCpu,
+                             double(now) / 1e6, dlg.model().rowCount());
+        }
+        lastCpu = cpu;
     });
     QObject::connect(&dlg.model(), &QAbstractItemModel::rowsInserted, [&] {
         if (f.firstRowsMs < 0) f.firstRowsMs = double(clock.nsecsElapsed()) / 1e6;
@@ -129,10 +157,14 @@ void BM_WindowFillMillion(benchmark::State& state) {
         if (f.rows != kMillion) state.SkipWithError("rows missing");
         worst.firstRowsMs = std::max(worst.firstRowsMs, f.firstRowsMs);
         worst.longestStallMs = std::max(worst.longestStallMs, f.longestStallMs);
+        worst.longestStallCpuMs = std::max(worst.longestStallCpuMs, f.longestStallCpuMs);
+        worst.cpuStallsOver10 = std::max(worst.cpuStallsOver10, f.cpuStallsOver10);
         worst.rows = f.rows;
     }
     state.counters["first_rows_ms"] = worst.firstRowsMs;
     state.counters["longest_stall_ms"] = worst.longestStallMs;
+    state.counters["stall_cpu_ms"] = worst.longestStallCpuMs;
+    state.counters["cpu_gaps_over_10ms"] = worst.cpuStallsOver10;
     state.counters["rows"] = worst.rows;
 }
 BENCHMARK(BM_WindowFillMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2)->UseRealTime();
@@ -145,10 +177,35 @@ void BM_WindowSortByPlayerMillion(benchmark::State& state) {
     dlg.show();
     fillShownWindow(dlg);
     if (dlg.model().rowCount() != kMillion) state.SkipWithError("rows missing");
+    double uiMs = 0, stallMs = 0, stallCpuMs = 0;
     for (auto _ : state) {
+        // The click's own time on the UI thread, and the longest gap between
+        // two ticks of a 1 ms timer until the sorted order is shown.
+        QEventLoop loop;
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        double lastCpu = threadCpuMs();
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            stallMs = std::max(stallMs, double(now - lastTick) / 1e6);
+            lastTick = now;
+            const double cpu = threadCpuMs();
+            stallCpuMs = std::max(stallCpuMs, cpu - lastCpu);
+            lastCpu = cpu;
+        });
+        QObject::connect(&dlg.model(), &library_ui::GameListModel::sortFinished, &loop, &QEventLoop::quit);
+        clock.start();
+        tick.start();
         dlg.model().sortByHeader(kColBlack);
+        uiMs = std::max(uiMs, double(clock.nsecsElapsed()) / 1e6);
+        if (dlg.model().sorting()) loop.exec();
         QCoreApplication::processEvents();
     }
+    state.counters["click_ui_ms"] = uiMs;
+    state.counters["longest_stall_ms"] = stallMs;
+    state.counters["stall_cpu_ms"] = stallCpuMs;
 }
 BENCHMARK(BM_WindowSortByPlayerMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vanto {
 
@@ -36,6 +37,12 @@ public:
     // A file to write, suggesting a name; nullopt when cancelled.
     virtual std::optional<std::string> chooseSaveFile(std::string_view caption, std::string_view suggested,
                                                       std::string_view filter, std::string_view defaultSuffix) = 0;
+    // Several files to open, in the order chosen; empty when cancelled.
+    virtual std::vector<std::string> chooseOpenFiles(std::string_view caption, std::string_view filter) {
+        std::vector<std::string> files;
+        if (auto one = chooseOpenFile(caption, "", filter)) files.push_back(std::move(*one));
+        return files;
+    }
     // A folder; nullopt when cancelled (and where no folder can be chosen).
     virtual std::optional<std::string> chooseFolder(std::string_view caption) {
         (void)caption;

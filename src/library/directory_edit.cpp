@@ -81,7 +81,14 @@ std::optional<NodePath> moveNodeInto(LibraryDirectory& directory, const NodePath
         (target.size() >= path.size() && std::equal(path.begin(), path.end(), target.begin())))
         return std::nullopt;
     const DirectoryNode* into = nodeAt(directory, target);
-    if (!into || !into->isClass || !nodeAt(directory, path)) return std::nullopt;
+    const DirectoryNode* moving = nodeAt(directory, path);
+    if (!into || !into->isClass || !moving) return std::nullopt;
+    // Siblings never share a name: a class holding one already refuses it.
+    const bool ownParent =
+        target.size() + 1 == path.size() && std::equal(target.begin(), target.end(), path.begin());
+    if (!ownParent)
+        for (const DirectoryNode& child : into->children)
+            if (child.name == moving->name) return std::nullopt;
     // The target's path may shift when the node leaves a sibling list before it.
     NodePath targetAfter = target;
     const size_t depth = path.size() - 1;

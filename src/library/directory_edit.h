@@ -35,7 +35,8 @@ bool renameNode(LibraryDirectory& directory, const NodePath& path, std::string n
 std::optional<NodePath> moveNode(LibraryDirectory& directory, const NodePath& path, bool up);
 
 // Moves a node (with its subtree) to the end of a class's children; refused
-// for the root, into itself or its own subtree, and onto a non-class.
+// for the root, into itself or its own subtree, onto a non-class, and into
+// a class that has a child of the same name.
 std::optional<NodePath> moveNodeInto(LibraryDirectory& directory, const NodePath& path,
                                      const NodePath& target);
 

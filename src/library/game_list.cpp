@@ -104,14 +104,41 @@ void GameList::setCellText(size_t row, int column, std::string text) {
 }
 
 void GameList::sort(int column, bool descending) {
-    if (column == kColFileName || column < 0 || column >= kGameColumnCount) return;
+    (void)sortRowOrder(rows_, slotAddresses(), column, descending);
+}
+
+std::vector<const GameSlot*> GameList::slotAddresses() const {
+    std::vector<const GameSlot*> out;
+    out.reserve(slots_.size());
+    for (const GameSlot& s : slots_) out.push_back(&s);
+    return out;
+}
+
+namespace {
+struct SortCancelled {};
+}  // namespace
+
+bool sortRowOrder(std::vector<int>& rows, const std::vector<const GameSlot*>& slots, int column,
+                  bool descending, const std::atomic<bool>* cancel) {
+    if (column == kColFileName || column < 0 || column >= kGameColumnCount) return true;
+    size_t compared = 0;
     auto less = [&](int a, int b) -> bool {
-        if (column == kColComments) return slot(a).comments > slot(b).comments;
+        // A sort of a million rows looks at the flag now and then.
+        if (cancel && (++compared & 0xFFFF) == 0 && cancel->load(std::memory_order_relaxed))
+            throw SortCancelled{};
+        if (descending) std::swap(a, b);
+        const GameSlot& x = *slots[static_cast<size_t>(a)];
+        const GameSlot& y = *slots[static_cast<size_t>(b)];
+        if (column == kColComments) return x.comments > y.comments;
         if (column == kColIndex) return a < b;
-        return slotText(slot(a), column) < slotText(slot(b), column);
+        return slotText(x, column) < slotText(y, column);
     };
-    if (descending) std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) { return less(b, a); });
-    else std::stable_sort(rows_.begin(), rows_.end(), less);
+    try {
+        std::stable_sort(rows.begin(), rows.end(), less);
+    } catch (const SortCancelled&) {
+        return false;
+    }
+    return true;
 }
 
 size_t GameList::filter(std::string_view text) {
@@ -123,6 +150,23 @@ size_t GameList::filter(std::string_view text) {
         return true;
     });
     return rows_.size();
+}
+
+std::vector<GameSlot> GameList::takeRows() {
+    std::vector<GameSlot> out;
+    out.reserve(rows_.size());
+    std::vector<bool> moved(slots_.size(), false);
+    for (int s : rows_) {
+        const auto at = static_cast<size_t>(s);
+        if (moved[at]) {
+            out.push_back(slots_[at]);  // two rows showing one slot
+            continue;
+        }
+        out.push_back(std::move(slots_[at]));
+        moved[at] = true;
+    }
+    clear();
+    return out;
 }
 
 void GameList::removeRow(size_t row) { rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row)); }
@@ -168,39 +212,68 @@ std::vector<int> sameRecordGroups(const GameList& list, const std::vector<int>& 
 
 std::vector<SameRecordAction> sameRecordDeletions(const GameList& list) {
     std::vector<int> rows = list.rows();
-    std::vector<SameRecordAction> actions;
-    for (size_t e = rows.size(); e-- > 1;) {
-        const std::string key = sameRecordKey(list.slot(rows[e]));
-        if (key.empty()) continue;
-        for (size_t n = e; n-- > 0;) {
-            if (sameRecordKey(list.slot(rows[n])) != key) continue;
-            SameRecordAction action;
-            action.removedRow = e;
-            const GameSlot& gone = list.slot(rows[e]);
-            const GameSlot& near = list.slot(rows[n]);
-            if (gone.showsFile()) {
-                action.trashFile = gone.filePath;
-            } else if (near.showsFile()) {
-                // A file row and a library row: the library copy stays and
-                // the file is left on disk; the row shows the record.
-                action.keptRow = n;
-                action.keptSlot = rows[e];
-                rows[n] = rows[e];
-            } else {
-                const bool keepGone = gone.size > near.size;
-                const int kept = keepGone ? rows[e] : rows[n];
-                const GameSlot& other = keepGone ? near : gone;
-                if (other.id != list.slot(kept).id) action.deleteRecord = other.id;
-                action.keptRow = n;
-                action.keptSlot = kept;
-                rows[n] = kept;
+    // The nearest earlier row of the same key, found in one pass: removing
+    // row E never moves the rows before it, and the row that stays keeps
+    // its key, so these links hold while the rows are taken from the last.
+    std::vector<std::string> keys;
+    keys.reserve(rows.size());
+    for (int s : rows) keys.push_back(sameRecordKey(list.slot(s)));
+    std::vector<std::ptrdiff_t> earlier(rows.size(), -1);
+    {
+        std::unordered_map<std::string_view, size_t> last;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (keys[r].empty()) continue;
+            auto [at, fresh] = last.try_emplace(keys[r], r);
+            if (!fresh) {
+                earlier[r] = static_cast<std::ptrdiff_t>(at->second);
+                at->second = r;
             }
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(e));
-            actions.push_back(std::move(action));
-            break;
         }
     }
+    std::vector<SameRecordAction> actions;
+    for (size_t e = rows.size(); e-- > 1;) {
+        if (earlier[e] < 0) continue;
+        const auto n = static_cast<size_t>(earlier[e]);
+        SameRecordAction action;
+        action.removedRow = e;
+        const GameSlot& gone = list.slot(rows[e]);
+        const GameSlot& near = list.slot(rows[n]);
+        if (gone.showsFile()) {
+            action.trashFile = gone.filePath;
+        } else if (near.showsFile()) {
+            // A file row and a library row: the library copy stays and
+            // the file is left on disk; the row shows the record.
+            action.keptRow = n;
+            action.keptSlot = rows[e];
+            rows[n] = rows[e];
+        } else {
+            const bool keepGone = gone.size > near.size;
+            const int kept = keepGone ? rows[e] : rows[n];
+            const GameSlot& other = keepGone ? near : gone;
+            if (other.id != list.slot(kept).id) action.deleteRecord = other.id;
+            action.keptRow = n;
+            action.keptSlot = kept;
+            rows[n] = kept;
+        }
+        actions.push_back(std::move(action));
+    }
     return actions;
+}
+
+std::vector<int> rowsAfter(const std::vector<int>& rows, const std::vector<SameRecordAction>& actions) {
+    // Each action removes a row after every row it changes, so the changes
+    // land on the rows' first positions.
+    std::vector<int> shown = rows;
+    std::vector<bool> removed(rows.size(), false);
+    for (const SameRecordAction& a : actions) {
+        if (a.removedRow < removed.size()) removed[a.removedRow] = true;
+        if (a.keptRow && *a.keptRow < shown.size()) shown[*a.keptRow] = a.keptSlot;
+    }
+    std::vector<int> out;
+    out.reserve(rows.size());
+    for (size_t r = 0; r < shown.size(); ++r)
+        if (!removed[r]) out.push_back(shown[r]);
+    return out;
 }
 
 }  // namespace vanto::library

@@ -5,6 +5,7 @@
 // filtering, stepping and the duplicate grouping work on these, so the
 // window only shows what the list holds.
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -74,6 +75,10 @@ public:
     // larger first; column 1 by slot; columns 2 to 7 by bytes; column 8
     // leaves the order. Descending reverses the comparison.
     void sort(int column, bool descending);
+    // Every slot's address by slot number, for a sort of a copy of the row
+    // order on another thread (slots stay where they are while rows are
+    // appended; any other change must wait for that sort's end).
+    std::vector<const GameSlot*> slotAddresses() const;
     // Keeps the rows whose columns 2 to 7 hold text (case-sensitive); an
     // empty text keeps every row. Returns the rows left.
     size_t filter(std::string_view text);
@@ -84,6 +89,9 @@ public:
     // The rows in a new order (each a slot number).
     void setRows(std::vector<int> rows) { rows_ = std::move(rows); }
     const std::vector<int>& rows() const { return rows_; }
+    // The slots of the rows in their shown order, moved out; the list is
+    // then empty.
+    std::vector<GameSlot> takeRows();
 
 private:
     // Deques: a million slots grow without moving the ones held (a vector's
@@ -92,6 +100,12 @@ private:
     std::deque<std::optional<std::string>> shownIndex_;  // column 1 edited for display
     std::vector<int> rows_;
 };
+
+// Orders rows (slot numbers) as GameList::sort does, by the slots at
+// `slots`. With `cancel` set meanwhile it stops early and returns false,
+// the rows then in no particular order.
+bool sortRowOrder(std::vector<int>& rows, const std::vector<const GameSlot*>& slots, int column,
+                  bool descending, const std::atomic<bool>* cancel = nullptr);
 
 // Previous / Next Record over a list of `rows` rows.
 struct RecordStep {
@@ -119,5 +133,7 @@ struct SameRecordAction {
     std::string trashFile;                // file to move to the trash
 };
 std::vector<SameRecordAction> sameRecordDeletions(const GameList& list);
+// The rows (slot numbers) the list shows once the actions are applied.
+std::vector<int> rowsAfter(const std::vector<int>& rows, const std::vector<SameRecordAction>& actions);
 
 }  // namespace vanto::library

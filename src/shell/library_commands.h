@@ -4,6 +4,7 @@
 // opened from the game library is saved back into its row. Index files
 // chosen in Open are listed in the window.
 
+#include <functional>
 #include <memory>
 
 #include <filesystem>
@@ -36,11 +37,13 @@ private:
     void compact(library::LibraryKind kind);
     void update();
     void reportFailure(const Status& status);
+    void maintain(const std::function<void()>& command);
 
     CQuilvaneDoc& doc_;
     UserPrompt& prompt_;
     library::LibraryFiles files_;
     std::filesystem::path resourceDir_;
+    QWidget* frame_;
     std::unique_ptr<library_ui::CLibraryDlg> window_;
 };
 

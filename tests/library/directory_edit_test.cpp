@@ -64,6 +64,17 @@ TEST(DirectoryEdit, MoveIntoAClassRefusesItsOwnSubtreeAndItems) {
     EXPECT_EQ(nodeAt(e, *intoC)->name, "X");
 }
 
+TEST(DirectoryEdit, MoveIntoAClassNeverGivesTwoSiblingsOneName) {
+    // Root: [A: [B #10], B #12]; moving the root's B into A would make twins.
+    LibraryDirectory d = LibraryDirectory::parse("(Root\r\n(A\r\nB\r\n10\r\n)\r\nB\r\n12\r\n)\r\n");
+    EXPECT_FALSE(moveNodeInto(d, {1}, {0}));
+    EXPECT_EQ(nodeAt(d, {1})->id, 12);
+    // To the end of its own class is no clash.
+    const auto last = moveNodeInto(d, {0, 0}, {0});
+    ASSERT_TRUE(last);
+    EXPECT_EQ(*last, (NodePath{0, 0}));
+}
+
 TEST(DirectoryEdit, RemoveTakesTheSubtreeButNeverTheRoot) {
     LibraryDirectory d = sample();
     EXPECT_FALSE(removeNode(d, {}));

@@ -162,6 +162,23 @@ TEST(GameList, DeleteTheSameRecordKeepsTheLargerCopyAndTrashesFileRows) {
     EXPECT_EQ(actions[2].removedRow, 1u);
     EXPECT_EQ(actions[2].deleteRecord, 10);
     EXPECT_EQ(actions[2].keptSlot, 1);
+    EXPECT_EQ(rowsAfter(list.rows(), actions), (std::vector<int>{1, 2}));
+}
+
+TEST(GameList, DeleteTheSameRecordOverALongListTakesOnePass) {
+    // 200,000 rows, none alike but the last two: a scan back from every row
+    // would never end.
+    GameList list;
+    for (int i = 0; i < 200000; ++i) list.add(game(i, "P" + std::to_string(i), "W", "2024", "B+R", 10));
+    list.add(game(200000, "P7", "W", "2024", "B+R", 99));
+    const auto actions = sameRecordDeletions(list);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].removedRow, 200000u);
+    EXPECT_EQ(actions[0].keptRow, 7u);
+    EXPECT_EQ(actions[0].deleteRecord, 7);
+    const std::vector<int> after = rowsAfter(list.rows(), actions);
+    ASSERT_EQ(after.size(), 200000u);
+    EXPECT_EQ(after[7], 200000);
 }
 
 TEST(GameList, ALibraryRowMatchingAFileRowNeverDeletesARecordOfIdZero) {

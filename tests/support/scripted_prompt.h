@@ -20,6 +20,7 @@ public:
     std::optional<int> number;
     std::optional<std::string> text;
     std::deque<std::string> openFiles;
+    std::deque<std::vector<std::string>> openFileLists;  // chooseOpenFiles
     std::deque<std::string> saveFiles;
     std::deque<std::string> folders;
 
@@ -53,6 +54,10 @@ public:
         openFilters.emplace_back(filter);
         if (openFiles.empty()) return std::nullopt;
         return take(openFiles, std::string());
+    }
+    std::vector<std::string> chooseOpenFiles(std::string_view, std::string_view filter) override {
+        openFilters.emplace_back(filter);
+        return take(openFileLists, std::vector<std::string>());
     }
     std::optional<std::string> chooseSaveFile(std::string_view, std::string_view, std::string_view filter,
                                               std::string_view) override {

@@ -59,6 +59,14 @@ std::optional<std::string> DialogPrompt::chooseOpenFile(std::string_view caption
     return toPath(path);
 }
 
+std::vector<std::string> DialogPrompt::chooseOpenFiles(std::string_view caption, std::string_view filter) {
+    std::vector<std::string> files;
+    for (const QString& path :
+         QFileDialog::getOpenFileNames(parent_, fromUtf8(caption), {}, qtFileFilter(fromUtf8(filter))))
+        files.push_back(toPath(path));
+    return files;
+}
+
 std::optional<std::string> DialogPrompt::chooseSaveFile(std::string_view caption, std::string_view suggested,
                                                         std::string_view filter, std::string_view defaultSuffix) {
     QFileDialog dialog(parent_, fromUtf8(caption), fromPath(suggested), qtFileFilter(fromUtf8(filter)));

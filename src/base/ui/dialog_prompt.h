@@ -25,6 +25,7 @@ public:
                                        std::string_view initial) override;
     std::optional<std::string> chooseOpenFile(std::string_view caption, std::string_view folder,
                                               std::string_view filter) override;
+    std::vector<std::string> chooseOpenFiles(std::string_view caption, std::string_view filter) override;
     std::optional<std::string> chooseSaveFile(std::string_view caption, std::string_view suggested,
                                               std::string_view filter, std::string_view defaultSuffix) override;
     std::optional<std::string> chooseFolder(std::string_view caption) override;

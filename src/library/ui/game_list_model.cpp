@@ -1,9 +1,12 @@
 #include "library/ui/game_list_model.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <QMimeData>
+#include <QTimer>
+#include <set>
 
 #include "base/ui/qt_text.h"
+#include "library/ui/directory_tree_widget.h"
+#include "library/ui/record_icons.h"
 
 namespace vanto::library_ui {
 
@@ -14,12 +17,21 @@ const char* const kHeaders[kGameColumnCount] = {"",      "Index", "Event",  "Tim
                                                 "White", "Place", "Result", "File Name"};
 }
 
+struct GameListModel::SortJob {
+    std::vector<int> rows;
+    std::vector<const GameSlot*> addresses;
+    int column = 0;
+    bool descending = false;
+    size_t rowsAtStart = 0;
+    bool done = false;
+};
+
 GameListModel::GameListModel(QObject* parent) : QAbstractTableModel(parent) {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        commentIcon_ = app->style()->standardIcon(QStyle::SP_FileDialogContentsView);
-        plainIcon_ = app->style()->standardIcon(QStyle::SP_FileIcon);
-    }
+    sortPoll_ = new QTimer(this);
+    connect(sortPoll_, &QTimer::timeout, this, &GameListModel::pollSort);
 }
+
+GameListModel::~GameListModel() { sortTask_.stop(); }
 
 int GameListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(list_.rowCount());
@@ -33,7 +45,7 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || static_cast<size_t>(index.row()) >= list_.rowCount()) return {};
     const auto row = static_cast<size_t>(index.row());
     if (role == Qt::DecorationRole && index.column() == kColComments)
-        return list_.rowSlot(row).comments ? commentIcon_ : plainIcon_;
+        return recordIcon(list_.rowSlot(row).comments ? kIconMarked : kIconPlain);
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (index.column() == kColFileName) return base_ui::fromPath(list_.rowSlot(row).filePath);
         return base_ui::fromUtf8(list_.cellText(row, index.column()));
@@ -61,6 +73,7 @@ Qt::ItemFlags GameListModel::flags(const QModelIndex& index) const {
 
 bool GameListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    dropSort();
     const QString text = value.toString();
     const auto row = static_cast<size_t>(index.row());
     if (base_ui::fromUtf8(list_.cellText(row, index.column())) == text) return false;
@@ -70,11 +83,31 @@ bool GameListModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
+QStringList GameListModel::mimeTypes() const { return {kGameRowsMime}; }
+
+QMimeData* GameListModel::mimeData(const QModelIndexList& indexes) const {
+    std::set<size_t> rows;
+    for (const QModelIndex& i : indexes) rows.insert(static_cast<size_t>(i.row()));
+    auto* data = new QMimeData;
+    data->setData(kGameRowsMime, numbersText({rows.begin(), rows.end()}));
+    return data;
+}
+
 void GameListModel::clear() {
+    dropSort();
     beginResetModel();
     list_.clear();
     sortColumn_ = -1;
     endResetModel();
+}
+
+std::vector<GameSlot> GameListModel::takeRows() {
+    dropSort();
+    beginResetModel();
+    std::vector<GameSlot> rows = list_.takeRows();
+    sortColumn_ = -1;
+    endResetModel();
+    return rows;
 }
 
 void GameListModel::append(std::vector<GameSlot>&& incoming) {
@@ -92,14 +125,66 @@ void GameListModel::sortByHeader(int column) {
 
 void GameListModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= kColFileName) return;
+    dropSort();
+    sortColumn_ = column;
+    descending_ = order == Qt::DescendingOrder;
+    if (list_.rowCount() <= backgroundSortRows_) {
+        std::vector<int> rows = list_.rows();
+        (void)sortRowOrder(rows, list_.slotAddresses(), column, descending_);
+        showOrder(std::move(rows));
+        emit sortFinished();
+        return;
+    }
+    auto job = std::make_shared<SortJob>();
+    job->rows = list_.rows();
+    job->addresses = list_.slotAddresses();
+    job->column = column;
+    job->descending = descending_;
+    job->rowsAtStart = list_.rowCount();
+    if (!sortTask_.start([job](BackgroundTask::Control& control) {
+            job->done =
+                sortRowOrder(job->rows, job->addresses, job->column, job->descending, &control.cancel);
+        }))
+        return;
+    sortJob_ = std::move(job);
+    sortPoll_->start(15);
+}
+
+void GameListModel::pollSort() {
+    if (sortTask_.running()) return;
+    finishSort();
+}
+
+void GameListModel::finishSort() {
+    sortPoll_->stop();
+    if (!sortJob_) return;
+    sortTask_.join();
+    const std::shared_ptr<SortJob> job = std::move(sortJob_);
+    sortJob_.reset();
+    if (!job->done) return;
+    // Rows that arrived meanwhile follow the sorted ones.
+    std::vector<int> rows = std::move(job->rows);
+    const std::vector<int>& now = list_.rows();
+    rows.insert(rows.end(), now.begin() + static_cast<std::ptrdiff_t>(job->rowsAtStart), now.end());
+    showOrder(std::move(rows));
+    emit sortFinished();
+}
+
+void GameListModel::dropSort() {
+    if (!sortJob_) return;
+    sortTask_.stop();
+    sortPoll_->stop();
+    sortJob_.reset();
+    sortColumn_ = -1;
+}
+
+void GameListModel::showOrder(std::vector<int> rows) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<int> slotsBefore;
     slotsBefore.reserve(static_cast<size_t>(before.size()));
     for (const QModelIndex& i : before) slotsBefore.push_back(list_.slotOfRow(static_cast<size_t>(i.row())));
-    sortColumn_ = column;
-    descending_ = order == Qt::DescendingOrder;
-    list_.sort(column, descending_);
+    list_.setRows(std::move(rows));
     if (!before.isEmpty()) {
         std::vector<int> rowOfSlot(list_.slotCount(), -1);
         for (size_t r = 0; r < list_.rowCount(); ++r)
@@ -114,6 +199,7 @@ void GameListModel::sort(int column, Qt::SortOrder order) {
 }
 
 size_t GameListModel::filter(const std::string& text) {
+    dropSort();
     beginResetModel();
     const size_t left = list_.filter(text);
     endResetModel();
@@ -121,18 +207,21 @@ size_t GameListModel::filter(const std::string& text) {
 }
 
 void GameListModel::removeListRow(size_t row) {
+    dropSort();
     beginRemoveRows({}, static_cast<int>(row), static_cast<int>(row));
     list_.removeRow(row);
     endRemoveRows();
 }
 
 void GameListModel::setRows(std::vector<int> rows) {
+    dropSort();
     beginResetModel();
     list_.setRows(std::move(rows));
     endResetModel();
 }
 
 void GameListModel::setRowSlot(size_t row, int slot) {
+    dropSort();
     list_.setRowSlot(row, slot);
     emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), kGameColumnCount - 1));
 }

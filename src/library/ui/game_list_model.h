@@ -5,9 +5,13 @@
 // together, so a view never sees a row without its slot.
 
 #include <QAbstractTableModel>
-#include <QIcon>
 
+#include <memory>
+
+#include "base/background_task.h"
 #include "library/game_list.h"
+
+class QTimer;
 
 namespace vanto::library_ui {
 
@@ -15,6 +19,7 @@ class GameListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit GameListModel(QObject* parent = nullptr);
+    ~GameListModel() override;
 
     library::GameList& list() { return list_; }
     const library::GameList& list() const { return list_; }
@@ -24,14 +29,29 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Rows dragged onto a directory item carry their row numbers.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
     // An edited cell shows the new text and is announced (cellEdited).
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void clear();
+    // The rows' slots in shown order, moved out; the model is left empty.
+    std::vector<library::GameSlot> takeRows();
     void append(std::vector<library::GameSlot>&& incoming);
     // A second click on the same header sorts descending.
     void sortByHeader(int column);
+    // Lists of more than backgroundSortRows() rows are sorted on a worker:
+    // a copy of the row order is sorted there and shown when done
+    // (sortFinished); the view stays usable meanwhile and rows may still
+    // arrive (they follow the sorted ones). Any other change of the list
+    // drops a sort under way.
     void sort(int column, Qt::SortOrder order) override;
+    bool sorting() const { return sortJob_ != nullptr; }
+    void setBackgroundSortRows(size_t rows) { backgroundSortRows_ = rows; }
+    size_t backgroundSortRows() const { return backgroundSortRows_; }
+    // Waits for a sort under way and shows its order.
+    void finishSort();
     size_t filter(const std::string& text);
     void removeListRow(size_t row);
     // Shows new rows in a new order (a duplicate search's result).
@@ -43,13 +63,22 @@ public:
 
 signals:
     void cellEdited(int row, int column, const QString& text);
+    void sortFinished();
 
 private:
+    struct SortJob;
+    void showOrder(std::vector<int> rows);
+    void dropSort();
+    void pollSort();
+
     library::GameList list_;
+    size_t backgroundSortRows_ = 20000;
+    std::shared_ptr<SortJob> sortJob_;
+    QTimer* sortPoll_ = nullptr;
+    BackgroundTask sortTask_;
     bool editable_ = false;
     int sortColumn_ = -1;
     bool descending_ = false;
-    QIcon commentIcon_, plainIcon_;
 };
 
 }  // namespace vanto::library_ui

@@ -20,6 +20,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -28,9 +30,11 @@
 #include "app/go_set_ini.h"
 #include "base/ui/qt_text.h"
 #include "base/user_prompt.h"
+#include "library/game_list_layout.h"
 #include "library/index_file_rows.h"
 #include "library/item_criteria.h"
 #include "library/search_history.h"
+#include "library/ui/directory_tree_widget.h"
 #include "library/ui/game_list_model.h"
 #include "library/ui/teach_side.h"
 
@@ -75,13 +79,20 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     model_ = new GameListModel(this);
 
     tabs_ = new QTabWidget;
-    tree_ = new QTreeWidget;
+    auto* tree = new DirectoryTreeWidget;
+    tree_ = tree;
     tree_->setHeaderHidden(true);
     tree_->setObjectName("directoryTree");
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
     tabs_->addTab(tree_, tr("Directory"));
+    tabs_->addTab(makeIndexPane(), tr("Index"));
     tabs_->addTab(makeSearchPane(), tr("Search"));
+    connect(tree, &DirectoryTreeWidget::nodeDropped, this,
+            [this](const NodePath& node, QTreeWidgetItem* target) { dropNode(node, pathOf(target)); });
+    connect(
+        tree, &DirectoryTreeWidget::rowsDropped, this,
+        [this](const std::vector<size_t>& rows, QTreeWidgetItem* target) { dropRows(rows, pathOf(target)); });
     connect(tree_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { directoryItemActivated(item); });
     connect(tree_, &QTreeWidget::customContextMenuRequested, this, &CLibraryDlg::showTreeMenu);
@@ -101,9 +112,10 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     gameView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     gameView_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     gameView_->horizontalHeader()->setSectionsClickable(true);
+    gameView_->horizontalHeader()->setMinimumSectionSize(10);
     gameView_->setContextMenuPolicy(Qt::CustomContextMenu);
-    const int widths[kGameColumnCount] = {25, 50, 160, 70, 70, 70, 80, 80, 200};
-    for (int c = 0; c < kGameColumnCount; ++c) gameView_->setColumnWidth(c, widths[c]);
+    gameView_->setDragEnabled(true);
+    gameView_->setDragDropMode(QAbstractItemView::DragOnly);
     connect(gameView_->horizontalHeader(), &QHeaderView::sectionClicked, model_,
             &GameListModel::sortByHeader);
     connect(gameView_, &QTableView::customContextMenuRequested, this, &CLibraryDlg::showContextMenu);
@@ -128,12 +140,33 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     progress_ = new QProgressBar;
     progress_->setRange(0, 100);
     progress_->setValue(0);
+    cancelButton_ = new QPushButton(tr("Cancel"));
+    cancelButton_->setObjectName("cancelWork");
+    cancelButton_->hide();
+    connect(cancelButton_, &QPushButton::clicked, this, &CLibraryDlg::cancelWork);
+    workPoll_ = new QTimer(this);
+    connect(workPoll_, &QTimer::timeout, this, &CLibraryDlg::pollWork);
+
+    hideLeftButton_ = new QToolButton;
+    hideLeftButton_->setObjectName("hideLeft");
+    hideLeftButton_->setArrowType(Qt::LeftArrow);
+    hideLeftButton_->setToolTip(tr("Hide the left part"));
+    showLeftButton_ = new QToolButton;
+    showLeftButton_->setObjectName("showLeft");
+    showLeftButton_->setArrowType(Qt::RightArrow);
+    showLeftButton_->setToolTip(tr("Show the left part"));
+    showLeftButton_->hide();
+    connect(hideLeftButton_, &QToolButton::clicked, this, [this] { setLeftShown(false); });
+    connect(showLeftButton_, &QToolButton::clicked, this, [this] { setLeftShown(true); });
 
     auto* bar = new QHBoxLayout;
+    bar->addWidget(hideLeftButton_);
+    bar->addWidget(showLeftButton_);
     bar->addWidget(filterEdit_, 1);
     bar->addWidget(filterButton);
     bar->addWidget(modifyBox_);
     bar->addWidget(progress_);
+    bar->addWidget(cancelButton_);
     bar->addWidget(closeButton);
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
@@ -142,16 +175,30 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     rightLayout->addWidget(gameView_, 1);
 
     splitter_ = new QSplitter(Qt::Horizontal);
+    left_ = tabs_;
     splitter_->addWidget(tabs_);
     splitter_->addWidget(right);
     splitter_->setStretchFactor(1, 3);
+    // Neither side goes below 50 pixels: the boundary stays clear of the edges.
+    splitter_->setChildrenCollapsible(false);
+    tabs_->setMinimumWidth(kSplitterMargin);
+    right->setMinimumWidth(kSplitterMargin);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this](int position) {
+        emit splitterPositionChanged(position);
+        applyColumnWidths();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter_);
     setUpTeachSide(bar, rightLayout);
     resize(1000, 640);
 }
 
-CLibraryDlg::~CLibraryDlg() { fill_.stop(); }
+CLibraryDlg::~CLibraryDlg() {
+    fill_.stop();
+    importTask_.stop();
+    sameTask_.stop();
+    exportTask_.stop();
+}
 
 QWidget* CLibraryDlg::makeSearchPane() {
     auto* pane = new QWidget;
@@ -239,6 +286,7 @@ void CLibraryDlg::reloadDirectory() {
 }
 
 void CLibraryDlg::rebuildTree() {
+    rebuildIndexPane();
     const QSignalBlocker block(tree_);
     tree_->clear();
     if (directory_.empty()) return;
@@ -392,6 +440,18 @@ void CLibraryDlg::showTreeMenu(const QPoint& pos) {
     menu.addAction(tr("&Add Record to List"), this, [this, node] { listItem(node->id, false); })
         ->setEnabled(isItem && mode_ != Mode::Files);
     menu.addSeparator();
+    menu.addAction(tr("&Load Record from Folder..."), this,
+                   [this, node] { importFrom(ImportSource::Folder, node->id); })
+        ->setEnabled(isItem && !importBusy());
+    menu.addAction(tr("Load Record from &Files..."), this,
+                   [this, node] { importFrom(ImportSource::Files, node->id); })
+        ->setEnabled(isItem && !importBusy());
+    menu.addAction(tr("Load Record from Ig&o File..."), this,
+                   [this, node] { importFrom(ImportSource::IndexFile, node->id); })
+        ->setEnabled(isItem && !importBusy());
+    menu.addAction(tr("Load lastest &Go Files..."), this, [this] { importFrom(ImportSource::Latest, 0); })
+        ->setEnabled(!importBusy());
+    menu.addSeparator();
     menu.addAction(tr("&Rename..."), this, [this] { tree_->editItem(tree_->currentItem(), 0); })
         ->setEnabled(node && !at->empty());
     menu.addAction(tr("&Delete"), this, &CLibraryDlg::deleteSelected)
@@ -399,7 +459,7 @@ void CLibraryDlg::showTreeMenu(const QPoint& pos) {
     menu.addAction(tr("Move &Up"), this, [this] { moveSelected(true); })->setEnabled(node && !at->empty());
     menu.addAction(tr("Move Do&wn"), this, [this] { moveSelected(false); })->setEnabled(node && !at->empty());
     menu.addSeparator();
-    menu.addAction(tr("&Search..."), this, [this] { tabs_->setCurrentIndex(1); });
+    menu.addAction(tr("&Search..."), this, [this] { tabs_->setCurrentIndex(2); });
     menu.exec(tree_->viewport()->mapToGlobal(pos));
 }
 
@@ -416,7 +476,7 @@ bool CLibraryDlg::listItem(int32_t item, bool replace) {
 
 bool CLibraryDlg::fillGameList(const TableQuery& query, bool replace) {
     // Busy until the last rows have reached the list.
-    if (filling_) return false;
+    if (filling_ || sameRecordBusy()) return false;
     if (replace) model_->clear();
     const int generation = ++fillGeneration_;
     const bool started = fill_.start(
@@ -445,13 +505,24 @@ void CLibraryDlg::postDrainLocked() {
 }
 
 void CLibraryDlg::drainRows() {
-    // Appends waiting batches for a few milliseconds at most, then lets the
-    // event loop run (paint, input, timers) before the next turn.
-    constexpr qint64 kBudgetMs = 8;
+    // Appends waiting rows in slices for a few milliseconds at most, then
+    // lets the event loop run (paint, input, timers) before the next turn.
+    // The slice shrinks when a slice took long, so no turn runs over. Each
+    // turn that adds rows also costs the view time in proportion to the
+    // rows it holds, so turns come at most every kDrainGapMs once rows show.
+    constexpr qint64 kBudgetNs = 6'000'000;
+    constexpr qint64 kDrainGapMs = 25;
+    if (model_->rowCount() > 0 && lastDrain_.isValid() && lastDrain_.elapsed() < kDrainGapMs) {
+        QTimer::singleShot(static_cast<int>(kDrainGapMs - lastDrain_.elapsed()), this,
+                           &CLibraryDlg::drainRows);
+        return;
+    }
+    lastDrain_.start();
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        std::pair<int, GameListFill::Batch> next;
+        int generation = 0;
+        GameListFill::Batch slice;
         {
             std::lock_guard lock(pendingMutex_);
             if (pending_.empty()) {
@@ -462,14 +533,29 @@ void CLibraryDlg::drainRows() {
                 }
                 return;
             }
-            if (clock.elapsed() >= kBudgetMs) {
-                QMetaObject::invokeMethod(this, &CLibraryDlg::drainRows, Qt::QueuedConnection);
+            if (clock.nsecsElapsed() >= kBudgetNs) {
+                QTimer::singleShot(kDrainGapMs, this, &CLibraryDlg::drainRows);
                 return;
             }
-            next = std::move(pending_.front());
-            pending_.pop_front();
+            auto& [batchGeneration, batch] = pending_.front();
+            generation = batchGeneration;
+            const size_t take = std::min(sliceRows_, batch.size() - pendingOffset_);
+            const auto from = batch.begin() + static_cast<std::ptrdiff_t>(pendingOffset_);
+            slice.assign(std::make_move_iterator(from),
+                         std::make_move_iterator(from + static_cast<std::ptrdiff_t>(take)));
+            pendingOffset_ += take;
+            if (pendingOffset_ == batch.size()) {
+                pending_.pop_front();
+                pendingOffset_ = 0;
+            }
         }
-        if (next.first == fillGeneration_) model_->append(std::move(next.second));
+        if (generation != fillGeneration_) continue;
+        const qint64 start = clock.nsecsElapsed();
+        model_->append(std::move(slice));
+        // Aim at a slice of about a millisecond.
+        const qint64 took = clock.nsecsElapsed() - start;
+        if (took > 1'500'000 && sliceRows_ > kMinSliceRows) sliceRows_ /= 2;
+        else if (took < 500'000 && sliceRows_ < kMaxSliceRows) sliceRows_ *= 2;
     }
 }
 
@@ -561,7 +647,12 @@ void CLibraryDlg::previousRecord() { stepRecord(false); }
 void CLibraryDlg::nextRecord() { stepRecord(true); }
 
 bool CLibraryDlg::writeBack(const CVariationTree& tree) {
-    if (!openedId_) return false;
+    if (!openedId_) {
+        // The library it came from was replaced: no row to write into.
+        prompt_.message("", toUtf8(tr("The record could not be saved into the library: the library it came "
+                                      "from was replaced. Save it as a file to keep it.")));
+        return false;
+    }
     if (Status s = saveBackRecord(files_, LibraryKind::Game, *openedId_, tree); !s) {
         prompt_.message("",
                         toUtf8(tr("The record could not be saved into the library: its row is gone.\n\n%1")
@@ -620,20 +711,7 @@ void CLibraryDlg::stopFill() {
     filling_ = false;
     std::lock_guard lock(pendingMutex_);
     pending_.clear();
-}
-
-void CLibraryDlg::searchSameRecord() {
-    stopFill();
-    const GameList& list = model_->list();
-    const std::vector<int> groups = sameRecordGroups(list, list.rows(), [this](int percent) {
-        setProgress(percent);
-        return true;
-    });
-    std::vector<GameSlot> rows;
-    rows.reserve(groups.size());
-    for (int s : groups) rows.push_back(list.slot(s));
-    model_->clear();
-    model_->append(std::move(rows));
+    pendingOffset_ = 0;
 }
 
 void CLibraryDlg::deleteSameRecord() {
@@ -645,19 +723,35 @@ void CLibraryDlg::deleteSameRecord() {
     for (const SameRecordAction& a : actions) {
         if (!a.trashFile.empty()) (void)QFile::moveToTrash(base_ui::fromPath(a.trashFile));
         if (a.deleteRecord) (void)deleteRecord(files_, LibraryKind::Game, *a.deleteRecord);
-        if (a.keptRow) model_->setRowSlot(*a.keptRow, a.keptSlot);
-        model_->removeListRow(a.removedRow);
         setProgress(static_cast<int>(++done * 100 / actions.size()));
     }
+    // The rows change in one go: a row at a time would cost a long list
+    // a pass per removed row.
+    if (!actions.empty()) model_->setRows(rowsAfter(model_->list().rows(), actions));
 }
 
 void CLibraryDlg::showContextMenu(const QPoint& pos) {
     QMenu menu(this);
     const bool hasSelection = !selectedRows().empty();
-    menu.addAction(tr("Search the Same Record"), this, &CLibraryDlg::searchSameRecord);
-    menu.addAction(tr("Delete the Same Record"), this, &CLibraryDlg::deleteSameRecord);
+    const bool hasRows = model_->rowCount() > 0;
+    const bool idle = !sameRecordBusy();
+    menu.addAction(tr("&Load Record from Folder..."), this,
+                   [this] { importFrom(ImportSource::Folder, currentItem_); })
+        ->setEnabled(hasRows && !importBusy());
+    menu.addAction(tr("Load Record from &Files..."), this,
+                   [this] { importFrom(ImportSource::Files, currentItem_); })
+        ->setEnabled(hasRows && !importBusy());
     menu.addSeparator();
-    menu.addAction(tr("Delete Selection"), this, &CLibraryDlg::deleteSelection)->setEnabled(hasSelection);
+    menu.addAction(tr("Export All Record..."), this, [this] { exportRows(true); })
+        ->setEnabled(hasRows && idle);
+    menu.addAction(tr("Export Selection Record..."), this, [this] { exportRows(false); })
+        ->setEnabled(hasSelection && idle);
+    menu.addSeparator();
+    menu.addAction(tr("Search the Same Record"), this, &CLibraryDlg::searchSameRecord)->setEnabled(idle);
+    menu.addAction(tr("Delete the Same Record"), this, &CLibraryDlg::deleteSameRecord)->setEnabled(idle);
+    menu.addSeparator();
+    menu.addAction(tr("Delete Selection"), this, &CLibraryDlg::deleteSelection)
+        ->setEnabled(hasSelection && idle);
     menu.exec(gameView_->viewport()->mapToGlobal(pos));
 }
 
@@ -665,6 +759,9 @@ void CLibraryDlg::closeEvent(QCloseEvent* event) {
     // Closing hides the window and ends a running fill.
     event->ignore();
     stopFill();
+    // A duplicate search stops too; the list gets its rows back.
+    stopSameRecord(true);
+    pollWork();
     hide();
 }
 

@@ -7,6 +7,7 @@
 // records open into the document through the opener the frame sets.
 // Created hidden with the main frame; closing only hides it.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <deque>
 #include <filesystem>
@@ -15,8 +16,10 @@
 #include <mutex>
 #include <optional>
 
+#include "base/background_task.h"
 #include "library/directory_edit.h"
 #include "library/game_list_fill.h"
+#include "library/index_entries.h"
 #include "library/library_files.h"
 #include "library/library_records.h"
 
@@ -26,7 +29,11 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+class QListWidget;
+class QToolButton;
 class QProgressBar;
+class QPushButton;
+class QTimer;
 class QSplitter;
 class QTabWidget;
 class QTableView;
@@ -102,8 +109,34 @@ public:
 
     void applyFilter(const QString& text);
     void deleteSelection();
-    void searchSameRecord();
+    // Search the Same Record runs on a worker: the list is emptied and
+    // shows the duplicates, grouped, when it ends (sameRecordFinished).
+    // Cancelled or stopped, the list gets its rows back.
+    bool searchSameRecord();
+    bool sameRecordBusy() const { return sameTask_.running() || sameResult_ != nullptr; }
     void deleteSameRecord();
+    // Export All (every row, first to last) and Export Selection (the
+    // selected rows, last to first): a folder, then the "File Name" dialog;
+    // the files are written on a worker (exportFinished).
+    void exportRows(bool all);
+    bool exportBusy() const { return exportTask_.running() || exportResult_ != nullptr; }
+
+    // The import commands, run on a worker with the progress bar and the
+    // Cancel button; the window stays usable and the new rows are appended
+    // when the run ends (importFinished). False while an import runs.
+    enum class ImportSource { Folder, Files, IndexFile, Latest };
+    bool importFrom(ImportSource source, int32_t item);
+    bool importPaths(std::vector<std::string> paths, int32_t item, bool latest = false);
+    bool importBusy() const { return importTask_.running() || importResult_ != nullptr; }
+    // Cancel: ends the running import or duplicate search.
+    void cancelWork();
+    QPushButton* cancelButton() const { return cancelButton_; }
+    // Waits for every worker of the window to end (closing the program).
+    void stopWorkers();
+    // The game library was replaced by another: the rows and the record in
+    // the document no longer stand for its records, so the list is emptied
+    // and Save no longer writes into a row.
+    void gameLibraryReplaced();
     // The search pane: the event search (Exact Match) and the
     // other-information search, each remembering its texts.
     QComboBox* eventCombo() const { return eventCombo_; }
@@ -136,16 +169,45 @@ public:
     void showTeachLibrary();
     // The shown teaching record goes back into its row.
     bool writeBackTeach(const CVariationTree& tree);
+    // The Index tab: every item by name; typing lists the first item whose
+    // name begins with the text (letter case ignored), or nothing.
+    QComboBox* indexCombo() const { return indexCombo_; }
+    QListWidget* indexList() const { return indexList_; }
+    void typeIndexText(const QString& text);
+    void chooseIndexEntry(int row);
+    QTabWidget* sideTabs() const { return tabs_; }
+
+    // The left part hidden (the list takes the whole width) or shown again
+    // a quarter of the window wide.
+    void setLeftShown(bool shown);
+    bool leftShown() const;
+    // The boundary between the left part and the list, in pixels from the
+    // left; kept 50 pixels from either edge. splitterPositionChanged tells
+    // the settings where the user left it.
+    void setSplitterPosition(int position);
+    int splitterPosition() const;
+    // The column widths from the list's width.
+    void applyColumnWidths();
 
 signals:
     void fillFinished();
+    void importFinished();
+    void exportFinished();
+    void sameRecordFinished();
+    void splitterPositionChanged(int position);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* makeSearchPane();
+    QWidget* makeIndexPane();
+    void rebuildIndexPane();
+    void listFromIndex(int row);
+    void dropRows(const std::vector<size_t>& rows, const library::NodePath& target);
+    void dropNode(const library::NodePath& node, const library::NodePath& target);
     void postDrainLocked();
     void drainRows();
     void rebuildTree();
@@ -161,6 +223,15 @@ private:
     void selectRow(int row);
     void setProgress(int percent);
     void setUpTeachSide(QHBoxLayout* bar, QVBoxLayout* rightLayout);
+    void pollWork();
+    void finishImport();
+    void finishExport();
+    void finishSameRecord();
+    void stopSameRecord(bool wait);
+    struct ImportResult;
+    struct SameRecordResult;
+    struct ExportResult;
+    static constexpr int kWorkPollMs = 50;
 
     library::LibraryFiles files_;
     UserPrompt& prompt_;
@@ -170,6 +241,13 @@ private:
     QComboBox* eventCombo_ = nullptr;
     QComboBox* otherCombo_ = nullptr;
     QCheckBox* exactBox_ = nullptr;
+    QComboBox* indexCombo_ = nullptr;
+    QListWidget* indexList_ = nullptr;
+    std::vector<library::IndexEntry> indexEntries_;
+    QToolButton* hideLeftButton_ = nullptr;
+    QToolButton* showLeftButton_ = nullptr;
+    QWidget* left_ = nullptr;
+    int lastListWidth_ = -1;
     GameListModel* model_ = nullptr;
     QTableView* gameView_ = nullptr;
     QTreeWidget* tree_ = nullptr;
@@ -190,8 +268,21 @@ private:
     std::mutex pendingMutex_;
     std::deque<std::pair<int, library::GameListFill::Batch>> pending_;
     bool drainPosted_ = false;
+    size_t pendingOffset_ = 0;  // rows of the front batch already appended
+    static constexpr size_t kMinSliceRows = 64;
+    static constexpr size_t kMaxSliceRows = 8192;
+    size_t sliceRows_ = 512;
+    QElapsedTimer lastDrain_;  // when the last turn of appends began
     int finishedGeneration_ = 0;
+    QPushButton* cancelButton_ = nullptr;
+    QTimer* workPoll_ = nullptr;
+    std::shared_ptr<ImportResult> importResult_;
+    std::shared_ptr<SameRecordResult> sameResult_;
+    std::shared_ptr<ExportResult> exportResult_;
     // Last: stopped and joined before the model goes.
+    BackgroundTask importTask_;
+    BackgroundTask sameTask_;
+    BackgroundTask exportTask_;
     library::GameListFill fill_;
 };
 

@@ -213,7 +213,7 @@ void CTeachSide::fillIndex() {
 }
 
 void CTeachSide::indexTyped(const QString& text) {
-    const std::optional<size_t> at = firstEntryStartingWith(indexEntries_, toUtf8(text));
+    const std::optional<size_t> at = typeAheadMatch(indexEntries_, toUtf8(text));
     if (!at) {
         // Nothing begins so: nothing is selected, and nothing listed.
         indexList_->clearSelection();

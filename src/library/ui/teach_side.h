@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "library/library_files.h"
-#include "library/teach_index.h"
+#include "library/index_entries.h"
 #include "library/teach_list.h"
 
 class QCheckBox;

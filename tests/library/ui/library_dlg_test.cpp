@@ -257,7 +257,9 @@ private slots:
         test::ScriptedPrompt prompt;
         CLibraryDlg dlg(files_, prompt);
         dlg.fillGameListNow(gameRowQuery({}), true);
-        dlg.searchSameRecord();
+        QSignalSpy found(&dlg, &CLibraryDlg::sameRecordFinished);
+        QVERIFY(dlg.searchSameRecord());  // on a worker
+        QVERIFY(found.wait(10000));
         QCOMPARE(dlg.model().rowCount(), 2);
         QCOMPARE(cell(dlg, 1, kColIndex), QString("00001"));  // numbered afresh
         dlg.fillGameListNow(gameRowQuery({}), true);
