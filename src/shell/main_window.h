@@ -143,6 +143,8 @@ private:
     void showBatchConvert();
     void showSplitSgf();
     void showUniteSgf();
+    // "Try Play in New &Window": a modeless window from the shown position.
+    void showTryPlay();
     void selectMusic();
     MusicPlayer& music();
     void chooseBoardSize();
