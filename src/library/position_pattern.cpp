@@ -95,24 +95,22 @@ bool PositionPattern::matches(std::string_view storedMoves) const {
         }
         return false;
     }
-    std::vector<uint16_t> keys(std::min<size_t>(count, static_cast<size_t>(examined_)));
-    for (size_t i = 0; i < keys.size(); ++i) keys[i] = loadKey(storedMoves.data() + 2 * i);
-    return matchesKeys(keys.data(), keys.size());
+    return matchesKeys(storedMoves.data(), std::min<size_t>(count, static_cast<size_t>(examined_)));
 }
 
 bool PositionPattern::matches(std::span<const IndexedMove> moves) const {
     return matches(std::string_view(encodeMoves(moves)));
 }
 
-bool PositionPattern::matchesKeys(const uint16_t* keys, size_t count) const {
+bool PositionPattern::matchesKeys(const char* stored, size_t count) const {
     thread_local KeySet seen;
-    for (size_t i = 0; i < count; ++i) seen.add(keys[i]);
+    for (size_t i = 0; i < count; ++i) seen.add(loadKey(stored + 2 * i));
     bool found = false;
     for (const auto& stones : orientations_) {
         found = std::all_of(stones.begin(), stones.end(), [&](uint16_t k) { return seen.has(k); });
         if (found) break;
     }
-    for (size_t i = 0; i < count; ++i) seen.remove(keys[i]);
+    for (size_t i = 0; i < count; ++i) seen.remove(loadKey(stored + 2 * i));
     return found;
 }
 

@@ -50,7 +50,8 @@ public:
     bool ordered() const { return ordered_; }
 
 private:
-    bool matchesKeys(const uint16_t* keys, size_t count) const;
+    // Unordered: the first `count` stored moves hold every kept stone.
+    bool matchesKeys(const char* stored, size_t count) const;
 
     std::vector<IndexedMove> kept_;
     // The kept stones' keys under each of the eight symmetries; orientations

@@ -19,11 +19,13 @@
 #include "library/game_list_fill.h"
 #include "library/library_files.h"
 #include "library/library_records.h"
+#include "library/position_pattern.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTableView;
@@ -120,6 +122,16 @@ public:
     bool fileRowsUnder(const std::vector<size_t>& rows, int32_t item);
     // Create Item Index: edits the selected item's criteria.
     void editItemCriteria();
+    // "Advanced", the position search (library_dlg_position_search.cpp):
+    // asks for the pattern in the try-play window's pattern mode, then
+    // narrows the list to its games.
+    void positionSearch();
+    // Removes the rows whose game does not match: library rows through the
+    // move index, file rows by reading the file (unreadable rows go too).
+    // The library is not changed. The rows left, or nothing when cancelled
+    // (the list then stays whole).
+    std::optional<size_t> narrowToPattern(const library::PositionPattern& pattern);
+    QPushButton* advancedButton() const { return advancedButton_; }
 
 signals:
     void fillFinished();
@@ -160,6 +172,7 @@ private:
     QLineEdit* filterEdit_ = nullptr;
     QCheckBox* modifyBox_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QPushButton* advancedButton_ = nullptr;
     QSplitter* splitter_ = nullptr;
     Mode mode_ = Mode::None;
     int32_t currentItem_ = 0;
