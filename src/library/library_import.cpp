@@ -130,6 +130,7 @@ Result<ImportReport> importGameRecords(const LibraryFiles& files, const std::vec
     // file refuses the new table is imported without it (it is built later).
     const bool withMoves = static_cast<bool>(ensureMoveIndexTable(*db));
     RecordScanner scanner(paths, 64, size_t{64} << 20, withMoves);
+    MoveIndexWriter moveIndex(*db);
 
     const auto addOne = [&](const std::string&, size_t& bytes) -> std::optional<int32_t> {
         Result<ScannedRecord> record = scanner.next();
@@ -167,7 +168,7 @@ Result<ImportReport> importGameRecords(const LibraryFiles& files, const std::vec
             return std::nullopt;
         }
         // A missing index row is only slower to search: it is built then.
-        if (withMoves) (void)storeMoveIndex(*db, nextId, recordSize, record->moveIndex);
+        if (withMoves) (void)moveIndex.write(nextId, recordSize, record->moveIndex);
         return nextId++;
     };
     return runImport(*db, paths, options, addOne);

@@ -81,14 +81,16 @@ private:
     }
 
     Status readIndexRows(const std::vector<Candidate>& candidates, std::vector<Candidate>& missing) {
-        const int64_t bytes = pattern_ != nullptr ? int64_t{2} * pattern_->movesExamined() : 0;
+        // Without a pattern (building) the moves are not read at all; with
+        // one they are looked at in place, as long as the search needs.
+        const char* moves = pattern_ != nullptr ? "Moves" : "NULL";
         Result<int64_t> rows = db_.queryInt("SELECT COUNT(*) FROM main.SgfMoves");
         if (!rows) return fail(rows.reason());
         // A few rows of a big library are looked up one by one; otherwise the
         // index is read through once beside the sorted candidates.
         if (static_cast<int64_t>(candidates.size()) * 16 < *rows) {
-            SqliteStatement st =
-                db_.prepare("SELECT nId, nSize, nMoves, substr(Moves, 1, ?) FROM main.SgfMoves WHERE nId=?");
+            SqliteStatement st = db_.prepare(std::string("SELECT nId, nSize, nMoves, ") + moves +
+                                             " FROM main.SgfMoves WHERE nId=?");
             if (!st.valid()) return fail(db_.prepareError());
             for (const Candidate& c : candidates) {
                 if (cancelled(control_)) {
@@ -96,16 +98,15 @@ private:
                     return {};
                 }
                 st.reset();
-                st.bind(1, bytes).bind(2, c.id);
+                st.bind(1, c.id);
                 take(c, st.step() ? &st : nullptr, missing);
                 if (st.failed()) return fail(st.error());
             }
             return {};
         }
-        SqliteStatement st =
-            db_.prepare("SELECT nId, nSize, nMoves, substr(Moves, 1, ?) FROM main.SgfMoves ORDER BY nId");
+        SqliteStatement st = db_.prepare(std::string("SELECT nId, nSize, nMoves, ") + moves +
+                                         " FROM main.SgfMoves ORDER BY nId");
         if (!st.valid()) return fail(db_.prepareError());
-        st.bind(1, bytes);
         bool more = st.step();
         for (const Candidate& c : candidates) {
             if ((done_ & 1023) == 0 && cancelled(control_)) {
@@ -123,6 +124,7 @@ private:
         if (missing.empty()) return {};
         SqliteStatement data = db_.prepare("SELECT Data FROM data.SgfData WHERE nId=?");
         if (!data.valid()) return fail(db_.prepareError());
+        MoveIndexWriter writer(db_);
         size_t inBatch = 0;
         bool open = false;
         const auto commit = [&]() -> Status {
@@ -152,9 +154,9 @@ private:
                     if (Status s = db_.exec("BEGIN IMMEDIATE"); !s) return s;
                     open = true;
                 }
-                std::optional<std::vector<IndexedMove>> stored;
-                if (moves) stored = *moves;
-                if (Status s = storeMoveIndex(db_, c.id, c.size, stored); !s) {
+                std::optional<std::string> stored;
+                if (moves) stored = encodeMoves(*moves);
+                if (Status s = writer.write(c.id, c.size, stored); !s) {
                     (void)db_.exec("ROLLBACK");
                     return s;
                 }
@@ -196,15 +198,22 @@ Result<std::vector<Candidate>> candidatesOf(SqliteDb& db, const TableQuery& quer
 
 Status ensureMoveIndexTable(SqliteDb& db) { return db.exec(kCreateTable); }
 
+MoveIndexWriter::MoveIndexWriter(SqliteDb& db)
+    : st_(db.prepare(
+          "INSERT OR REPLACE INTO main.SgfMoves (nId, nSize, nMoves, Moves) VALUES (?, ?, ?, ?)")) {}
+
+Status MoveIndexWriter::write(int32_t id, int64_t recordSize, const std::optional<std::string>& encoded) {
+    if (!st_.valid()) return fail("the move index cannot be written");
+    st_.reset();
+    st_.bind(1, id).bind(2, recordSize);
+    st_.bind(3, encoded ? static_cast<int64_t>(encoded->size() / 2) : int64_t{-1});
+    st_.bindBlob(4, encoded ? std::string_view(*encoded) : std::string_view());
+    return st_.run();
+}
+
 Status storeMoveIndex(SqliteDb& db, int32_t id, int64_t recordSize,
                       const std::optional<std::string>& encoded) {
-    SqliteStatement st =
-        db.prepare("INSERT OR REPLACE INTO main.SgfMoves (nId, nSize, nMoves, Moves) VALUES (?, ?, ?, ?)");
-    if (!st.valid()) return fail(db.prepareError());
-    st.bind(1, id).bind(2, recordSize);
-    st.bind(3, encoded ? static_cast<int64_t>(encoded->size() / 2) : int64_t{-1});
-    st.bindBlob(4, encoded ? std::string_view(*encoded) : std::string_view());
-    return st.run();
+    return MoveIndexWriter(db).write(id, recordSize, encoded);
 }
 
 Status storeMoveIndex(SqliteDb& db, int32_t id, int64_t recordSize,

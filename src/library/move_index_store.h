@@ -37,6 +37,18 @@ Status storeMoveIndex(SqliteDb& db, int32_t id, int64_t recordSize,
 Status storeMoveIndex(SqliteDb& db, int32_t id, int64_t recordSize,
                       const std::optional<std::string>& encoded);
 
+// The same for many rows on one connection, with the statement prepared once
+// (the import writes one row per record).
+class MoveIndexWriter {
+public:
+    explicit MoveIndexWriter(SqliteDb& db);
+    bool valid() const { return st_.valid(); }
+    Status write(int32_t id, int64_t recordSize, const std::optional<std::string>& encoded);
+
+private:
+    SqliteStatement st_;
+};
+
 // Removes the index row of a record (deleted, or its bytes replaced).
 Status dropMoveIndex(SqliteDb& db, int32_t id);
 
