@@ -109,6 +109,8 @@ signals:
     void aboutToRunCommand();
     // The user closed the window and the record was saved or given up.
     void closed();
+    // A try-play window placed or stepped to a stone (the stone sound).
+    void tryPlayStoneSound();
     // refreshCommands has run: other command surfaces follow.
     void commandsRefreshed();
 

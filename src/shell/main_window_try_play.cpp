@@ -8,6 +8,7 @@ void MainWindow::showTryPlay() {
     auto* window = new tools_ui::TryPlayWindow(editor_, prompt_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
+    window->setStoneSound([this] { emit tryPlayStoneSound(); });
     window->show();
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/view_settings.h"
 #include "base/command_ids.h"
 #include "board/board_editor.h"
 #include "board/ui/board_view.h"
@@ -19,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "shell/shell_fakes.h"
+#include "shell/sound_player.h"
 #include "tools/ui/try_play_window.h"
 
 using namespace vanto;
@@ -81,8 +83,14 @@ private slots:
         const BoardPosition& pos = tryWindow->session().position();
         QCOMPARE(pos.size(), 9);
         QCOMPARE(pos.colourAt(7, 3), kColourBlack);
+        // The stone sound follows the main board's sound switch.
+        app_ui::ViewOptions options = frame.app.settings().options();
+        options.playSound = true;
+        frame.app.settings().setOptions(options);
+        const int sounds = frame.app.sounds().requests();
         click(board, 3, 7);  // white's trial move
         QCOMPARE(pos.colourAt(3, 7), kColourWhite);
+        QCOMPARE(frame.app.sounds().requests(), sounds + 1);
         click(board, 3, 7);  // occupied: nothing
         click(board, 7, 7);
         QCOMPARE(tryWindow->session().lastCount(), 5u);
