@@ -2,9 +2,11 @@
 // list narrowed to the games holding the pattern in any orientation, for
 // library rows (through the move index, built for rows that lack it) and
 // for the file rows of an index file; the library itself untouched.
+#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "library/library_connection.h"
@@ -14,6 +16,7 @@
 #include "library/ui/game_list_model.h"
 #include "library/ui/library_dlg.h"
 #include "support/scripted_prompt.h"
+#include "tools/ui/try_play_window.h"
 
 using namespace vanto;
 using namespace vanto::library;
@@ -89,6 +92,38 @@ private slots:
         int rows = 0;
         QVERIFY(forEachGameRow(files, {}, [&](const SgfLibRow&) { return ++rows > 0; }));
         QCOMPARE(rows, 4);
+    }
+
+    void advancedAsksForThePatternOnABoardAndCancelKeepsTheList() {
+        const LibraryFiles files = LibraryFiles::inDataDir(dir_.filePath("data3").toStdString());
+        std::filesystem::create_directories(files.folder);
+        QVERIFY(createLibraryFile(files.gameIndex(), LibraryFileKind::GameIndex));
+        QVERIFY(createLibraryFile(files.gameData(), LibraryFileKind::GameData));
+        QVERIFY(importGameRecords(
+            files,
+            {write("e.sgf", sgf("Star", ";B[pd];W[dd]")), write("f.sgf", sgf("Komoku", ";B[qd];W[dd]"))},
+            {}));
+        test::ScriptedPrompt prompt;
+        CLibraryDlg dlg(files, prompt);
+        dlg.fillGameListNow(gameRowQuery({}), true);
+        // The pattern window is modal: it is answered from the event loop.
+        const auto answer = [](bool search) {
+            QTimer::singleShot(0, [search] {
+                auto* window = qobject_cast<tools_ui::TryPlayWindow*>(QApplication::activeModalWidget());
+                QVERIFY(window);
+                QVERIFY(window->patternMode());
+                QVERIFY(window->session().play(16, 4));
+                QVERIFY(window->session().play(4, 4));
+                QTest::mouseClick(search ? window->searchButton() : window->findChild<QPushButton*>("cancel"),
+                                  Qt::LeftButton);
+            });
+        };
+        answer(false);
+        QTest::mouseClick(dlg.advancedButton(), Qt::LeftButton);
+        QCOMPARE(dlg.model().rowCount(), 2);
+        answer(true);
+        QTest::mouseClick(dlg.advancedButton(), Qt::LeftButton);
+        QCOMPARE(blacks(dlg), (QStringList{"Star"}));
     }
 
     void fileRowsOfAnIndexFileAreReadAndUnreadableOnesGo() {
