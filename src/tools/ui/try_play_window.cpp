@@ -139,8 +139,10 @@ void TryPlayWindow::step(void (TryPlaySession::*move)()) {
 }
 
 bool TryPlayWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != board_ || event->type() != QEvent::MouseButtonPress)
-        return QDialog::eventFilter(watched, event);
+    // Quick clicks arrive as a press and a double click: each is a click here.
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched != board_ || !press) return QDialog::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::RightButton) {
         step(&TryPlaySession::previous);

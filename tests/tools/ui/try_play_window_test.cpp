@@ -92,7 +92,9 @@ private slots:
         QCOMPARE(pos.colourAt(3, 7), kColourWhite);
         QCOMPARE(frame.app.sounds().requests(), sounds + 1);
         click(board, 3, 7);  // occupied: nothing
-        click(board, 7, 7);
+        // A quick second click comes as a double click: it plays too.
+        QTest::mouseDClick(board, Qt::LeftButton, {}, pixelOf(board, 7, 7));
+        QCOMPARE(pos.colourAt(7, 7), kColourBlack);
         QCOMPARE(tryWindow->session().lastCount(), 5u);
         QVERIFY(tryWindow->nextButton()->isEnabled() == false);
         click(board, 5, 5, Qt::RightButton);  // one step back
