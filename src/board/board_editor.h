@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,6 +201,11 @@ public:
     bool loadFileToBranch(const std::string& path);
     // The branch text of the selection ("" when it has no children).
     std::string copyBranchText() const;
+    // Keeps a line tried in the try-play window: its moves as a new
+    // variation after the item `after` (at the start of `game` when there is
+    // none), one undo step; shows the line's last move. False, changing
+    // nothing, without moves or in a network game.
+    bool addTrialLine(ItemHandle game, ItemHandle after, std::span<const ElementRecord> moves);
     // Rotates or mirrors every point of the record; false (and nothing
     // changed) when a point would leave its board.
     bool transformRecord(BoardTransform transform);

@@ -5,6 +5,7 @@
 
 #include "library/library_connection.h"
 #include "library/library_table.h"
+#include "library/move_index_store.h"
 #include "library/record_scan.h"
 
 namespace vanto::library {
@@ -125,7 +126,11 @@ Result<ImportReport> importGameRecords(const LibraryFiles& files, const std::vec
     SqliteStatement held =
         db->prepare("SELECT 1 FROM main.SgfLib WHERE chWhite=? AND chBlack=? AND chDate=? AND nId<? LIMIT 1");
     if (!held.valid()) return fail(db->prepareError());
-    RecordScanner scanner(paths);
+    // The move index of each record goes in beside its rows; a library whose
+    // file refuses the new table is imported without it (it is built later).
+    const bool withMoves = static_cast<bool>(ensureMoveIndexTable(*db));
+    RecordScanner scanner(paths, 64, size_t{64} << 20, withMoves);
+    MoveIndexWriter moveIndex(*db);
 
     const auto addOne = [&](const std::string&, size_t& bytes) -> std::optional<int32_t> {
         Result<ScannedRecord> record = scanner.next();
@@ -152,6 +157,7 @@ Result<ImportReport> importGameRecords(const LibraryFiles& files, const std::vec
                         static_cast<int32_t>(record->bytes.size())};
         data.row().nId = nextId;
         bytes = record->bytes.size();
+        const int64_t recordSize = static_cast<int64_t>(record->bytes.size());
         data.setBlob(std::move(record->bytes));
         if (!index.insert()) return std::nullopt;
         if (!data.insert()) {
@@ -161,6 +167,8 @@ Result<ImportReport> importGameRecords(const LibraryFiles& files, const std::vec
             (void)undo.run();
             return std::nullopt;
         }
+        // A missing index row is only slower to search: it is built then.
+        if (withMoves) (void)moveIndex.write(nextId, recordSize, record->moveIndex);
         return nextId++;
     };
     return runImport(*db, paths, options, addOne);

@@ -3,6 +3,7 @@
 #include "base/atomic_file.h"
 #include "library/library_connection.h"
 #include "library/library_replace.h"
+#include "library/move_index_store.h"
 #include "record/record_charset.h"
 #include "record/sgf_writer.h"
 
@@ -74,6 +75,8 @@ Status saveBackRecord(const LibraryFiles& files, LibraryKind kind, int32_t id, s
             index.row().nSize = static_cast<int32_t>(bytes.size());
             if (Status s = index.update(); !s) return s;
         }
+        // The record's move index is built again from the new bytes.
+        if (Status s = dropMoveIndex(*db, id); !s) return s;
     } else {
         CTeachTable teach("");
         teach.useConnection(*db);
@@ -111,6 +114,7 @@ Status deleteRecord(const LibraryFiles& files, LibraryKind kind, int32_t id) {
         for (const char* sql : statements) {
             if (Status s = run(sql); !s) return s;
         }
+        if (Status s = dropMoveIndex(*db, id); !s) return s;
     } else if (Status s = run(teach[0]); !s) {
         return s;
     }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/file_reader.h"
+#include "library/move_index.h"
 #include "record/game_record.h"
 #include "record/variation_tree.h"
 
@@ -14,7 +15,7 @@ size_t sizeOf(const Result<ScannedRecord>& scanned) { return scanned ? scanned->
 
 }  // namespace
 
-Result<ScannedRecord> scanRecordFile(const std::string& path) {
+Result<ScannedRecord> scanRecordFile(const std::string& path, bool withMoves) {
     Result<std::string> bytes = readRegularFile(path);
     if (!bytes) return fail(bytes.reason());
     CVariationTree tree;
@@ -29,11 +30,18 @@ Result<ScannedRecord> scanRecordFile(const std::string& path) {
     scanned.bytes = std::string(record.buffer());
     scanned.info = record.gameInfo();
     scanned.charset = RecordCharset::forRecord(scanned.bytes);
+    if (withMoves) {
+        if (Result<std::vector<IndexedMove>> moves = indexedMovesOfRecord(scanned.bytes); moves)
+            scanned.moveIndex = encodeMoves(*moves);
+    }
     return scanned;
 }
 
-RecordScanner::RecordScanner(const std::vector<std::string>& paths, size_t aheadFiles, size_t aheadBytes)
-    : paths_(paths), aheadFiles_(aheadFiles), aheadBytes_(aheadBytes), worker_([this] { run(); }) {}
+RecordScanner::RecordScanner(const std::vector<std::string>& paths, size_t aheadFiles, size_t aheadBytes,
+                             bool withMoves)
+    : paths_(paths), aheadFiles_(aheadFiles), aheadBytes_(aheadBytes), withMoves_(withMoves), worker_([this] {
+          run();
+      }) {}
 
 RecordScanner::~RecordScanner() {
     {
@@ -66,7 +74,7 @@ void RecordScanner::run() {
         }
         Result<ScannedRecord> scanned = fail("not read");
         try {
-            scanned = scanRecordFile(path);
+            scanned = scanRecordFile(path, withMoves_);
         } catch (const std::bad_alloc&) {
             scanned = fail(path + ": not enough memory for this record");
         } catch (const std::length_error&) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,16 +24,20 @@ struct ScannedRecord {
     std::string bytes;
     GameInfo info;
     RecordCharset charset;
+    // The move index (move_index.h), made when asked for; nullopt when the
+    // record reader cannot read the record.
+    std::optional<std::string> moveIndex;
 };
 
 // Fails for a file that cannot be read or holds no record of a known format.
-Result<ScannedRecord> scanRecordFile(const std::string& path);
+// withMoves also makes the record's move index.
+Result<ScannedRecord> scanRecordFile(const std::string& path, bool withMoves = false);
 
 class RecordScanner {
 public:
     // Keeps at most aheadFiles results, or aheadBytes of record bytes, waiting.
     explicit RecordScanner(const std::vector<std::string>& paths, size_t aheadFiles = 64,
-                           size_t aheadBytes = size_t{64} << 20);
+                           size_t aheadBytes = size_t{64} << 20, bool withMoves = false);
     ~RecordScanner();
     RecordScanner(const RecordScanner&) = delete;
     RecordScanner& operator=(const RecordScanner&) = delete;
@@ -48,6 +53,7 @@ private:
     const std::vector<std::string>& paths_;
     const size_t aheadFiles_;
     const size_t aheadBytes_;
+    const bool withMoves_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Result<ScannedRecord>> ready_;

@@ -91,8 +91,12 @@ void AppWindow::connectParts() {
                      &MainWindow::setScoreTexts);
     SoundPlayer* sounds = sounds_.get();
     app_ui::ViewSettings* settings = settings_.get();
-    QObject::connect(board, &board_ui::BoardController::moveShown, sounds, [sounds, settings](ItemKind kind, bool captured) {
-        sounds->playMoveSound(kind, captured, settings->options().playSound);
+    QObject::connect(board, &board_ui::BoardController::moveShown, sounds,
+                     [sounds, settings](ItemKind kind, bool captured) {
+                         sounds->playMoveSound(kind, captured, settings->options().playSound);
+                     });
+    QObject::connect(window_.get(), &MainWindow::tryPlayStoneSound, sounds, [sounds, settings] {
+        sounds->playMoveSound(ItemKind::Point, false, settings->options().playSound);
     });
     QObject::connect(settings, &app_ui::ViewSettings::optionsChanged, sounds,
                      [sounds](const app_ui::ViewOptions& options, const app_ui::ViewOptions& before) {

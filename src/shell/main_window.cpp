@@ -186,6 +186,7 @@ private:
         add(kBatchConvert, [&w] { w.showBatchConvert(); });
         add(kSplitSgf, [&w] { w.showSplitSgf(); });
         add(kUniteSgf, [&w] { w.showUniteSgf(); });
+        add(kTryPlayWindow, [&w] { w.showTryPlay(); });
         add(kSelectMusic, [&w] { w.selectMusic(); });
         add(
             kPlayMusic, [&w] { w.music().play(); },

@@ -109,6 +109,8 @@ signals:
     void aboutToRunCommand();
     // The user closed the window and the record was saved or given up.
     void closed();
+    // A try-play window placed or stepped to a stone (the stone sound).
+    void tryPlayStoneSound();
     // refreshCommands has run: other command surfaces follow.
     void commandsRefreshed();
 
@@ -143,6 +145,8 @@ private:
     void showBatchConvert();
     void showSplitSgf();
     void showUniteSgf();
+    // "Try Play in New &Window": a modeless window from the shown position.
+    void showTryPlay();
     void selectMusic();
     MusicPlayer& music();
     void chooseBoardSize();

@@ -135,6 +135,9 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     connect(filterEdit_, &QLineEdit::returnPressed, this, [this] { applyFilter(filterEdit_->text()); });
     modifyBox_ = new QCheckBox(tr("Modify Record Information"));
     connect(modifyBox_, &QCheckBox::toggled, model_, &GameListModel::setEditable);
+    advancedButton_ = new QPushButton(tr("Advanced"));
+    advancedButton_->setObjectName("advanced");
+    connect(advancedButton_, &QPushButton::clicked, this, &CLibraryDlg::positionSearch);
     auto* closeButton = new QPushButton(tr("Close"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     progress_ = new QProgressBar;
@@ -164,6 +167,7 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     bar->addWidget(showLeftButton_);
     bar->addWidget(filterEdit_, 1);
     bar->addWidget(filterButton);
+    bar->addWidget(advancedButton_);
     bar->addWidget(modifyBox_);
     bar->addWidget(progress_);
     bar->addWidget(cancelButton_);

@@ -22,6 +22,7 @@
 #include "library/index_entries.h"
 #include "library/library_files.h"
 #include "library/library_records.h"
+#include "library/position_pattern.h"
 
 class QCheckBox;
 class QComboBox;
@@ -159,6 +160,16 @@ public:
     bool fileRowsUnder(const std::vector<size_t>& rows, int32_t item);
     // Create Item Index: edits the selected item's criteria.
     void editItemCriteria();
+    // "Advanced", the position search (library_dlg_position_search.cpp):
+    // asks for the pattern in the try-play window's pattern mode, then
+    // narrows the list to its games.
+    void positionSearch();
+    // Removes the rows whose game does not match: library rows through the
+    // move index, file rows by reading the file (unreadable rows go too).
+    // The library is not changed. The rows left, or nothing when cancelled
+    // (the list then stays whole).
+    std::optional<size_t> narrowToPattern(const library::PositionPattern& pattern);
+    QPushButton* advancedButton() const { return advancedButton_; }
 
     // The teaching side (library_dlg_teach.cpp): "Teach" switches sides.
     CTeachSide& teachSide() { return *teach_; }
@@ -255,6 +266,7 @@ private:
     QLineEdit* filterEdit_ = nullptr;
     QCheckBox* modifyBox_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QPushButton* advancedButton_ = nullptr;
     QSplitter* splitter_ = nullptr;
     CTeachSide* teach_ = nullptr;
     QPushButton* teachButton_ = nullptr;
