@@ -38,6 +38,7 @@ std::string buildMarker(Marker marker, std::string_view payload) {
 std::string_view wordText(Word word) { return kWords[static_cast<size_t>(word)]; }
 
 std::optional<Word> wordOf(std::string_view text) {
+    if (text.size() != 7) return std::nullopt;  // every word has seven letters
     for (size_t i = 0; i < kWords.size(); ++i) {
         if (kWords[i] == text) return static_cast<Word>(i);
     }
