@@ -118,6 +118,9 @@ void NetGame::resetNewGame(bool asBlack) {
     applyingPeer_ = true;
     CVariationTree& tree = editor_.tree();
     tree.clear();
+    // A new game is a new record: no file name, result or players of the
+    // game before, so saving it never writes over that one.
+    tree.gameInfo().reset();
     tree.gameInfo().boardSize = 19;
     tree.addRoot();
     tree.addGame("Game Record");
@@ -265,6 +268,7 @@ void NetGame::onBlock(const Message& message) {
     applyingPeer_ = true;
     CVariationTree& tree = editor_.tree();
     tree.clear();
+    tree.gameInfo().reset();
     tree.gameInfo().boardSize = 19;
     tree.addRoot();
     const ItemHandle game = tree.addGame("Game Record");
