@@ -88,6 +88,8 @@ void AppWindow::connectParts() {
     QObject::connect(timer_.get(), &ViewTimer::autoPlayStep, board, [board] { board->autoPlayTick(); });
     NetCommands* network = network_.get();
     QObject::connect(timer_.get(), &ViewTimer::networkTick, network, [network] { network->tick(); });
+    QObject::connect(timer_.get(), &ViewTimer::netAssistantCheck, network,
+                     [network] { network->assistantTick(); });
     QObject::connect(timer_.get(), &ViewTimer::commentWriteBack, board, [panes] { panes->writeBackComment(); });
 
     QObject::connect(window_.get(), &MainWindow::commandsRefreshed, board, [board] { board->commandsRefreshed(); });

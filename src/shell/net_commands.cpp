@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include "app/go_set_ini.h"
 #include "app/ui/app_paths.h"
+#include "app/ui/app_settings.h"
 #include "base/command_ids.h"
 #include "base/ui/dialog_host.h"
 #include "board/board_editor.h"
@@ -94,6 +96,7 @@ std::optional<CommandState> NetCommands::commandState(int id) const {
         case cmd::kListen:
         case cmd::kConnect: return CommandState(!inNetworkMode() && !play_->game().active());
         case cmd::kExitNetwork: return CommandState(inNetworkMode() || play_->game().active());
+        case cmd::kNetPlayAssistant: return CommandState(true, assistantOn_);
         default: break;
     }
     if (!play_->game().active() && id != cmd::kExchangeMove) {
@@ -120,6 +123,10 @@ bool NetCommands::executeCommand(int id) {
         }
         case cmd::kExitNetwork:
             if (commandState(id)->enabled) exitNetwork();
+            return true;
+        case cmd::kNetPlayAssistant:
+            toggleAssistant();
+            window_.requestCommandRefresh();
             return true;
         default: break;
     }
@@ -256,6 +263,40 @@ void NetCommands::showChat() {
 void NetCommands::refreshPage() {
     if (!page_ || !sessionUi_) return;
     page_->refresh(QString::fromLatin1(play_->game().turnText()));
+}
+
+void NetCommands::toggleAssistant() {
+    if (assistantOn_) {
+        assistantOn_ = false;
+        return;
+    }
+    GoSetIni ini = app_ui::openGoSetIni();
+    if (watch_.folder().empty()) watch_.setFolder(ini.readOr("FilePath", "NetAssPath", ""));
+    net_ui::AssistantFolderDialog dialog(
+        QString::fromStdString(watch_.folder().string()),
+        [this] {
+            const std::optional<std::string> folder = prompt_.chooseFolder("Select table of content");
+            return folder ? QString::fromStdString(*folder) : QString();
+        },
+        &window_);
+    if (dialogs_.runDialog(dialog) == QDialog::Accepted) {
+        const std::string folder = dialog.folder().toStdString();
+        watch_.setFolder(folder);
+        ini.write("FilePath", "NetAssPath", folder);
+        (void)ini.save();
+    }
+    assistantOn_ = true;
+}
+
+void NetCommands::assistantTick() {
+    if (!assistantOn_) return;
+    const std::optional<std::filesystem::path> file = watch_.check();
+    if (!file) return;
+    if (!doc_.openByPath(QString::fromStdString(file->string()))) return;
+    editor_.lastMove();
+    window_.showMaximized();
+    window_.raise();
+    window_.activateWindow();
 }
 
 void NetCommands::tick() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "base/command_state.h"
+#include "network/net_assistant.h"
 
 namespace vanto {
 class BoardEditor;
@@ -54,6 +55,11 @@ public:
 
     // One tick of the view timer: the waiting indicator and the page.
     void tick();
+    // The net play assistant's tick: opens a record newly saved into the
+    // watched folder, shows its last move and brings the window to the front.
+    void assistantTick();
+    bool assistantOn() const { return assistantOn_; }
+    net::FolderWatch& folderWatch() { return watch_; }
     // The port to listen on and to connect to (5677 unless set).
     void setPort(quint16 port) { port_ = port; }
     quint16 port() const { return port_; }
@@ -68,6 +74,7 @@ public:
     QProgressDialog* connectProgress() const { return progress_; }
 
 private:
+    void toggleAssistant();
     void enterSessionUi();
     void leaveSessionUi();
     void showChat();
@@ -89,6 +96,8 @@ private:
     QString joinName_;
     QString joinAddress_;
     bool sessionUi_ = false;
+    bool assistantOn_ = false;
+    net::FolderWatch watch_;
 };
 
 }  // namespace vanto::shell

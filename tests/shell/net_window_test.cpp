@@ -78,6 +78,7 @@ class NetWindowTest : public QObject {
 private slots:
     void twoWindowsPlayChatUndoAdjournAndResume();
     void badAddressIsRefusedWithTheMessage();
+    void assistantOpensRecordsSavedIntoTheFolder();
 };
 
 void NetWindowTest::twoWindowsPlayChatUndoAdjournAndResume() {
@@ -185,6 +186,37 @@ void NetWindowTest::badAddressIsRefusedWithTheMessage() {
     }
     QCOMPARE(net_ui::parsePeerAddress("[::1]:6000", 5677).port, quint16(6000));
     QVERIFY(!net_ui::parsePeerAddress("host:99999", 5677).ok);
+}
+
+void NetWindowTest::assistantOpensRecordsSavedIntoTheFolder() {
+    QTemporaryDir dir;
+    QFile old(dir.filePath("old.sgf"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("(;GM[1]SZ[19];B[aa])");
+    old.close();
+    Player p;
+    p.dialogs.onDialog = [&dir](QDialog& d) {
+        dynamic_cast<net_ui::AssistantFolderDialog&>(d).folderEdit()->setText(dir.path());
+        return int(QDialog::Accepted);
+    };
+    // The watch starts now: the file written before is never opened.
+    p.app.network().folderWatch() = net::FolderWatch(std::filesystem::file_time_type::clock::now());
+    p.window.dispatchCommand(cmd::kNetPlayAssistant);
+    QVERIFY(p.app.network().assistantOn());
+    QVERIFY(p.window.commandState(cmd::kNetPlayAssistant).checked);
+    p.app.network().assistantTick();
+    QCOMPARE(p.moves(), 0);
+    QFile fresh(dir.filePath("game.sgf"));
+    QVERIFY(fresh.open(QIODevice::WriteOnly));
+    fresh.write("(;GM[1]SZ[19];B[pd];W[dd];B[pp])");
+    fresh.close();
+    std::filesystem::last_write_time(dir.filePath("game.sgf").toStdString(),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(2));
+    p.app.network().assistantTick();
+    QCOMPARE(p.moves(), 3);
+    QCOMPARE(p.app.editor().movesShown(), 3);
+    p.window.dispatchCommand(cmd::kNetPlayAssistant);
+    QVERIFY(!p.app.network().assistantOn());
 }
 
 QTEST_MAIN(NetWindowTest)

@@ -2,8 +2,11 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHostAddress>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -66,6 +69,28 @@ JoinGameDialog::JoinGameDialog(const QString& localAddress, QWidget* parent) : Q
 
 QString JoinGameDialog::name() const { return name_->text(); }
 QString JoinGameDialog::address() const { return address_->text().trimmed(); }
+
+AssistantFolderDialog::AssistantFolderDialog(const QString& folder, std::function<QString()> chooseFolder,
+                                             QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(tr("Software Save Record File Folder"));
+    folder_ = new QLineEdit(folder, this);
+    folder_->setObjectName("folder");
+    auto* browse = new QPushButton(QStringLiteral("..."), this);
+    connect(browse, &QPushButton::clicked, this, [this, chooseFolder] {
+        const QString chosen = chooseFolder ? chooseFolder() : QString();
+        if (!chosen.isEmpty()) folder_->setText(chosen);
+    });
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(tr("Directory"), this));
+    row->addWidget(folder_, 1);
+    row->addWidget(browse);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(okCancel(this));
+}
+
+QString AssistantFolderDialog::folder() const { return folder_->text(); }
 
 PeerAddress parsePeerAddress(const QString& text, quint16 defaultPort) {
     PeerAddress out;

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QLineEdit;
 
@@ -35,6 +36,20 @@ public:
 private:
     QLineEdit* name_ = nullptr;
     QLineEdit* address_ = nullptr;
+};
+
+// "Software Save Record File Folder": the folder the net play assistant
+// watches; "..." asks for a folder through chooseFolder.
+class AssistantFolderDialog : public QDialog {
+    Q_OBJECT
+public:
+    AssistantFolderDialog(const QString& folder, std::function<QString()> chooseFolder,
+                          QWidget* parent = nullptr);
+    QString folder() const;
+    QLineEdit* folderEdit() const { return folder_; }
+
+private:
+    QLineEdit* folder_ = nullptr;
 };
 
 // A host and port read from the address text; ok is false when the text is
