@@ -62,6 +62,11 @@ NetCommands::NetCommands(const Parts& parts, QObject* parent)
     };
     hooks.chatChanged = [this] { showChat(); };
     play_ = std::make_unique<net_ui::NetPlay>(editor_, prompt_, std::move(hooks));
+    // The port is a setting: "Port" in the section "Network" of GoSet.ini.
+    const std::string portText = app_ui::openGoSetIni().readOr("Network", "Port", "");
+    bool portOk = false;
+    const uint port = QString::fromStdString(portText).toUInt(&portOk);
+    if (portOk && port >= 1 && port <= 65535) port_ = static_cast<quint16>(port);
     connect(play_.get(), &net_ui::NetPlay::changed, this, [this] {
         refreshPage();
         window_.requestCommandRefresh();

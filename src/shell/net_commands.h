@@ -60,7 +60,8 @@ public:
     void assistantTick();
     bool assistantOn() const { return assistantOn_; }
     net::FolderWatch& folderWatch() { return watch_; }
-    // The port to listen on and to connect to (5677 unless set).
+    // The port to listen on and to connect to: 5677 unless GoSet.ini says
+    // otherwise ("Port" in "[Network]").
     void setPort(quint16 port) { port_ = port; }
     quint16 port() const { return port_; }
 
