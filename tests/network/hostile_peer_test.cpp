@@ -114,7 +114,9 @@ TEST(HostilePeer, TenThousandMessagesLeaveOnlyLegitimateMoves) {
                 ASSERT_TRUE(type == 0 || type == 1 || type == 3 || type == 4) << r;
                 ASSERT_TRUE(x >= 1 && x <= 19 && y >= 1 && y <= 19) << r;
                 expected.push_back(moveText(type, x, y));
-                if (type <= 1) ASSERT_LE(++peerMovesSinceOurs, 1) << "two peer moves in a row";
+                if (type <= 1) {
+                    ASSERT_LE(++peerMovesSinceOurs, 1) << "two peer moves in a row";
+                }
             }
         }
         // Our side answers with a move on an empty point whenever it may.
