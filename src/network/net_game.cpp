@@ -407,6 +407,11 @@ void NetGame::onNetPlay(const Command& c) {
     const int size = editor_.position().boardSize();
     if (c.x < 1 || c.y < 1 || c.x > size || c.y > size) return ignore("netplay", "off the board");
     if (isMoveType(*type) && myTurn_) return ignore("netplay", "not the peer's turn");
+    // The peer's stone follows the game's last move, whatever position this
+    // side is looking at.
+    applyingPeer_ = true;
+    editor_.lastMove();
+    applyingPeer_ = false;
     if (editor_.position().colourAt(c.x, c.y) != kColourEmpty) return ignore("netplay", "point taken");
     applyingPeer_ = true;
     const PlaceResult placed = editor_.placeForPeer(c.x, c.y, *type);

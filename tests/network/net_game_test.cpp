@@ -89,6 +89,27 @@ TEST_F(NetPair, MovesPassChatAndUndoKeepBothRecordsEqual) {
     }
 }
 
+TEST_F(NetPair, StonesFollowTheLastMoveWhileAnEarlierPositionIsShown) {
+    connect();
+    click(a, 4, 4);
+    pump();
+    click(b, 16, 16);
+    pump();
+    click(a, 3, 16);
+    pump();
+    b.editor.firstMove();  // b looks back; a's next stone still goes last
+    a.editor.firstMove();
+    click(b, 17, 3);
+    pump();
+    EXPECT_EQ(a.moves(), (V{"B 4 4", "W 16 16", "B 3 16", "W 17 3"}));
+    EXPECT_EQ(b.moves(), a.moves());
+    b.editor.firstMove();
+    click(a, 10, 10);
+    pump();
+    EXPECT_EQ(b.moves(), (V{"B 4 4", "W 16 16", "B 3 16", "W 17 3", "B 10 10"}));
+    EXPECT_EQ(b.moves(), a.moves());
+}
+
 TEST_F(NetPair, ResignWritesTheResultOnBothSides) {
     connect();
     click(a, 4, 4);
