@@ -248,6 +248,9 @@ public:
     PlaceResult placeForPeer(int x, int y, PointType type);
     // Network play: clicks place only while it is the user's turn.
     void setUsersTurn(bool usersTurn) { usersTurn_ = usersTurn; }
+    // Network play's undo: removes the item (with what hangs below it) and
+    // shows selectAfter.
+    void takeBack(ItemHandle item, ItemHandle selectAfter);
 
     // --- counting -------------------------------------------------------
     void toggleCounting();

@@ -347,8 +347,14 @@ PlaceResult BoardEditor::leftClick(int x, int y) {
         case ViewMode::GeneralEdit:
             if (tool_ == Tool::SelectArea) return {};
             return placeBySubMode(x, y, false);
-        case ViewMode::Network:
-            return usersTurn_ ? placeAt(x, y, false) : PlaceResult{};
+        case ViewMode::Network: {
+            if (!usersTurn_) return {};
+            // A stone of network play follows the game's last move, also
+            // when the user is looking at an earlier position.
+            const ItemHandle end = nav::lastPosition(tree_, tree_.selection());
+            if (end != kNoItem && end != tree_.selection()) navigate(end);
+            return placeAt(x, y, false);
+        }
         case ViewMode::Counting:
             if (position_.colourAt(x, y) != kEmpty) {
                 position_.removeDeadGroup(x, y);

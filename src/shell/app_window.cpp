@@ -16,6 +16,7 @@
 #include "shell/edit_view.h"
 #include "shell/library_commands.h"
 #include "shell/main_window.h"
+#include "shell/net_commands.h"
 #include "shell/quilvane_doc.h"
 #include "shell/record_io.h"
 #include "shell/sound_player.h"
@@ -59,6 +60,9 @@ AppWindow::AppWindow(Services services) {
     sounds_ = std::make_unique<SoundPlayer>();
     sounds_->loadAll(settings_->options());
     autosave_ = std::make_unique<Autosave>(*doc_, *recordIo_, app_ui::dataDir());
+    network_ = std::make_unique<NetCommands>(
+        NetCommands::Parts{editor_, *doc_, *window_, *prompt_, *dialogs_, *panes_}, window_.get());
+    window_->addCommandProvider(network_.get());
     connectParts();
     doc_->newRecord();
 }
@@ -69,6 +73,8 @@ AppWindow::~AppWindow() {
     window_->removeCommandProvider(board_.get());
     window_->removeCommandProvider(library_.get());
     window_->removeCommandProvider(training_.get());
+    window_->removeCommandProvider(network_.get());
+    network_.reset();
     // Nothing is left to ask about when the window goes.
     editor_.setModified(false);
     editor_.setPrompt(nullptr);
@@ -84,6 +90,10 @@ void AppWindow::connectParts() {
     QObject::connect(board, &board_ui::BoardController::aboutToEdit, board, [panes] { panes->writeBack(); });
     QObject::connect(timer_.get(), &ViewTimer::nodeNameWriteBack, board, [panes] { panes->writeBackNodeName(); });
     QObject::connect(timer_.get(), &ViewTimer::autoPlayStep, board, [board] { board->autoPlayTick(); });
+    NetCommands* network = network_.get();
+    QObject::connect(timer_.get(), &ViewTimer::networkTick, network, [network] { network->tick(); });
+    QObject::connect(timer_.get(), &ViewTimer::netAssistantCheck, network,
+                     [network] { network->assistantTick(); });
     QObject::connect(timer_.get(), &ViewTimer::commentWriteBack, board, [panes] { panes->writeBackComment(); });
 
     QObject::connect(window_.get(), &MainWindow::commandsRefreshed, board, [board] { board->commandsRefreshed(); });

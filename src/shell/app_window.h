@@ -30,6 +30,7 @@ namespace vanto::shell {
 
 class Autosave;
 class LibraryCommands;
+class NetCommands;
 class CQuilvaneDoc;
 class MainWindow;
 class RecordIo;
@@ -64,6 +65,7 @@ public:
     UserPrompt& prompt() { return *prompt_; }
     LibraryCommands& library() { return *library_; }
     TrainingCommands& training() { return *training_; }
+    NetCommands& network() { return *network_; }
 
     // After show(): offers a crashed session's record, opens the command
     // line's record, enters full screen when it was left on, starts the timer.
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<Autosave> autosave_;
     std::unique_ptr<LibraryCommands> library_;
     std::unique_ptr<TrainingCommands> training_;
+    std::unique_ptr<NetCommands> network_;
 };
 
 }  // namespace vanto::shell

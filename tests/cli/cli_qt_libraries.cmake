@@ -1,4 +1,5 @@
-# vanto-cli draws with the board painter (QtGui) and must not pull in Qt
+# vanto-cli draws with the board painter (QtGui), plays network games
+# (QtNetwork) and must not pull in Qt
 # Widgets or the other GUI-only modules: it runs on machines and in scripts
 # where only the core and QtGui are wanted. Run by CTest as
 #   cmake -DCLI=<path to vanto-cli> -DEXPECT_GUI=ON|OFF -P cli_qt_libraries.cmake
@@ -17,7 +18,7 @@ if(NOT libs MATCHES "libc\\.so")
   message(FATAL_ERROR "ldd gave no library list for ${CLI}:\n${libs}")
 endif()
 
-set(forbidden Widgets PrintSupport Network Multimedia MultimediaWidgets Svg SvgWidgets OpenGLWidgets)
+set(forbidden Widgets PrintSupport Multimedia MultimediaWidgets Svg SvgWidgets OpenGLWidgets)
 set(found "")
 foreach(module IN LISTS forbidden)
   if(libs MATCHES "libQt6${module}\\.so")
@@ -26,9 +27,9 @@ foreach(module IN LISTS forbidden)
 endforeach()
 if(found)
   list(JOIN found ", " found)
-  message(FATAL_ERROR "vanto-cli links ${found}; it may link Qt6Core and Qt6Gui only:\n${libs}")
+  message(FATAL_ERROR "vanto-cli links ${found}; it may link Qt6Core, Qt6Gui and Qt6Network only:\n${libs}")
 endif()
 if(EXPECT_GUI AND NOT libs MATCHES "libQt6Gui\\.so")
   message(FATAL_ERROR "vanto-cli is expected to draw with Qt6Gui but does not link it:\n${libs}")
 endif()
-message(STATUS "vanto-cli links no Qt Widgets, PrintSupport, Network, Multimedia or Svg")
+message(STATUS "vanto-cli links no Qt Widgets, PrintSupport, Multimedia or Svg")

@@ -18,7 +18,20 @@ RecordTextPanes::RecordTextPanes(BoardEditor& editor, const record_ui::RecordCha
 
 RecordTextPanes::~RecordTextPanes() { editor_.removeObserver(this); }
 
+void RecordTextPanes::setCommentPaneBorrowed(bool borrowed) {
+    if (borrowed == borrowed_) return;
+    if (borrowed) writeBackComment();
+    borrowed_ = borrowed;
+    commentItem_ = kNoItem;
+    if (!borrowed) showComment(editor_.currentItem());
+}
+
 void RecordTextPanes::editorChanged(const EditorChanges& changes) {
+    if (borrowed_) {
+        if (changes.has(kChangedCurrentItem | kChangedTreeShape) || editor_.currentItem() != nameItem_)
+            showNodeName();
+        return;
+    }
     if (changes.has(kChangedCurrentItem | kChangedComment | kChangedCounting)) {
         if (editor_.viewMode() == ViewMode::Counting) {
             writeBackComment();
@@ -55,7 +68,7 @@ void RecordTextPanes::showText(const QString& text) {
 }
 
 void RecordTextPanes::writeBackComment() {
-    if (!commentItem_ || !editor_.tree().isValid(commentItem_)) return;
+    if (borrowed_ || !commentItem_ || !editor_.tree().isValid(commentItem_)) return;
     const QString text = comment_.toPlainText();
     if (text == shownComment_) return;
     shownComment_ = text;

@@ -35,6 +35,10 @@ public:
 
     void editorChanged(const EditorChanges& changes) override;
 
+    // While network play uses the comment pane as its chat pane, the pane
+    // shows no comments and nothing it holds goes into the record.
+    void setCommentPaneBorrowed(bool borrowed);
+
 private:
     void showComment(ItemHandle item);
     void showText(const QString& text);
@@ -48,6 +52,7 @@ private:
     QString shownComment_;              // the pane's text when shown or last written
     ItemHandle nameItem_ = kNoItem;     // the item whose name the box shows
     QString shownName_;                 // the box's text when shown or last written
+    bool borrowed_ = false;
 };
 
 }  // namespace vanto::board_ui

@@ -1,0 +1,61 @@
+#include "network/ui/network_page.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "network/net_game.h"
+
+namespace vanto::net_ui {
+
+NetworkPage::NetworkPage(StateOf stateOf, Run run, QWidget* parent)
+    : QWidget(parent), stateOf_(std::move(stateOf)) {
+    setObjectName("networkPage");
+    auto* layout = new QVBoxLayout(this);
+    turn_ = new QLabel(this);
+    turn_->setObjectName("turnLabel");
+    turn_->setTextFormat(Qt::PlainText);
+    QFont bold = turn_->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.4);
+    turn_->setFont(bold);
+    layout->addWidget(turn_);
+    auto* grid = new QGridLayout;
+    const std::pair<int, const char*> commands[] = {
+        {net::kNetPassCommand, "Tenuki"},
+        {114, "Rollback"},
+        {116, "Resign"},
+        {115, "Adjourned"},
+        {113, "End Game"},
+        {112, "New Game"},
+        {120, "Resume..."},
+        {32860, "Select Stone"},
+        {32819, "Play First(Black)"},
+    };
+    int i = 0;
+    for (const auto& [id, text] : commands) {
+        auto* b = new QPushButton(tr(text), this);
+        b->setObjectName(QStringLiteral("net%1").arg(id));
+        connect(b, &QPushButton::clicked, this, [run, id = id] { run(id); });
+        grid->addWidget(b, i / 2, i % 2);
+        buttons_.emplace_back(id, b);
+        ++i;
+    }
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+QPushButton* NetworkPage::button(int id) const {
+    for (const auto& [bid, b] : buttons_) {
+        if (bid == id) return b;
+    }
+    return nullptr;
+}
+
+void NetworkPage::refresh(const QString& turnText) {
+    if (turn_->text() != turnText) turn_->setText(turnText);
+    for (const auto& [id, b] : buttons_) b->setEnabled(stateOf_(id).enabled);
+}
+
+}  // namespace vanto::net_ui
