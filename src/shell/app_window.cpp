@@ -10,6 +10,8 @@
 #include "base/ui/system_clipboard.h"
 #include "board/ui/board_controller.h"
 #include "board/ui/board_frame.h"
+#include "board/ui/diagram_commands.h"
+#include "board/ui/figure_commands.h"
 #include "board/ui/record_text_panes.h"
 #include "record/ui/tree_pane.h"
 #include "shell/autosave.h"
@@ -48,6 +50,15 @@ AppWindow::AppWindow(Services services) {
     window_->setBoardWidget(board_->frame());
     window_->setBoardKeyHandler(board_.get());
     window_->addCommandProvider(board_.get());
+    figures_ = std::make_unique<board_ui::FigureCommands>(
+        board_ui::FigureCommands::Parts{editor_, *board_->frame()->view(), *window_, *dialogs_, *prompt_});
+    window_->addCommandProvider(figures_.get());
+    CQuilvaneDoc* doc = doc_.get();
+    diagrams_ = std::make_unique<board_ui::DiagramCommands>(board_ui::DiagramCommands::Parts{
+        editor_, *board_->frame()->view(), *window_, *dialogs_, *prompt_, [doc] { return doc->save(); }});
+    window_->addCommandProvider(diagrams_.get());
+    board_ui::DiagramCommands* diagrams = diagrams_.get();
+    figures_->setDiagramRecords([diagrams] { return diagrams->checkedRecords(); });
     library_ = std::make_unique<LibraryCommands>(*doc_, *prompt_, window_.get());
     window_->addCommandProvider(library_.get());
     panes_ = std::make_unique<board_ui::RecordTextPanes>(editor_, doc_->charset(), *window_->editView()->commentEdit(),
@@ -64,6 +75,8 @@ AppWindow::~AppWindow() {
     timer_->stop();
     window_->setBoardKeyHandler(nullptr);
     window_->removeCommandProvider(board_.get());
+    window_->removeCommandProvider(figures_.get());
+    window_->removeCommandProvider(diagrams_.get());
     window_->removeCommandProvider(library_.get());
     // Nothing is left to ask about when the window goes.
     editor_.setModified(false);
