@@ -78,7 +78,7 @@ TEST(CliDiagramCheck, RecordsOfTheBoxEntryUseTheNamedPoint) {
 }
 
 TEST(CliDiagramCheck, MalformedSheetsAreBadInput) {
-    for (const std::string bad :
+    for (const std::string& bad :
          {std::string("not json"), std::string("[1, 2]"),
           std::string(R"({"points": [{"x": 30, "y": 1, "number": 1}]})"), std::string(R"({"box": ["+"]})"),
           std::string(R"({"points": [{"x": 1, "y": 1, "number": 500}]})")}) {

@@ -7,7 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +23,7 @@
 #include "board/ui/board_view.h"
 #include "board/ui/figure_commands.h"
 #include "board/ui/figure_dialogs.h"
+#include "board/ui/figure_list_label.h"
 #include "shell/app_window.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
@@ -87,6 +93,60 @@ private slots:
         // Undo takes the mark back.
         f.app.editor().undo();
         QCOMPARE(f.figures.gameFigures(0).size(), size_t(1));
+    }
+
+    void printGoesToThePrinterAndTheListShowsUnderTheBoard() {
+        QTemporaryDir dir;
+        Frame f;
+        f.window.resize(1000, 800);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QVERIFY(f.app.document().openByPath(writeGame(dir)));
+        f.app.editor().lastMove();
+        // While studying, the figure's "k = m" list stands under the board.
+        board_ui::FigureListLabel* list = f.figures.figureList();
+        QVERIFY(list);
+        list->refresh();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->text(), QStringLiteral("5 = 2"));
+        f.app.editor().jumpToMove(3);
+        list->refresh();
+        QVERIFY(list->isHidden());
+
+        // Print: the dialog's printer writes a PDF here.
+        f.app.editor().lastMove();
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        f.dialogs.onDialog = [&pdf](QDialog& dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(&dialog);
+            if (!print) return int(QDialog::Rejected);
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        };
+        f.window.dispatchCommand(cmd::kPrint);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        // Print Game as Figures: every 5 moves makes three pages.
+        const QString game = dir.filePath(QStringLiteral("game.pdf"));
+        f.dialogs.onDialog = [&game](QDialog& dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(&dialog);
+            if (!print) return int(QDialog::Rejected);
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(game);
+            return int(QDialog::Accepted);
+        };
+        f.prompt.number = 5;
+        f.window.dispatchCommand(cmd::kPrintGameFigures);
+        QVERIFY(QFileInfo(game).size() > 0);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+        QProcess run;
+        run.start(pdftotext, {QStringLiteral("-layout"), game, QStringLiteral("-")});
+        QVERIFY(run.waitForFinished(30000));
+        const QString text = QString::fromUtf8(run.readAllStandardOutput());
+        for (const char* caption :
+             {"Figure 1 (1-5)", "Figure 2 (6-10)", "Figure 3 (11-12)", "Black One (B)"}) {
+            QVERIFY2(text.contains(QString::fromLatin1(caption)), caption);
+        }
     }
 
     void recordSavedAsImageThroughImageAttribute() {

@@ -19,6 +19,7 @@
 #include "board/ui/board_view.h"
 #include "board/ui/figure_dialogs.h"
 #include "board/ui/figure_files.h"
+#include "board/ui/figure_list_label.h"
 
 namespace vanto::board_ui {
 
@@ -73,6 +74,7 @@ FigureCommands::FigureCommands(const Parts& parts, QObject* parent)
     overlay_->setGeometry(view_.rect());
     overlay_->hide();
     view_.installEventFilter(this);
+    if (view_.parentWidget()) list_ = new FigureListLabel(editor_, &view_);
 }
 
 FigureCommands::~FigureCommands() { view_.removeEventFilter(this); }

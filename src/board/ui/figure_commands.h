@@ -17,6 +17,7 @@
 #include "base/command_state.h"
 #include "base/result.h"
 #include "board/figure_builder.h"
+#include "board/ui/figure_list_label.h"
 #include "board/ui/figure_painter.h"
 
 class QImage;
@@ -75,6 +76,8 @@ public:
     QRect selection() const { return selection_; }
     void setSelection(const QRect& rect);
     bool selectionUsable() const;
+    // The "k = m" list under the board.
+    FigureListLabel* figureList() const { return list_; }
 
     // Writes the figure at `boardPixels` and `bits` to a BMP, PNG, SVG or
     // PDF file chosen by its suffix; the reason when it fails.
@@ -103,6 +106,7 @@ private:
     UserPrompt& prompt_;
     DiagramRecords diagramRecords_;
     QPointer<SelectionOverlay> overlay_;
+    QPointer<FigureListLabel> list_;  // under the board, owned by its frame
     QRect selection_;
     QRect lastSelection_;
     QPoint anchor_;
