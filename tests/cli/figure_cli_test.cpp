@@ -141,6 +141,10 @@ TEST(CliFigure, BmpAtEveryDepthSvgAndPng) {
     const std::string text = readFile(svg);
     EXPECT_NE(text.find("<svg"), std::string::npos);
     EXPECT_NE(text.find(">80<"), std::string::npos) << "move numbers are SVG text";
+    // Black and white figures default to 1 bit.
+    const auto mono = dir / "mono.bmp";
+    cliJson("figure " + quoted(*record) + " --move 80 --bw -o " + quoted(mono));
+    EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(readFile(mono)[28])), 1);
     const auto png = dir / "f.png";
     cliJson("figure " + quoted(*record) + " --move 80 --size 300 -o " + quoted(png));
     EXPECT_EQ(readFile(png).compare(0, 8, "\x89PNG\r\n\x1a\n"), 0);
@@ -156,6 +160,23 @@ TEST(CliFigure, SeveralFiguresAsImagesAreNumberedFilesAndBigBoardsAreWhole) {
     ASSERT_GE(report["outputs"].size(), 2u);
     EXPECT_EQ(report["outputs"][0], (dir / "g-1.png").string());
     for (const Json& out : report["outputs"]) EXPECT_TRUE(std::filesystem::exists(out.get<std::string>()));
+}
+
+TEST(CliFigure, EveryStressRecordMakesItsFigures) {
+    const auto dir = scratchDir("cli-figure-corpus");
+    if (!std::filesystem::is_directory(corpusDir())) GTEST_SKIP() << "the shared corpus is absent";
+    int records = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpusDir())) {
+        if (entry.path().extension() != ".sgf") continue;
+        ++records;
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto pdf = dir / (entry.path().stem().string() + ".pdf");
+        const Json report = cliJson("figure " + quoted(entry.path()) + " -o " + quoted(pdf));
+        ASSERT_TRUE(report.is_object());
+        EXPECT_GE(report["figures"].size(), 1u);
+        EXPECT_EQ(readFile(pdf).compare(0, 5, "%PDF-"), 0);
+    }
+    EXPECT_GT(records, 10);
 }
 
 }  // namespace

@@ -44,12 +44,14 @@ FigureLayout layOut(const Figure& figure, const QRectF& page, bool withTitle) {
     // the box rows, the passes line; in page units: margins, title and
     // caption lines.
     const qreal headUnits = (withTitle ? 2 : 1) * 0.05 * w;
-    const qreal pitchUnits = n + 1.4 + (rows > 0 ? 0.6 + rows : 0) + (passes ? 1.2 : 0);
-    const qreal byWidth = (w - 2 * margin) / (n + 1.4);
+    // The board block: 1.3 pitches for the coordinates above and on the
+    // left, 0.7 beyond the last line.
+    const qreal pitchUnits = n + 1.0 + (rows > 0 ? 0.6 + rows : 0) + (passes ? 1.2 : 0);
+    const qreal byWidth = (w - 2 * margin) / (n + 1.0);
     const qreal byHeight = (h - 2 * margin - headUnits) / pitchUnits;
     l.pitch = std::max<qreal>(0.5, std::min(byWidth, byHeight));
     const qreal p = l.pitch;
-    const qreal boardSide = (n + 1.4) * p;
+    const qreal boardSide = (n + 1.0) * p;
     const qreal left = page.left() + (w - boardSide) / 2;
     qreal top = page.top() + margin;
     if (withTitle) {
@@ -58,14 +60,14 @@ FigureLayout layOut(const Figure& figure, const QRectF& page, bool withTitle) {
     }
     l.caption = QRectF(page.left() + margin, top, w - 2 * margin, 0.05 * w);
     top += 0.05 * w;
-    l.firstPoint = QPointF(left + 1.3 * p, top + 0.7 * p);
+    l.firstPoint = QPointF(left + 1.3 * p, top + 1.3 * p);
     qreal below = top + boardSide;
     l.boxRows = rows;
     if (rows > 0) {
         l.boxOrigin = QPointF(left + 0.7 * p, below + 0.6 * p);
         below += (0.6 + rows) * p;
     }
-    if (passes) l.passes = QRectF(left + 0.7 * p, below + 0.2 * p, boardSide - 1.4 * p, p);
+    if (passes) l.passes = QRectF(left + 0.7 * p, below + 0.2 * p, boardSide - 0.7 * p, p);
     return l;
 }
 
@@ -195,10 +197,10 @@ void paintFigureGrid(QPainter& p, int n, QPointF firstPoint, qreal pitch, bool c
         p.setPen(kInk);
         for (int i = 1; i <= n; ++i) {
             const QPointF top = at(i, 1);
-            p.drawText(QRectF(top.x() - pitch / 2, top.y() - 1.2 * pitch, pitch, pitch * 0.8),
+            p.drawText(QRectF(top.x() - pitch / 2, top.y() - 1.35 * pitch, pitch, pitch * 0.8),
                        Qt::AlignHCenter | Qt::AlignBottom, QString(QChar::fromLatin1(columnLetter(i))));
             const QPointF side = at(1, i);
-            p.drawText(QRectF(side.x() - 1.5 * pitch, side.y() - pitch / 2, pitch * 0.9, pitch),
+            p.drawText(QRectF(side.x() - 1.6 * pitch, side.y() - pitch / 2, pitch * 0.95, pitch),
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(n - i + 1));
         }
     }
