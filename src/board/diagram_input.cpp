@@ -374,7 +374,15 @@ bool DiagramInput::canSetPreset() const {
     return isStoneEntry(e) && e.diagram == sheet_.currentDiagram && e.mark == 0;
 }
 
-bool DiagramInput::canSetPrevious() const { return canSetPreset() && sheet_.currentDiagram >= 2; }
+bool DiagramInput::canSetPrevious() const {
+    if (sheet_.currentDiagram < 2) return false;
+    if (!caret_.inBox) {
+        // A stone of this diagram on the board moves into the previous one.
+        const SheetPoint& p = sheet_.at(caret_.x, caret_.y);
+        return p.number > 0 && p.mark == 0 && p.diagram == sheet_.currentDiagram;
+    }
+    return canSetPreset();
+}
 
 bool DiagramInput::canCancelSetting() const {
     if (!caret_.inBox) return false;
@@ -403,6 +411,11 @@ std::string DiagramInput::setPreset() {
 std::string DiagramInput::setPrevious() {
     if (!canSetPrevious()) return {};
     SheetPoint& e = caretPoint();
+    if (!caret_.inBox) {
+        e.diagram = sheet_.currentDiagram - 1;
+        recomputeBases();
+        return {};
+    }
     const int number = e.number - base();
     if (number < 1 || !earlierStone(number))
         return "That previous game record stone is no exist, please change your setting  ";

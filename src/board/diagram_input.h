@@ -88,7 +88,9 @@ public:
 
     // --- stone-box entries under the caret -------------------------------
     bool canSetPreset() const;    // a numbered entry of this diagram, unmarked
-    bool canSetPrevious() const;  // the same from the second diagram on
+    // The same from the second diagram on; on the board, a stone of this
+    // diagram, which then moves into the previous one.
+    bool canSetPrevious() const;
     bool canCancelSetting() const;
     // The message when the named stone does not exist; "" when done.
     std::string setPreset();

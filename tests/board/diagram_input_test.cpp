@@ -233,6 +233,7 @@ TEST(DiagramInput, DiagramsContinueTheNumbersAndMarksNameEarlierStones) {
     EXPECT_EQ(input.base(), 2);
     typeAt(input, 3, 1, "1");  // move 3
     EXPECT_EQ(input.sheet().at(3, 1).number, 3);
+
     EXPECT_FALSE(input.editablePoint(1, 1));  // diagram 1's stone
     // Move 4 at the point of stone 1 of the first diagram: "2 = 1".
     input.tab();
@@ -268,6 +269,20 @@ TEST(DiagramInput, DiagramsContinueTheNumbersAndMarksNameEarlierStones) {
     EXPECT_EQ(input.diagramCount(), 1);
     EXPECT_EQ(input.sheet().at(3, 1).number, 3);
     EXPECT_TRUE(input.verify().right) << input.verify().text;
+}
+
+TEST(DiagramInput, BoardStoneMovesIntoThePreviousDiagram) {
+    DiagramInput input;
+    typeAt(input, 1, 1, "1");
+    ASSERT_TRUE(input.nextDiagram());
+    typeAt(input, 9, 9, "1");  // move 2
+    EXPECT_TRUE(input.canSetPrevious());
+    EXPECT_EQ(input.setPrevious(), "");
+    EXPECT_EQ(input.sheet().at(9, 9).diagram, 1);
+    EXPECT_EQ(input.sheet().at(9, 9).number, 2);
+    EXPECT_FALSE(input.editablePoint(9, 9));
+    EXPECT_EQ(input.base(), 2);  // the second diagram now starts after 2
+    EXPECT_TRUE(input.verify().right);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -125,6 +126,16 @@ private slots:
         };
         f.window.dispatchCommand(cmd::kPrint);
         QVERIFY(QFileInfo(pdf).size() > 0);
+        // Print Setup works on the same printer.
+        bool pageSetup = false;
+        const auto printing = f.dialogs.onDialog;
+        f.dialogs.onDialog = [&pageSetup](QDialog& dialog) {
+            pageSetup = qobject_cast<QPageSetupDialog*>(&dialog) != nullptr;
+            return int(QDialog::Rejected);
+        };
+        f.window.dispatchCommand(cmd::kPrintSetup);
+        QVERIFY(pageSetup);
+        f.dialogs.onDialog = printing;
         // Print Game as Figures: every 5 moves makes three pages.
         const QString game = dir.filePath(QStringLiteral("game.pdf"));
         f.dialogs.onDialog = [&game](QDialog& dialog) {
@@ -168,6 +179,17 @@ private slots:
         QCOMPARE(read.size(), board_ui::figureImageSize(300));
         QCOMPARE(read.colorCount(), 16);
         QVERIFY(f.prompt.saveFilters.last().contains(QStringLiteral("*.svg")));
+
+        // A folder that does not exist and a type we do not write are
+        // reported, and nothing is written.
+        for (const QString& bad : {dir.filePath(QStringLiteral("missing/figure.bmp")),
+                                   dir.filePath(QStringLiteral("figure.jpg"))}) {
+            const qsizetype before = f.prompt.informed.size();
+            f.prompt.saveNames.push_back(bad);
+            f.window.dispatchCommand(cmd::kSaveAsImage);
+            QCOMPARE(f.prompt.informed.size(), before + 1);
+            QVERIFY(!QFile::exists(bad));
+        }
 
         // Cancelling the dialog writes nothing.
         f.dialogs.onDialog = {};

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -86,6 +87,7 @@ std::optional<CommandState> FigureCommands::commandState(int id) const {
         case kPrintPreview:
         case kPrintGameFigures:
         case kSaveAsImage: return CommandState{hasRecord, false};
+        case kPrintSetup: return CommandState{true, false};
         case kSaveAllBoardImage:
         case kCopyAllBoard:
         case kSaveAllBoardBlackWhite:
@@ -105,6 +107,7 @@ bool FigureCommands::executeCommand(int id) {
         case kPrint: print(false); return true;
         case kPrintPreview: print(true); return true;
         case kPrintGameFigures: printGame(); return true;
+        case kPrintSetup: pageSetup(); return true;
         case kSaveAsImage: saveRecordImage(); return true;
         case kSaveAllBoardImage: saveBoard(false, false); return true;
         case kCopyAllBoard: copyBoard(false, false); return true;
@@ -187,8 +190,7 @@ void FigureCommands::print(bool preview) {
     const std::optional<Figure> figure = figureToPrint();
     if (!figure) return;
     const std::vector<Figure> figures{*figure};
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
+    QPrinter& printer = thePrinter();
     if (preview) {
         QPrintPreviewDialog dialog(&printer, view_.window());
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
@@ -201,14 +203,26 @@ void FigureCommands::print(bool preview) {
     printFigures(printer, figures);
 }
 
+QPrinter& FigureCommands::thePrinter() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setFullPage(true);
+    }
+    return *printer_;
+}
+
+void FigureCommands::pageSetup() {
+    QPageSetupDialog dialog(&thePrinter(), view_.window());
+    dialogs_.runDialog(dialog);
+}
+
 void FigureCommands::printGame() {
     const std::optional<int> every = prompt_.askNumber(
         "Print Game as Figures", "Start a new figure every how many moves? (0: at diagram marks only)", 0,
         kFigureStoneLimit, 100);
     if (!every) return;
     const std::vector<Figure> figures = gameFigures(*every);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
+    QPrinter& printer = thePrinter();
     QPrintDialog dialog(&printer, view_.window());
     if (dialogs_.runDialog(dialog) != QDialog::Accepted) return;
     printFigures(printer, figures);

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,9 @@ protected:
 private:
     void print(bool preview);
     void printGame();
+    // Print Setup: the page and printer the next printing uses.
+    void pageSetup();
+    QPrinter& thePrinter();
     void saveRecordImage();
     void saveBoard(bool blackWhite, bool selectionOnly);
     void copyBoard(bool blackWhite, bool selectionOnly);
@@ -105,6 +109,7 @@ private:
     base_ui::DialogHost& dialogs_;
     UserPrompt& prompt_;
     DiagramRecords diagramRecords_;
+    std::unique_ptr<QPrinter> printer_;  // kept from one printing to the next
     QPointer<SelectionOverlay> overlay_;
     QPointer<FigureListLabel> list_;  // under the board, owned by its frame
     QRect selection_;
