@@ -94,9 +94,10 @@ int runFigure(CliArgs& args) {
     if (fromText.has_value() != toText.has_value()) return usageError(kFigure, "--from and --to go together");
     const std::optional<int> move = moveText ? parseCount(*moveText) : std::nullopt;
     if (moveText && !move) return usageError(kFigure, "--move needs a move number (0 or more)");
-    const std::optional<int> from = fromText ? parseCount(*fromText) : std::nullopt;
-    const std::optional<int> to = toText ? parseCount(*toText) : std::nullopt;
-    if (fromText && (!from || !to || *from < 1 || *to < *from)) {
+    // The range of moves, when asked for: 1 <= from <= to.
+    const int from = fromText ? parseCount(*fromText).value_or(0) : 0;
+    const int to = toText ? parseCount(*toText).value_or(0) : 0;
+    if (fromText && (from < 1 || to < from)) {
         return usageError(kFigure, "--from and --to need move numbers with 1 <= A <= B");
     }
     const std::optional<int> every = everyText ? parseCount(*everyText) : std::optional<int>(100);
@@ -125,11 +126,11 @@ int runFigure(CliArgs& args) {
         figures.push_back(buildFigure(path, currentFigureRange(path)));
     } else {
         const FigurePath path = collectFigurePath(tree, *end);
-        if (from) {
-            const std::optional<FigureRange> range = countedRange(path, *from, *to);
+        if (fromText) {
+            const std::optional<FigureRange> range = countedRange(path, from, to);
             if (!range) {
-                printError(files[0] + ": the game has no moves from " + std::to_string(*from) + " to " +
-                           std::to_string(*to));
+                printError(files[0] + ": the game has no moves from " + std::to_string(from) + " to " +
+                           std::to_string(to));
                 return kBadInput;
             }
             figures.push_back(buildFigure(path, *range));
