@@ -59,6 +59,7 @@ AppWindow::AppWindow(Services services) {
     window_->addCommandProvider(diagrams_.get());
     board_ui::DiagramCommands* diagrams = diagrams_.get();
     figures_->setDiagramRecords([diagrams] { return diagrams->checkedRecords(); });
+    figures_->setTextDecoder([doc](const std::string& bytes) { return doc->decode(bytes); });
     library_ = std::make_unique<LibraryCommands>(*doc_, *prompt_, window_.get());
     window_->addCommandProvider(library_.get());
     panes_ = std::make_unique<board_ui::RecordTextPanes>(editor_, doc_->charset(), *window_->editView()->commentEdit(),

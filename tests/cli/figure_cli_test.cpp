@@ -162,6 +162,18 @@ TEST(CliFigure, SeveralFiguresAsImagesAreNumberedFilesAndBigBoardsAreWhole) {
     for (const Json& out : report["outputs"]) EXPECT_TRUE(std::filesystem::exists(out.get<std::string>()));
 }
 
+TEST(CliFigure, PlayersAboveTheFigureAreDecodedFromTheRecordCharset) {
+    const auto dir = scratchDir("cli-figure-charset");
+    const auto record = dir / "latin1.sgf";
+    std::ofstream(record, std::ios::binary) << "(;CA[ISO-8859-1]PB[M\xFCller]PW[Smith];B[dd];W[pp])";
+    const auto pdf = dir / "f.pdf";
+    cliJson("figure " + quoted(record) + " -o " + quoted(pdf));
+    const auto words = pdfWords(pdf);
+    if (!words) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(std::find(words->begin(), words->end(), "M\xC3\xBCller"), words->end());
+    EXPECT_NE(std::find(words->begin(), words->end(), "Smith"), words->end());
+}
+
 TEST(CliFigure, EveryStressRecordMakesItsFigures) {
     const auto dir = scratchDir("cli-figure-corpus");
     if (!std::filesystem::is_directory(corpusDir())) GTEST_SKIP() << "the shared corpus is absent";

@@ -170,8 +170,11 @@ FigurePageOptions FigureCommands::pageOptions() const {
     FigurePageOptions options;
     const GameInfo& info = editor_.currentGameInfo();
     if (!info.blackPlayer.empty() || !info.whitePlayer.empty()) {
-        options.title = QString::fromUtf8(info.blackPlayer.c_str()) + QStringLiteral(" (B) - ") +
-                        QString::fromUtf8(info.whitePlayer.c_str()) + QStringLiteral(" (W)");
+        const auto text = [this](const std::string& bytes) {
+            return decode_ ? decode_(bytes) : QString::fromUtf8(bytes.c_str());
+        };
+        options.title = text(info.blackPlayer) + QStringLiteral(" (B) - ") + text(info.whitePlayer) +
+                        QStringLiteral(" (W)");
     }
     return options;
 }

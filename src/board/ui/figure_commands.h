@@ -63,6 +63,8 @@ public:
     using DiagramRecords = std::function<std::optional<std::vector<ElementRecord>>()>;
     void setDiagramRecords(DiagramRecords source) { diagramRecords_ = std::move(source); }
     std::optional<Figure> figureToPrint() const;
+    // Record texts (the players above the figure) from the record's bytes.
+    void setTextDecoder(std::function<QString(const std::string&)> decode) { decode_ = std::move(decode); }
     // The game of the shown line as figures, a new one every `every` moves
     // (0: at the diagram marks only).
     std::vector<Figure> gameFigures(int every) const;
@@ -109,6 +111,7 @@ private:
     base_ui::DialogHost& dialogs_;
     UserPrompt& prompt_;
     DiagramRecords diagramRecords_;
+    std::function<QString(const std::string&)> decode_;
     std::unique_ptr<QPrinter> printer_;  // kept from one printing to the next
     QPointer<SelectionOverlay> overlay_;
     QPointer<FigureListLabel> list_;  // under the board, owned by its frame

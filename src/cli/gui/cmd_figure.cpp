@@ -16,6 +16,7 @@
 #include "cli/cli_command.h"
 #include "cli/json_writer.h"
 #include "cli/record_position.h"
+#include "record/record_charset.h"
 #include "record/tree_navigation.h"
 
 namespace vanto::cli {
@@ -147,10 +148,13 @@ int runFigure(CliArgs& args) {
     }
     board_ui::FigurePageOptions options;
     options.pureBlackWhite = blackWhite;
+    // The players above the figures, decoded from the record's charset.
     const GameInfo& info = tree.gameInfo();
     if (!info.blackPlayer.empty() || !info.whitePlayer.empty()) {
-        options.title = QString::fromUtf8(info.blackPlayer.c_str()) + QStringLiteral(" (B) - ") +
-                        QString::fromUtf8(info.whitePlayer.c_str()) + QStringLiteral(" (W)");
+        const Result<std::string> bytes = readFileBytes(files[0]);
+        const RecordCharset charset = bytes ? RecordCharset::forRecord(*bytes) : RecordCharset();
+        options.title = QString::fromStdString(charset.decode(info.blackPlayer)) + QStringLiteral(" (B) - ") +
+                        QString::fromStdString(charset.decode(info.whitePlayer)) + QStringLiteral(" (W)");
     }
 
     std::vector<std::string> written;
