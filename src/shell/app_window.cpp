@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "app/ui/app_paths.h"
+#include "app/ui/app_settings.h"
 #include "app/ui/view_settings.h"
 #include "base/ui/dialog_host.h"
 #include "base/ui/dialog_prompt.h"
@@ -60,6 +61,9 @@ AppWindow::AppWindow(Services services) {
     board_ui::DiagramCommands* diagrams = diagrams_.get();
     figures_->setDiagramRecords([diagrams] { return diagrams->checkedRecords(); });
     figures_->setTextDecoder([doc](const std::string& bytes) { return doc->decode(bytes); });
+    app_ui::ViewSettings* viewSettings = settings_.get();
+    figures_->setPrintFont(
+        [viewSettings] { return app_ui::drawableFamily(viewSettings->fonts().print.face); });
     library_ = std::make_unique<LibraryCommands>(*doc_, *prompt_, window_.get());
     window_->addCommandProvider(library_.get());
     panes_ = std::make_unique<board_ui::RecordTextPanes>(editor_, doc_->charset(), *window_->editView()->commentEdit(),

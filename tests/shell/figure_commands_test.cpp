@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/app_settings.h"
+#include "app/ui/view_settings.h"
 #include "base/command_ids.h"
 #include "board/board_editor.h"
 #include "board/ui/board_controller.h"
@@ -113,6 +115,13 @@ private slots:
         f.app.editor().jumpToMove(3);
         list->refresh();
         QVERIFY(list->isHidden());
+
+        // The figure is printed in the "Printing Font".
+        app_ui::FontSettings fonts = f.app.settings().fonts();
+        fonts.print.face = QStringLiteral("DejaVu Serif");
+        f.app.settings().setFonts(fonts);
+        QCOMPARE(f.figures.pageOptions().fontFace, app_ui::drawableFamily(QStringLiteral("DejaVu Serif")));
+        QCOMPARE(f.figures.pageOptions().title, QStringLiteral("Black One (B) - White Two (W)"));
 
         // Print: the dialog's printer writes a PDF here.
         f.app.editor().lastMove();

@@ -168,6 +168,10 @@ std::vector<Figure> FigureCommands::gameFigures(int every) const {
 
 FigurePageOptions FigureCommands::pageOptions() const {
     FigurePageOptions options;
+    if (printFont_) {
+        const QString face = printFont_();
+        if (!face.isEmpty()) options.fontFace = face;
+    }
     const GameInfo& info = editor_.currentGameInfo();
     if (!info.blackPlayer.empty() || !info.whitePlayer.empty()) {
         const auto text = [this](const std::string& bytes) {

@@ -65,6 +65,8 @@ public:
     std::optional<Figure> figureToPrint() const;
     // Record texts (the players above the figure) from the record's bytes.
     void setTextDecoder(std::function<QString(const std::string&)> decode) { decode_ = std::move(decode); }
+    // The face of the "Printing Font" setting, read at each printing.
+    void setPrintFont(std::function<QString()> face) { printFont_ = std::move(face); }
     // The game of the shown line as figures, a new one every `every` moves
     // (0: at the diagram marks only).
     std::vector<Figure> gameFigures(int every) const;
@@ -112,6 +114,7 @@ private:
     UserPrompt& prompt_;
     DiagramRecords diagramRecords_;
     std::function<QString(const std::string&)> decode_;
+    std::function<QString()> printFont_;
     std::unique_ptr<QPrinter> printer_;  // kept from one printing to the next
     QPointer<SelectionOverlay> overlay_;
     QPointer<FigureListLabel> list_;  // under the board, owned by its frame
