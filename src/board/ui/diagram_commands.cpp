@@ -61,8 +61,9 @@ std::optional<CommandState> DiagramCommands::commandState(int id) const {
     const bool on = active();
     const bool typing = on && editor_.viewMode() == ViewMode::DiagramInput;
     switch (id) {
-        case kEdit: return CommandState{!on && editor_.viewMode() != ViewMode::Counting, on};
-        case kClearAndReenter: return CommandState{editor_.viewMode() != ViewMode::Counting, false};
+        // Not while counting or in network play.
+        case kEdit: return CommandState{isEditMode(editor_.viewMode()), on};
+        case kClearAndReenter: return CommandState{on || isEditMode(editor_.viewMode()), false};
         case kInputTest: return CommandState{on, false};
         case kPreviousDiagram: return CommandState{typing && input_.currentDiagram() > 1, false};
         case kNextDiagram: return CommandState{typing && input_.canGoToNextDiagram(), false};
