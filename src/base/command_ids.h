@@ -20,6 +20,18 @@ enum : int {
     kPrintPreview = 32875,
     kPrintSetup = 57606,
     kPrintDirect = 57607,
+    kPrintGameFigures = 33120,  // the whole game as figures, split every N moves
+    // The board as an image: save or copy, colour or black and white,
+    // whole board or the selection.
+    kSaveAllBoardImage = 32901,
+    kCopyAllBoard = 32902,
+    kSaveSelectionImage = 32903,
+    kCopySelection = 32904,
+    kSaveAllBoardBlackWhite = 32905,
+    kCopyAllBoardBlackWhite = 32906,
+    kSaveSelectionBlackWhite = 32907,
+    kCopySelectionBlackWhite = 32908,
+    kRepeatPreviousSelection = 32938,
     kRecentFile1 = 57616,
     kExit = 57665,
     // Edit

@@ -210,6 +210,16 @@ public:
     // changed) when a point would leave its board.
     bool transformRecord(BoardTransform transform);
 
+    // "Turn to Next Diagram": a diagram mark after the current item; the
+    // moves after it count from startNumber (board_editor_diagram.cpp).
+    // Only after a real item: not the root, a game or an item under the root.
+    bool canInsertDiagramMark() const;
+    bool insertDiagramMark(int startNumber);
+    // Diagram input done: a new record of one game of `size` lines holding
+    // the records (setup stones, then the moves), shown at its last move in
+    // Normal mode, modified.
+    void loadDiagramRecords(const std::vector<ElementRecord>& records, int size);
+
     // --- undo and redo --------------------------------------------------
     // Every change of the record is a step that can be taken back and done
     // again, until the record is closed. The names are those of the menu

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "app/ui/app_paths.h"
+#include "app/ui/app_settings.h"
 #include "app/ui/view_settings.h"
 #include "base/ui/dialog_host.h"
 #include "base/ui/dialog_prompt.h"
@@ -10,6 +11,8 @@
 #include "base/ui/system_clipboard.h"
 #include "board/ui/board_controller.h"
 #include "board/ui/board_frame.h"
+#include "board/ui/diagram_commands.h"
+#include "board/ui/figure_commands.h"
 #include "board/ui/record_text_panes.h"
 #include "record/ui/tree_pane.h"
 #include "shell/autosave.h"
@@ -50,6 +53,19 @@ AppWindow::AppWindow(Services services) {
     window_->setBoardWidget(board_->frame());
     window_->setBoardKeyHandler(board_.get());
     window_->addCommandProvider(board_.get());
+    figures_ = std::make_unique<board_ui::FigureCommands>(
+        board_ui::FigureCommands::Parts{editor_, *board_->frame()->view(), *window_, *dialogs_, *prompt_});
+    window_->addCommandProvider(figures_.get());
+    CQuilvaneDoc* doc = doc_.get();
+    diagrams_ = std::make_unique<board_ui::DiagramCommands>(board_ui::DiagramCommands::Parts{
+        editor_, *board_->frame()->view(), *window_, *dialogs_, *prompt_, [doc] { return doc->save(); }});
+    window_->addCommandProvider(diagrams_.get());
+    board_ui::DiagramCommands* diagrams = diagrams_.get();
+    figures_->setDiagramRecords([diagrams] { return diagrams->checkedRecords(); });
+    figures_->setTextDecoder([doc](const std::string& bytes) { return doc->decode(bytes); });
+    app_ui::ViewSettings* viewSettings = settings_.get();
+    figures_->setPrintFont(
+        [viewSettings] { return app_ui::drawableFamily(viewSettings->fonts().print.face); });
     library_ = std::make_unique<LibraryCommands>(*doc_, *prompt_, window_.get());
     window_->addCommandProvider(library_.get());
     training_ = std::make_unique<TrainingCommands>(editor_, library_->window(), window_.get());
@@ -71,6 +87,8 @@ AppWindow::~AppWindow() {
     timer_->stop();
     window_->setBoardKeyHandler(nullptr);
     window_->removeCommandProvider(board_.get());
+    window_->removeCommandProvider(figures_.get());
+    window_->removeCommandProvider(diagrams_.get());
     window_->removeCommandProvider(library_.get());
     window_->removeCommandProvider(training_.get());
     window_->removeCommandProvider(network_.get());

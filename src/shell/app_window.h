@@ -23,6 +23,8 @@ class SystemClipboard;
 }
 namespace vanto::board_ui {
 class BoardController;
+class FigureCommands;
+class DiagramCommands;
 class RecordTextPanes;
 }
 
@@ -54,6 +56,8 @@ public:
 
     MainWindow& window() { return *window_; }
     board_ui::BoardController& board() { return *board_; }
+    board_ui::FigureCommands& figures() { return *figures_; }
+    board_ui::DiagramCommands& diagrams() { return *diagrams_; }
     BoardEditor& editor() { return editor_; }
     CVariationTree& tree() { return tree_; }
     CQuilvaneDoc& document() { return *doc_; }
@@ -88,6 +92,8 @@ private:
     std::unique_ptr<CQuilvaneDoc> doc_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<board_ui::BoardController> board_;
+    std::unique_ptr<board_ui::FigureCommands> figures_;
+    std::unique_ptr<board_ui::DiagramCommands> diagrams_;
     std::unique_ptr<board_ui::RecordTextPanes> panes_;
     std::unique_ptr<ViewTimer> timer_;
     std::unique_ptr<SoundPlayer> sounds_;
