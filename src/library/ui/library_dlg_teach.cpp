@@ -54,6 +54,8 @@ void CLibraryDlg::showTeachSide(bool teach) {
     gameView_->setVisible(!teach);
     teach_->leftPane()->setVisible(teach);
     teach_->listPane()->setVisible(teach);
+    // The position search looks through the game list's records only.
+    advancedButton_->setEnabled(!teach);
     if (teach && teach_->tree().topLevelItemCount() == 0) teach_->reload();
 }
 

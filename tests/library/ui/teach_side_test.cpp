@@ -100,11 +100,14 @@ private slots:
         QVERIFY(!dlg.teachSideShown());
         QVERIFY(dlg.gameView()->isVisible());
         QVERIFY(!dlg.teachSide().view()->isVisible());
+        QVERIFY(dlg.advancedButton()->isEnabled());
         dlg.teachButton()->click();
         QVERIFY(dlg.teachSideShown());
         QVERIFY(!dlg.gameView()->isVisible());
         QVERIFY(dlg.teachSide().view()->isVisible());
         QVERIFY(dlg.teachSide().tree().isVisible());
+        // The position search looks through game records only.
+        QVERIFY(!dlg.advancedButton()->isEnabled());
 
         CTeachSide& side = dlg.teachSide();
         QVERIFY(side.tree().selectItem(10));
@@ -123,6 +126,7 @@ private slots:
         dlg.teachButton()->click();
         QVERIFY(!dlg.teachSideShown());
         QVERIFY(dlg.gameView()->isVisible());
+        QVERIFY(dlg.advancedButton()->isEnabled());
     }
 
     void moveButtonsSwapIndexesAndTheOrderOutlivesListingAgain() {
