@@ -138,7 +138,9 @@ TEST(LibraryFindCli, FindsTheSameGamesAsABruteForceSearchInEveryOrientation) {
         std::ofstream(dir / "in" / ("g" + std::to_string(n) + ".sgf"), std::ios::binary)
             << (fs::create_directories(dir / "in"), generatedGame(rng, openings[n % openings.size()], n));
     }
-    for (const auto& entry : fs::directory_iterator(corpusDir()))
+    // The stress records join the generated ones when they are there.
+    for (const auto& entry :
+         fs::is_directory(corpusDir()) ? fs::directory_iterator(corpusDir()) : fs::directory_iterator())
         fs::copy_file(entry.path(), dir / "in" / ("corpus-" + entry.path().filename().string()));
     const Json imported = cliJson(data + "import " + quoted(dir / "in"));
     ASSERT_FALSE(imported.is_null());

@@ -273,6 +273,7 @@ TEST(MoveIndexStore, UnreadableRecordsNeverMatchAndCancelStops) {
 }
 
 TEST(MoveIndexStore, EveryCorpusRecordIsIndexedWithoutHarm) {
+    if (const std::string why = test::missingCorpus(); !why.empty()) GTEST_SKIP() << why;
     LibraryFixture f("search_corpus");
     const std::vector<std::string> files = listFolderTree(test::corpusDir().string());
     const ImportReport imported = f.import(files);

@@ -244,6 +244,7 @@ TEST(TeachRecords, SearchesTakeTheirTextLiterallyAndItemDeletionTakesItsRecords)
 }
 
 TEST(TeachList, EveryCorpusRecordIsListedMovedAndExportedWhole) {
+    if (const std::string why = test::missingCorpus(); !why.empty()) GTEST_SKIP() << why;
     TeachFixture f("teach_corpus");
     ImportOptions options;
     options.item = 10;
