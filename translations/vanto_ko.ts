@@ -60,4 +60,11 @@
         <translation>최근 파일</translation>
     </message>
 </context>
+<context>
+    <name>vanto::library_ui::CLibraryDlg</name>
+    <message>
+        <source>Go Record Manager</source>
+        <translation>기보 관리</translation>
+    </message>
+</context>
 </TS>

@@ -60,4 +60,11 @@
         <translation>最近開啟的檔案</translation>
     </message>
 </context>
+<context>
+    <name>vanto::library_ui::CLibraryDlg</name>
+    <message>
+        <source>Go Record Manager</source>
+        <translation>棋譜管理</translation>
+    </message>
+</context>
 </TS>

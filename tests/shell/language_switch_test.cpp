@@ -12,7 +12,9 @@
 #include "app/language_choice.h"
 #include "app/ui/language_switcher.h"
 #include "base/command_ids.h"
+#include "library/ui/library_dlg.h"
 #include "shell/app_window.h"
+#include "shell/library_commands.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
 #include "shell/shell_fakes.h"
@@ -68,29 +70,39 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("recent");
+        QTest::addColumn<QString>("library");
         QTest::newRow("ja") << int(Language::Japanese) << "ファイル(&F)"
                             << "ヘルプ(&H)"
-                            << "最近使ったファイル";
+                            << "最近使ったファイル"
+                            << "棋譜管理";
         QTest::newRow("ko") << int(Language::Korean) << "파일(&F)"
                             << "도움말(&H)"
-                            << "최근 파일";
+                            << "최근 파일"
+                            << "기보 관리";
         QTest::newRow("zh_TW") << int(Language::TraditionalChinese) << "檔案(&F)"
                                << "說明(&H)"
-                               << "最近開啟的檔案";
+                               << "最近開啟的檔案"
+                               << "棋譜管理";
     }
     void eachLanguageAndBack() {
         QFETCH(int, language);
         QFETCH(QString, file);
         QFETCH(QString, help);
         QFETCH(QString, recent);
+        QFETCH(QString, library);
         Session s;
         QCOMPARE(s.menuTitle("menu_File"), QStringLiteral("&File"));
         QVERIFY(s.marksShow(Language::Own));
+        // An open window of its own follows as well.
+        library_ui::CLibraryDlg& libraryWindow = s.app.library().window();
+        libraryWindow.show();
+        QCOMPARE(libraryWindow.windowTitle(), QStringLiteral("Go Record Manager"));
 
         s.choose(Language(language));
         QTRY_COMPARE(s.menuTitle("menu_File"), file);
         QCOMPARE(s.menuTitle("menu_Help"), help);
         QCOMPARE(s.menuTitle("menu_RecentFile"), recent);
+        QTRY_COMPARE(libraryWindow.windowTitle(), library);
         // The Language menu is there in every language, its items in their own names.
         QCOMPARE(s.menuTitle("menu_Language").isEmpty(), false);
         QCOMPARE(s.action(cmd::kLanguageJapanese)->text(), QStringLiteral("日本語"));
@@ -101,6 +113,7 @@ private slots:
         QTRY_COMPARE(s.menuTitle("menu_File"), QStringLiteral("&File"));
         QCOMPARE(s.menuTitle("menu_Help"), QStringLiteral("&Help"));
         QCOMPARE(s.menuTitle("menu_RecentFile"), QStringLiteral("Recent File"));
+        QTRY_COMPARE(libraryWindow.windowTitle(), QStringLiteral("Go Record Manager"));
         QVERIFY(s.marksShow(Language::Own));
         // Texts the sample translations leave alone stay whole through the round trip.
         QCOMPARE(s.action(cmd::kOpen)->text(), QStringLiteral("&Open..."));
