@@ -152,6 +152,11 @@ enum : int {
     kBoardKeyRight = 32920,
     kBoardKeyUp = 32921,
     kBoardKeyDown = 32922,
+    // Language
+    kLanguageOwn = 32923,
+    kLanguageTraditionalChinese = 32924,
+    kLanguageJapanese = 32925,
+    kLanguageKorean = 32927,
     // Variation-tree pane context menu
     kAddMainBranch = 32955,
     kAddSubBranch = 32976,

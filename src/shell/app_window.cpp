@@ -1,9 +1,11 @@
 #include "shell/app_window.h"
 
+#include <QLocale>
 #include <QPlainTextEdit>
 
 #include "app/ui/app_paths.h"
 #include "app/ui/app_settings.h"
+#include "app/ui/language_switcher.h"
 #include "app/ui/view_settings.h"
 #include "base/ui/dialog_host.h"
 #include "base/ui/dialog_prompt.h"
@@ -17,6 +19,7 @@
 #include "record/ui/tree_pane.h"
 #include "shell/autosave.h"
 #include "shell/edit_view.h"
+#include "shell/language_commands.h"
 #include "shell/library_commands.h"
 #include "shell/main_window.h"
 #include "shell/net_commands.h"
@@ -31,6 +34,8 @@ namespace vanto::shell {
 AppWindow::AppWindow() : AppWindow(Services{}) {}
 
 AppWindow::AppWindow(Services services) {
+    language_ = std::make_unique<app_ui::LanguageSwitcher>();
+    language_->restore(QLocale::system().name());
     settings_ = std::make_unique<app_ui::ViewSettings>();
     if (!services.dialogs) ownDialogs_ = std::make_unique<base_ui::DialogHost>();
     dialogs_ = services.dialogs ? services.dialogs : ownDialogs_.get();
@@ -79,6 +84,8 @@ AppWindow::AppWindow(Services services) {
     network_ = std::make_unique<NetCommands>(
         NetCommands::Parts{editor_, *doc_, *window_, *prompt_, *dialogs_, *panes_}, window_.get());
     window_->addCommandProvider(network_.get());
+    languageCommands_ = std::make_unique<LanguageCommands>(*language_, *prompt_);
+    window_->addCommandProvider(languageCommands_.get());
     connectParts();
     doc_->newRecord();
 }
@@ -92,6 +99,7 @@ AppWindow::~AppWindow() {
     window_->removeCommandProvider(library_.get());
     window_->removeCommandProvider(training_.get());
     window_->removeCommandProvider(network_.get());
+    window_->removeCommandProvider(languageCommands_.get());
     network_.reset();
     // Nothing is left to ask about when the window goes.
     editor_.setModified(false);

@@ -15,6 +15,7 @@
 #include "record/variation_tree.h"
 
 namespace vanto::app_ui {
+class LanguageSwitcher;
 class ViewSettings;
 }
 namespace vanto::base_ui {
@@ -31,6 +32,7 @@ class RecordTextPanes;
 namespace vanto::shell {
 
 class Autosave;
+class LanguageCommands;
 class LibraryCommands;
 class NetCommands;
 class CQuilvaneDoc;
@@ -70,6 +72,7 @@ public:
     LibraryCommands& library() { return *library_; }
     TrainingCommands& training() { return *training_; }
     NetCommands& network() { return *network_; }
+    app_ui::LanguageSwitcher& language() { return *language_; }
 
     // After show(): offers a crashed session's record, opens the command
     // line's record, enters full screen when it was left on, starts the timer.
@@ -81,6 +84,8 @@ private:
     CVariationTree tree_;
     DocumentPosition position_;
     BoardEditor editor_{tree_, position_};
+    // First, so that the window is built in the stored language.
+    std::unique_ptr<app_ui::LanguageSwitcher> language_;
     std::unique_ptr<app_ui::ViewSettings> settings_;
     std::unique_ptr<base_ui::DialogHost> ownDialogs_;
     std::unique_ptr<UserPrompt> ownPrompt_;
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<LibraryCommands> library_;
     std::unique_ptr<TrainingCommands> training_;
     std::unique_ptr<NetCommands> network_;
+    std::unique_ptr<LanguageCommands> languageCommands_;
 };
 
 }  // namespace vanto::shell

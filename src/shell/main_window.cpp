@@ -33,6 +33,7 @@
 #include <array>
 
 #include "app/desktop_integration.h"
+#include "app/language_choice.h"
 #include "app/ui/app_paths.h"
 #include "app/ui/view_settings.h"
 #include "base/app_title.h"
@@ -82,7 +83,8 @@ bool isTextField(const QWidget* widget) {
 }
 
 bool isCheckable(int id) {
-    return std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end();
+    return std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end() ||
+           app::languageOfCommand(id).has_value();
 }
 
 base_ui::TextLine* makePane(QStatusBar* bar, const char* name, int id) {
@@ -286,8 +288,7 @@ QAction* MainWindow::makeAction(int id, const QString& text) {
     action->setProperty("commandId", id);
     action->setIcon(base_ui::commandIcon(id));
     action->setCheckable(isCheckable(id));
-    action->setToolTip(QString(text).remove('&').section('\t', 0, 0).trimmed());
-    action->setStatusTip(action->toolTip());
+    setActionText(action, text);
     connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
     if (!actions_.contains(id)) actions_.insert(id, action);
     allActions_.append(action);
@@ -296,7 +297,8 @@ QAction* MainWindow::makeAction(int id, const QString& text) {
 
 void MainWindow::buildMenus() {
     for (const auto& popup : base_ui::mainMenu()) {
-        QMenu* menu = menuBar()->addMenu(tr(popup.title));
+        QMenu* menu = menuBar()->addMenu(base_ui::translatedMenuText(popup.title));
+        menu->setProperty(kSourceTextProperty, QByteArray(popup.title));
         menu->setObjectName(QStringLiteral("menu_%1").arg(base_ui::plainCommandText(popup.title)));
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshCommands);
         for (const auto& item : popup.items) {
@@ -305,16 +307,22 @@ void MainWindow::buildMenus() {
                 continue;
             }
             if (item.id == kRecentFile1) {
-                recentMenu_ = menu->addMenu(tr("Recent File"));
+                recentMenu_ = menu->addMenu(base_ui::menuLabel(item.text));
+                recentMenu_->setProperty(kSourceTextProperty, QByteArray(item.text));
                 recentMenu_->setObjectName("menu_RecentFile");
                 continue;
             }
-            menu->addAction(makeAction(item.id, base_ui::menuLabel(item.text)));
+            QAction* action = makeAction(item.id, base_ui::menuLabel(item.text));
+            action->setProperty(kSourceTextProperty, QByteArray(item.text));
+            menu->addAction(action);
         }
     }
     for (int i = 0; i < app_ui::RecentFiles::kMax; ++i) makeAction(kRecentFile1 + i, QString());
     for (const auto& item : base_ui::extraCommands()) {
-        if (!actions_.contains(item.id)) addAction(makeAction(item.id, base_ui::menuLabel(item.text)));
+        if (actions_.contains(item.id)) continue;
+        QAction* action = makeAction(item.id, base_ui::menuLabel(item.text));
+        action->setProperty(kSourceTextProperty, QByteArray(item.text));
+        addAction(action);
     }
     for (const auto& key : base_ui::accelerators()) {
         if (QAction* action = actions_.value(key.id)) {
@@ -345,7 +353,8 @@ void MainWindow::buildRecentMenu() {
 
 void MainWindow::buildToolBars() {
     for (const auto& def : base_ui::toolbarTable()) {
-        QToolBar* bar = addToolBar(tr(def.title));
+        QToolBar* bar = addToolBar(base_ui::translatedMenuText(def.title));
+        bar->setProperty(kSourceTextProperty, QByteArray(def.title));
         bar->setObjectName(def.objectName);
         bar->setMovable(true);
         bar->setFloatable(true);
@@ -564,6 +573,7 @@ bool MainWindow::hotKeyRegistered() const { return hotKey_->isRegistered(); }
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) requestCommandRefresh();
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

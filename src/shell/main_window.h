@@ -98,6 +98,10 @@ public:
     void toggleShownByHotKey();
     bool hotKeyRegistered() const;
 
+    // Builds the menu, toolbar and status texts again in the current
+    // language; runs by itself on a change of language.
+    void retranslateUi();
+
     bool fullScreenMode() const { return fullScreen_; }
     void toggleFullScreen();
     // Enters full screen when it was left on at the last end.
@@ -134,6 +138,9 @@ private:
     void buildStatusBar();
     void buildRecentMenu();
     QAction* makeAction(int id, const QString& text);
+    // Menus, toolbars and actions keep their untranslated table text here.
+    static const char* const kSourceTextProperty;
+    static void setActionText(QAction* action, const QString& text);
     void connectDocument();
     void saveToolBarState();
     void restoreToolBarState();

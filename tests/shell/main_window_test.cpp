@@ -186,7 +186,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(window.menuBar()->actions().size(), 12);
+        QCOMPARE(window.menuBar()->actions().size(), 13);  // Language included
         QCOMPARE(window.commandAction(cmd::kPreviousMove)->shortcut(), QKeySequence("F5"));
         QCOMPARE(window.commandAction(cmd::kDeleteNode)->shortcut(), QKeySequence("Ctrl+Del"));
         QCOMPARE(window.commandAction(cmd::kOpen)->text(), QStringLiteral("&Open..."));

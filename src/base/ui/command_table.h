@@ -35,12 +35,17 @@ const std::vector<ToolbarDef>& toolbarTable();
 // Commands reachable only by key or toolbar, with their texts.
 const std::vector<MenuItem>& extraCommands();
 
-// The menu text without '&', the key part after '\t' and trailing blanks
-// or dots ("&Open...\tCtrl+O" -> "Open").
+// The texts of the table are translated in the context "Menu" when they are
+// shown, so that a switch of language only has to build the texts again.
+inline constexpr const char* kMenuContext = "Menu";
+// A text of the table in the current language ("&Open...\tCtrl+O").
+QString translatedMenuText(const char* source);
+// The untranslated text without '&', the key part after '\t' and trailing
+// blanks or dots ("&Open...\tCtrl+O" -> "Open"): stable names for objects.
 QString plainCommandText(const char* menuText);
-// The menu text to show: '&' kept, key part removed.
+// The menu text to show, translated: '&' kept, key part removed.
 QString menuLabel(const char* menuText);
-// The text of a command (first menu or extra entry), or "".
+// The translated text of a command (first menu or extra entry), or "".
 QString commandText(int id);
 
 // "cmd_57600"

@@ -29,6 +29,7 @@
 
 #include "app/go_set_ini.h"
 #include "base/ui/qt_text.h"
+#include "base/ui/retranslator.h"
 #include "base/user_prompt.h"
 #include "library/game_list_layout.h"
 #include "library/index_file_rows.h"
@@ -74,8 +75,10 @@ constexpr size_t kOtherInfoMaxBytes = 60;
 CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem::path goSetIni,
                          QWidget* parent)
     : QWidget(parent, Qt::Window), files_(std::move(files)), prompt_(prompt), goSetIni_(std::move(goSetIni)) {
-    setWindowTitle(tr("Go Record Manager"));
     setObjectName("libraryWindow");
+    // Texts set again when the language changes.
+    auto* texts = new base_ui::Retranslator(this);
+    texts->add([this] { setWindowTitle(tr("Go Record Manager")); });
     model_ = new GameListModel(this);
 
     tabs_ = new QTabWidget;
@@ -85,9 +88,14 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     tree_->setObjectName("directoryTree");
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
-    tabs_->addTab(tree_, tr("Directory"));
-    tabs_->addTab(makeIndexPane(), tr("Index"));
-    tabs_->addTab(makeSearchPane(), tr("Search"));
+    tabs_->addTab(tree_, QString());
+    tabs_->addTab(makeIndexPane(), QString());
+    tabs_->addTab(makeSearchPane(), QString());
+    texts->add([this] {
+        tabs_->setTabText(0, tr("Directory"));
+        tabs_->setTabText(1, tr("Index"));
+        tabs_->setTabText(2, tr("Search"));
+    });
     connect(tree, &DirectoryTreeWidget::nodeDropped, this,
             [this](const NodePath& node, QTreeWidgetItem* target) { dropNode(node, pathOf(target)); });
     connect(
@@ -129,21 +137,20 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
 
     filterEdit_ = new QLineEdit;
     filterEdit_->setObjectName("filterEdit");
-    filterEdit_->setPlaceholderText(tr("Please select either of one:"));
-    auto* filterButton = new QPushButton(tr("Search"));
+    auto* filterButton = new QPushButton;
     connect(filterButton, &QPushButton::clicked, this, [this] { applyFilter(filterEdit_->text()); });
     connect(filterEdit_, &QLineEdit::returnPressed, this, [this] { applyFilter(filterEdit_->text()); });
-    modifyBox_ = new QCheckBox(tr("Modify Record Information"));
+    modifyBox_ = new QCheckBox;
     connect(modifyBox_, &QCheckBox::toggled, model_, &GameListModel::setEditable);
-    advancedButton_ = new QPushButton(tr("Advanced"));
+    advancedButton_ = new QPushButton;
     advancedButton_->setObjectName("advanced");
     connect(advancedButton_, &QPushButton::clicked, this, &CLibraryDlg::positionSearch);
-    auto* closeButton = new QPushButton(tr("Close"));
+    auto* closeButton = new QPushButton;
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     progress_ = new QProgressBar;
     progress_->setRange(0, 100);
     progress_->setValue(0);
-    cancelButton_ = new QPushButton(tr("Cancel"));
+    cancelButton_ = new QPushButton;
     cancelButton_->setObjectName("cancelWork");
     cancelButton_->hide();
     connect(cancelButton_, &QPushButton::clicked, this, &CLibraryDlg::cancelWork);
@@ -153,12 +160,20 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     hideLeftButton_ = new QToolButton;
     hideLeftButton_->setObjectName("hideLeft");
     hideLeftButton_->setArrowType(Qt::LeftArrow);
-    hideLeftButton_->setToolTip(tr("Hide the left part"));
     showLeftButton_ = new QToolButton;
     showLeftButton_->setObjectName("showLeft");
     showLeftButton_->setArrowType(Qt::RightArrow);
-    showLeftButton_->setToolTip(tr("Show the left part"));
     showLeftButton_->hide();
+    texts->add([this, filterButton, closeButton] {
+        filterEdit_->setPlaceholderText(tr("Please select either of one:"));
+        filterButton->setText(tr("Search"));
+        modifyBox_->setText(tr("Modify Record Information"));
+        advancedButton_->setText(tr("Advanced"));
+        closeButton->setText(tr("Close"));
+        cancelButton_->setText(tr("Cancel"));
+        hideLeftButton_->setToolTip(tr("Hide the left part"));
+        showLeftButton_->setToolTip(tr("Show the left part"));
+    });
     connect(hideLeftButton_, &QToolButton::clicked, this, [this] { setLeftShown(false); });
     connect(showLeftButton_, &QToolButton::clicked, this, [this] { setLeftShown(true); });
 

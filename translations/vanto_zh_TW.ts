@@ -1,0 +1,70 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse</source>
+        <translation>瀏覽(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>模式(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Operating</source>
+        <translation>操作(&amp;O)</translation>
+    </message>
+    <message>
+        <source>M&amp;ark</source>
+        <translation>標記(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Library</source>
+        <translation>棋譜庫(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>網路對弈(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>O&amp;ption</source>
+        <translation>選項(&amp;P)</translation>
+    </message>
+    <message>
+        <source>M&amp;usic</source>
+        <translation>音樂(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Lan&amp;guage</source>
+        <translation>語言(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>最近開啟的檔案</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CLibraryDlg</name>
+    <message>
+        <source>Go Record Manager</source>
+        <translation>棋譜管理</translation>
+    </message>
+</context>
+</TS>
