@@ -337,7 +337,8 @@ bool CLibraryDlg::listItem(int32_t item, bool replace) {
 
 bool CLibraryDlg::fillGameList(const TableQuery& query, bool replace) {
     // Busy until the last rows have reached the list.
-    if (filling_ || sameRecordBusy() || deleteBusy()) return false;
+    // Rows may still be added while a deletion runs, not replaced.
+    if (filling_ || sameRecordBusy() || (replace && deleteBusy())) return false;
     if (replace) model_->clear();
     const int generation = ++fillGeneration_;
     const bool started = fill_.start(

@@ -6,7 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <set>
+#include <string>
 
 #include "base/ui/qt_text.h"
 #include "base/user_prompt.h"
@@ -30,6 +32,7 @@ struct CLibraryDlg::DeleteResult {
     // Delete the Same Record: its plan over the rows as they were.
     std::vector<SameRecordAction> actions;
     std::vector<int> rowsBefore;
+    std::vector<size_t> keysBefore;
     // The worker's: how many steps ran, and which of them succeeded.
     size_t done = 0;
     std::vector<char> ok;
@@ -43,6 +46,19 @@ bool runStep(const LibraryFiles& files, const std::string& trashFile, const std:
     if (!trashFile.empty()) ok = QFile::moveToTrash(base_ui::fromPath(trashFile));
     if (record) ok = bool(deleteRecord(files, LibraryKind::Game, *record)) && ok;
     return ok;
+}
+
+// What each row shows, to tell whether the list still shows what the plan
+// saw: a list emptied and filled afresh may reuse the same slot numbers.
+std::vector<size_t> rowKeys(const GameList& list) {
+    std::vector<size_t> keys;
+    keys.reserve(list.rowCount());
+    for (size_t r = 0; r < list.rowCount(); ++r) {
+        const GameSlot& slot = list.rowSlot(r);
+        keys.push_back(slot.showsFile() ? std::hash<std::string>{}(slot.filePath)
+                                        : static_cast<size_t>(slot.id));
+    }
+    return keys;
 }
 
 }  // namespace
@@ -73,6 +89,7 @@ bool CLibraryDlg::deleteSameRecord() {
     result->actions = sameRecordDeletions(model_->list());
     if (result->actions.empty()) return false;
     result->rowsBefore = model_->list().rows();
+    result->keysBefore = rowKeys(model_->list());
     for (const SameRecordAction& a : result->actions) result->steps.push_back({a.deleteRecord, a.trashFile});
     return startDelete(std::move(result));
 }
@@ -105,7 +122,8 @@ void CLibraryDlg::finishDelete() {
     size_t failed = 0;
     for (size_t i = 0; i < done; ++i) failed += result->ok[i] ? 0 : 1;
     const std::vector<int>& rows = model_->list().rows();
-    if (!result->actions.empty() && rows == result->rowsBefore) {
+    if (!result->actions.empty() && rows == result->rowsBefore &&
+        rowKeys(model_->list()) == result->keysBefore) {
         // The list is as the plan saw it: the rows change as planned, in
         // one go (a row at a time would cost a long list a pass per row).
         std::vector<SameRecordAction> applied;

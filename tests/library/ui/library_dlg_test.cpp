@@ -250,6 +250,15 @@ private slots:
         QCOMPARE(countRows(files_), 2);
         QCOMPARE(dlg.model().rowCount(), 2);
         QCOMPARE(cell(dlg, 0, kColBlack), QString("C"));
+
+        // A record that cannot be deleted keeps its row, and the user is told.
+        QVERIFY(deleteRecord(files_, LibraryKind::Game, dlg.model().list().rowSlot(0).id));
+        dlg.gameView()->selectRow(0);
+        prompt.yesNo = {true};
+        QVERIFY(dlg.deleteSelection());
+        QVERIFY(deleted.wait(10000));
+        QCOMPARE(dlg.model().rowCount(), 2);
+        QVERIFY(prompt.messages.back().find("could not be deleted") != std::string::npos);
     }
 
     void sameRecordsAreFoundAndTheLargerCopyKept() {
