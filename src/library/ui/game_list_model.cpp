@@ -5,8 +5,8 @@
 #include <set>
 
 #include "base/ui/qt_text.h"
-#include "library/ui/directory_tree_widget.h"
 #include "library/ui/record_icons.h"
+#include "library/ui/tree_drag_data.h"
 
 namespace vanto::library_ui {
 

@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,7 +22,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,7 +33,6 @@
 #include "library/index_file_rows.h"
 #include "library/item_criteria.h"
 #include "library/search_history.h"
-#include "library/ui/directory_tree_widget.h"
 #include "library/ui/game_list_model.h"
 #include "library/ui/teach_side.h"
 
@@ -46,27 +43,6 @@ using base_ui::fromUtf8;
 using base_ui::toUtf8;
 
 namespace {
-constexpr int kItemIdRole = Qt::UserRole + 1;
-constexpr int kIsItemRole = Qt::UserRole + 2;
-
-void addNodes(QTreeWidgetItem* parent, const DirectoryNode& node) {
-    for (const DirectoryNode& child : node.children) {
-        auto* item = new QTreeWidgetItem(parent, {fromUtf8(child.name)});
-        item->setData(0, kIsItemRole, !child.isClass);
-        item->setData(0, kItemIdRole, child.id);
-        if (child.isClass) addNodes(item, child);
-    }
-}
-
-NodePath pathOf(QTreeWidgetItem* item) {
-    NodePath path;
-    while (item && item->parent()) {
-        path.insert(path.begin(), static_cast<size_t>(item->parent()->indexOfChild(item)));
-        item = item->parent();
-    }
-    return path;
-}
-
 constexpr const char* kEventHistory = "DbFind";
 constexpr const char* kOtherHistory = "DbKeyFind";
 constexpr size_t kOtherInfoMaxBytes = 60;
@@ -82,12 +58,8 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     model_ = new GameListModel(this);
 
     tabs_ = new QTabWidget;
-    auto* tree = new DirectoryTreeWidget;
-    tree_ = tree;
-    tree_->setHeaderHidden(true);
+    tree_ = new CLibraryTree(files_, LibraryKind::Game, prompt_);
     tree_->setObjectName("directoryTree");
-    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
     tabs_->addTab(tree_, QString());
     tabs_->addTab(makeIndexPane(), QString());
     tabs_->addTab(makeSearchPane(), QString());
@@ -96,18 +68,12 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
         tabs_->setTabText(1, tr("Index"));
         tabs_->setTabText(2, tr("Search"));
     });
-    connect(tree, &DirectoryTreeWidget::nodeDropped, this,
-            [this](const NodePath& node, QTreeWidgetItem* target) { dropNode(node, pathOf(target)); });
-    connect(
-        tree, &DirectoryTreeWidget::rowsDropped, this,
-        [this](const std::vector<size_t>& rows, QTreeWidgetItem* target) { dropRows(rows, pathOf(target)); });
-    connect(tree_, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { directoryItemActivated(item); });
-    connect(tree_, &QTreeWidget::customContextMenuRequested, this, &CLibraryDlg::showTreeMenu);
-    connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
-        // A label edited in place: kept only when no sibling has it.
-        tree_->setCurrentItem(item);
-        if (!renameSelected(item->text(0))) rebuildTree();
+    connect(tree_, &CLibraryTree::rowsDropped, this, &CLibraryDlg::dropRows);
+    connect(tree_, &CLibraryTree::itemActivated, this, [this](int32_t item) { listItem(item, true); });
+    connect(tree_, &CLibraryTree::directoryChanged, this, &CLibraryDlg::rebuildIndexPane);
+    tree_->setMenuMiddle([this](QMenu& menu) { extendTreeMenu(menu); });
+    tree_->setMenuExtension([this](QMenu& menu) {
+        menu.addAction(tr("&Search..."), this, [this] { tabs_->setCurrentIndex(2); });
     });
 
     gameView_ = new QTableView;
@@ -217,6 +183,7 @@ CLibraryDlg::~CLibraryDlg() {
     importTask_.stop();
     sameTask_.stop();
     exportTask_.stop();
+    deleteTask_.stop();
 }
 
 QWidget* CLibraryDlg::makeSearchPane() {
@@ -298,96 +265,7 @@ void CLibraryDlg::showLibrary() {
     activateWindow();
 }
 
-void CLibraryDlg::reloadDirectory() {
-    Result<LibraryDirectory> dir = loadDirectory(files_, LibraryKind::Game);
-    directory_ = dir ? std::move(*dir) : LibraryDirectory();
-    rebuildTree();
-}
-
-void CLibraryDlg::rebuildTree() {
-    rebuildIndexPane();
-    const QSignalBlocker block(tree_);
-    tree_->clear();
-    if (directory_.empty()) return;
-    auto* root = new QTreeWidgetItem(tree_, {fromUtf8(directory_.root().name)});
-    root->setData(0, kIsItemRole, false);
-    addNodes(root, directory_.root());
-    // Labels are edited in place (the root keeps its name).
-    QTreeWidgetItemIterator it(tree_);
-    for (++it; *it; ++it) (*it)->setFlags((*it)->flags() | Qt::ItemIsEditable);
-    tree_->expandAll();
-}
-
-void CLibraryDlg::selectNode(const NodePath& path) {
-    QTreeWidgetItem* item = tree_->topLevelItem(0);
-    for (size_t i : path) {
-        if (!item || static_cast<int>(i) >= item->childCount()) return;
-        item = item->child(static_cast<int>(i));
-    }
-    tree_->setCurrentItem(item);
-}
-
-std::optional<NodePath> CLibraryDlg::selectedNode() const {
-    QTreeWidgetItem* item = tree_->currentItem();
-    if (!item) return std::nullopt;
-    return pathOf(item);
-}
-
-bool CLibraryDlg::saveDirectoryAndShow(const std::optional<NodePath>& select) {
-    const Status saved = saveDirectory(files_, LibraryKind::Game, directory_);
-    if (!saved)
-        prompt_.message("",
-                        toUtf8(tr("The directory could not be saved.\n\n%1").arg(fromUtf8(saved.reason()))));
-    rebuildTree();
-    if (select) selectNode(*select);
-    return bool(saved);
-}
-
-void CLibraryDlg::newClass() {
-    const auto at = selectedNode();
-    if (!at) return;
-    if (auto path = addClass(directory_, *at, toUtf8(tr("New Class")))) saveDirectoryAndShow(path);
-}
-
-void CLibraryDlg::newItem() {
-    const auto at = selectedNode();
-    if (!at) return;
-    if (auto path = addItem(directory_, *at, toUtf8(tr("New Item")))) saveDirectoryAndShow(path);
-}
-
-bool CLibraryDlg::renameSelected(const QString& name) {
-    const auto at = selectedNode();
-    if (!at || !renameNode(directory_, *at, toUtf8(name))) return false;
-    return saveDirectoryAndShow(at);
-}
-
-void CLibraryDlg::deleteSelected() {
-    const auto at = selectedNode();
-    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
-    if (!node || at->empty() || !node->children.empty()) return;
-    if (!prompt_.askYesNo("", toUtf8(tr("Are you sure to delete?")))) return;
-    if (!node->isClass) {
-        const int32_t item = node->id;
-        if (prompt_.askYesNo("", toUtf8(tr("Do you delete the records indexed by the item?"))))
-            (void)deleteItemRecords(files_, item);
-        (void)deleteItemCriteria(files_, item);
-    }
-    (void)removeNode(directory_, *at);
-    NodePath parent(at->begin(), at->end() - 1);
-    saveDirectoryAndShow(parent);
-}
-
-void CLibraryDlg::moveSelected(bool up) {
-    const auto at = selectedNode();
-    if (!at) return;
-    if (auto moved = moveNode(directory_, *at, up)) saveDirectoryAndShow(moved);
-}
-
-bool CLibraryDlg::moveNodeInto(const NodePath& node, const NodePath& target) {
-    auto moved = library::moveNodeInto(directory_, node, target);
-    if (!moved) return false;
-    return saveDirectoryAndShow(moved);
-}
+void CLibraryDlg::reloadDirectory() { tree_->reload(); }
 
 bool CLibraryDlg::fileRowsUnder(const std::vector<size_t>& rows, int32_t item) {
     std::vector<int32_t> ids;
@@ -400,10 +278,9 @@ bool CLibraryDlg::fileRowsUnder(const std::vector<size_t>& rows, int32_t item) {
 }
 
 void CLibraryDlg::editItemCriteria() {
-    const auto at = selectedNode();
-    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
-    if (!node || node->isClass) return;
-    const int32_t item = node->id;
+    const std::optional<int32_t> selected = tree_->selectedItem();
+    if (!selected) return;
+    const int32_t item = *selected;
     Result<ItemCriteria> stored = loadItemCriteria(files_, item);
     ItemCriteria criteria = stored ? *stored : ItemCriteria{};
 
@@ -443,48 +320,28 @@ void CLibraryDlg::editItemCriteria() {
     (void)saveItemCriteria(files_, item, criteria);
 }
 
-void CLibraryDlg::showTreeMenu(const QPoint& pos) {
-    if (QTreeWidgetItem* hit = tree_->itemAt(pos)) tree_->setCurrentItem(hit);
-    const auto at = selectedNode();
-    const DirectoryNode* node = at ? nodeAt(directory_, *at) : nullptr;
-    const bool isClass = node && node->isClass;
-    const bool isItem = node && !node->isClass;
-    QMenu menu(this);
-    menu.addAction(tr("&New Class"), this, &CLibraryDlg::newClass)->setEnabled(isClass);
-    menu.addAction(tr("New &Item"), this, &CLibraryDlg::newItem)->setEnabled(isClass);
+void CLibraryDlg::extendTreeMenu(QMenu& menu) {
+    // The game library's own commands, after New Item.
+    const std::optional<int32_t> selected = tree_->selectedItem();
+    const bool isItem = selected.has_value();
+    const int32_t id = selected.value_or(0);
     menu.addAction(tr("&Create Item Index..."), this, &CLibraryDlg::editItemCriteria)->setEnabled(isItem);
     menu.addSeparator();
-    menu.addAction(tr("S&end Record to List"), this, [this, node] { listItem(node->id, true); })
-        ->setEnabled(isItem);
-    menu.addAction(tr("&Add Record to List"), this, [this, node] { listItem(node->id, false); })
+    menu.addAction(tr("S&end Record to List"), this, [this, id] { listItem(id, true); })->setEnabled(isItem);
+    menu.addAction(tr("&Add Record to List"), this, [this, id] { listItem(id, false); })
         ->setEnabled(isItem && mode_ != Mode::Files);
     menu.addSeparator();
     menu.addAction(tr("&Load Record from Folder..."), this,
-                   [this, node] { importFrom(ImportSource::Folder, node->id); })
+                   [this, id] { importFrom(ImportSource::Folder, id); })
         ->setEnabled(isItem && !importBusy());
     menu.addAction(tr("Load Record from &Files..."), this,
-                   [this, node] { importFrom(ImportSource::Files, node->id); })
+                   [this, id] { importFrom(ImportSource::Files, id); })
         ->setEnabled(isItem && !importBusy());
     menu.addAction(tr("Load Record from Ig&o File..."), this,
-                   [this, node] { importFrom(ImportSource::IndexFile, node->id); })
+                   [this, id] { importFrom(ImportSource::IndexFile, id); })
         ->setEnabled(isItem && !importBusy());
     menu.addAction(tr("Load lastest &Go Files..."), this, [this] { importFrom(ImportSource::Latest, 0); })
         ->setEnabled(!importBusy());
-    menu.addSeparator();
-    menu.addAction(tr("&Rename..."), this, [this] { tree_->editItem(tree_->currentItem(), 0); })
-        ->setEnabled(node && !at->empty());
-    menu.addAction(tr("&Delete"), this, &CLibraryDlg::deleteSelected)
-        ->setEnabled(node && !at->empty() && node->children.empty());
-    menu.addAction(tr("Move &Up"), this, [this] { moveSelected(true); })->setEnabled(node && !at->empty());
-    menu.addAction(tr("Move Do&wn"), this, [this] { moveSelected(false); })->setEnabled(node && !at->empty());
-    menu.addSeparator();
-    menu.addAction(tr("&Search..."), this, [this] { tabs_->setCurrentIndex(2); });
-    menu.exec(tree_->viewport()->mapToGlobal(pos));
-}
-
-void CLibraryDlg::directoryItemActivated(QTreeWidgetItem* item) {
-    if (!item || !item->data(0, kIsItemRole).toBool()) return;
-    listItem(item->data(0, kItemIdRole).toInt(), true);
 }
 
 bool CLibraryDlg::listItem(int32_t item, bool replace) {
@@ -495,7 +352,8 @@ bool CLibraryDlg::listItem(int32_t item, bool replace) {
 
 bool CLibraryDlg::fillGameList(const TableQuery& query, bool replace) {
     // Busy until the last rows have reached the list.
-    if (filling_ || sameRecordBusy()) return false;
+    // Rows may still be added while a deletion runs, not replaced.
+    if (filling_ || sameRecordBusy() || (replace && deleteBusy())) return false;
     if (replace) model_->clear();
     const int generation = ++fillGeneration_;
     const bool started = fill_.start(
@@ -705,25 +563,6 @@ std::vector<size_t> CLibraryDlg::selectedRows() const {
 
 void CLibraryDlg::setProgress(int percent) { progress_->setValue(std::clamp(percent, 0, 100)); }
 
-void CLibraryDlg::deleteSelection() {
-    const std::vector<size_t> rows = selectedRows();
-    if (rows.empty()) return;
-    if (!prompt_.askYesNo("", toUtf8(tr("Are you sure to delete?")))) return;
-    size_t done = 0;
-    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
-        const GameSlot& slot = model_->list().rowSlot(*r);
-        // Files go to the trash, never destroyed; a file that cannot go
-        // there keeps its row.
-        if (slot.showsFile()) {
-            if (!QFile::moveToTrash(base_ui::fromPath(slot.filePath))) continue;
-        } else {
-            (void)deleteRecord(files_, LibraryKind::Game, slot.id);
-        }
-        model_->removeListRow(*r);
-        setProgress(static_cast<int>(++done * 100 / rows.size()));
-    }
-}
-
 void CLibraryDlg::stopFill() {
     fill_.stop();
     ++fillGeneration_;  // rows still on their way are dropped
@@ -733,27 +572,11 @@ void CLibraryDlg::stopFill() {
     pendingOffset_ = 0;
 }
 
-void CLibraryDlg::deleteSameRecord() {
-    if (!prompt_.askYesNo(
-            "", toUtf8(tr("After deleted the record can not be restore, are you sure want to delete?"))))
-        return;
-    const std::vector<SameRecordAction> actions = sameRecordDeletions(model_->list());
-    size_t done = 0;
-    for (const SameRecordAction& a : actions) {
-        if (!a.trashFile.empty()) (void)QFile::moveToTrash(base_ui::fromPath(a.trashFile));
-        if (a.deleteRecord) (void)deleteRecord(files_, LibraryKind::Game, *a.deleteRecord);
-        setProgress(static_cast<int>(++done * 100 / actions.size()));
-    }
-    // The rows change in one go: a row at a time would cost a long list
-    // a pass per removed row.
-    if (!actions.empty()) model_->setRows(rowsAfter(model_->list().rows(), actions));
-}
-
 void CLibraryDlg::showContextMenu(const QPoint& pos) {
     QMenu menu(this);
     const bool hasSelection = !selectedRows().empty();
     const bool hasRows = model_->rowCount() > 0;
-    const bool idle = !sameRecordBusy();
+    const bool idle = !sameRecordBusy() && !deleteBusy();
     menu.addAction(tr("&Load Record from Folder..."), this,
                    [this] { importFrom(ImportSource::Folder, currentItem_); })
         ->setEnabled(hasRows && !importBusy());

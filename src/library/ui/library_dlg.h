@@ -23,6 +23,7 @@
 #include "library/library_files.h"
 #include "library/library_records.h"
 #include "library/position_pattern.h"
+#include "library/ui/library_tree.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,6 +32,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class QListWidget;
+class QMenu;
 class QToolButton;
 class QProgressBar;
 class QPushButton;
@@ -73,7 +75,7 @@ public:
     void setTeachOpener(std::function<bool(std::string bytes)> opener);
     GameListModel& model() { return *model_; }
     QTableView* gameView() const { return gameView_; }
-    QTreeWidget* directoryTree() const { return tree_; }
+    CLibraryTree* directoryTree() const { return tree_; }
     QLineEdit* filterEdit() const { return filterEdit_; }
     QCheckBox* modifyBox() const { return modifyBox_; }
     QProgressBar* progressBar() const { return progress_; }
@@ -109,13 +111,18 @@ public:
     bool writeBack(const CVariationTree& tree);
 
     void applyFilter(const QString& text);
-    void deleteSelection();
+    // Delete Selection and Delete the Same Record run on a worker with the
+    // progress bar and Cancel; the list loses the deleted rows when the run
+    // ends (deleteFinished). Cancelled, the rows not yet deleted stay in
+    // the library and the list. False when nothing started.
+    bool deleteSelection();
+    bool deleteBusy() const { return deleteTask_.running() || deleteResult_ != nullptr; }
     // Search the Same Record runs on a worker: the list is emptied and
     // shows the duplicates, grouped, when it ends (sameRecordFinished).
     // Cancelled or stopped, the list gets its rows back.
     bool searchSameRecord();
     bool sameRecordBusy() const { return sameTask_.running() || sameResult_ != nullptr; }
-    void deleteSameRecord();
+    bool deleteSameRecord();
     // Export All (every row, first to last) and Export Selection (the
     // selected rows, last to first): a folder, then the "File Name" dialog;
     // the files are written on a worker (exportFinished).
@@ -146,17 +153,19 @@ public:
     void searchEvent();
     void searchOtherInfo();
 
-    // The directory tree's commands on the selected node.
-    library::LibraryDirectory& directory() { return directory_; }
-    void selectNode(const library::NodePath& path);
-    std::optional<library::NodePath> selectedNode() const;
-    void newClass();
-    void newItem();
-    bool renameSelected(const QString& name);
-    void deleteSelected();
-    void moveSelected(bool up);
+    // The directory tree's commands on the selected node (the tree's own).
+    library::LibraryDirectory& directory() { return tree_->directory(); }
+    void selectNode(const library::NodePath& path) { tree_->selectNode(path); }
+    std::optional<library::NodePath> selectedNode() const { return tree_->selectedNode(); }
+    void newClass() { tree_->newClass(); }
+    void newItem() { tree_->newItem(); }
+    bool renameSelected(const QString& name) { return tree_->renameSelected(name); }
+    void deleteSelected() { tree_->deleteSelected(); }
+    void moveSelected(bool up) { tree_->moveSelected(up); }
     // Drops: a node into a class, or the selected game rows onto an item.
-    bool moveNodeInto(const library::NodePath& node, const library::NodePath& target);
+    bool moveNodeInto(const library::NodePath& node, const library::NodePath& target) {
+        return tree_->moveNodeInto(node, target);
+    }
     bool fileRowsUnder(const std::vector<size_t>& rows, int32_t item);
     // Create Item Index: edits the selected item's criteria.
     void editItemCriteria();
@@ -205,6 +214,7 @@ signals:
     void importFinished();
     void exportFinished();
     void sameRecordFinished();
+    void deleteFinished();
     void splitterPositionChanged(int position);
 
 protected:
@@ -217,18 +227,14 @@ private:
     QWidget* makeIndexPane();
     void rebuildIndexPane();
     void listFromIndex(int row);
-    void dropRows(const std::vector<size_t>& rows, const library::NodePath& target);
-    void dropNode(const library::NodePath& node, const library::NodePath& target);
+    void dropRows(const std::vector<size_t>& rows, int32_t item);
     void postDrainLocked();
     void drainRows();
-    void rebuildTree();
-    bool saveDirectoryAndShow(const std::optional<library::NodePath>& select);
-    void showTreeMenu(const QPoint& pos);
+    void extendTreeMenu(QMenu& menu);
     void remember(QComboBox* combo, const char* section, const QString& text);
     void loadHistory(QComboBox* combo, const char* section);
     void stepRecord(bool next);
     void cellEdited(int row, int column, const QString& text);
-    void directoryItemActivated(QTreeWidgetItem* item);
     void showContextMenu(const QPoint& pos);
     std::vector<size_t> selectedRows() const;
     void selectRow(int row);
@@ -239,6 +245,9 @@ private:
     void finishExport();
     void finishSameRecord();
     void stopSameRecord(bool wait);
+    struct DeleteResult;
+    bool startDelete(std::shared_ptr<DeleteResult> result);
+    void finishDelete();
     struct ImportResult;
     struct SameRecordResult;
     struct ExportResult;
@@ -248,7 +257,6 @@ private:
     UserPrompt& prompt_;
     Opener opener_;
     std::filesystem::path goSetIni_;
-    library::LibraryDirectory directory_;
     QComboBox* eventCombo_ = nullptr;
     QComboBox* otherCombo_ = nullptr;
     QCheckBox* exactBox_ = nullptr;
@@ -261,7 +269,7 @@ private:
     int lastListWidth_ = -1;
     GameListModel* model_ = nullptr;
     QTableView* gameView_ = nullptr;
-    QTreeWidget* tree_ = nullptr;
+    CLibraryTree* tree_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QLineEdit* filterEdit_ = nullptr;
     QCheckBox* modifyBox_ = nullptr;
@@ -291,10 +299,12 @@ private:
     std::shared_ptr<ImportResult> importResult_;
     std::shared_ptr<SameRecordResult> sameResult_;
     std::shared_ptr<ExportResult> exportResult_;
+    std::shared_ptr<DeleteResult> deleteResult_;
     // Last: stopped and joined before the model goes.
     BackgroundTask importTask_;
     BackgroundTask sameTask_;
     BackgroundTask exportTask_;
+    BackgroundTask deleteTask_;
     library::GameListFill fill_;
 };
 

@@ -56,7 +56,7 @@ QWidget* CLibraryDlg::makeIndexPane() {
 
 void CLibraryDlg::rebuildIndexPane() {
     if (!indexList_) return;
-    indexEntries_ = indexEntries(directory_);
+    indexEntries_ = indexEntries(tree_->directory());
     const QSignalBlocker block(indexList_);
     indexList_->clear();
     for (const IndexEntry& e : indexEntries_) {
@@ -129,22 +129,11 @@ void CLibraryDlg::resizeEvent(QResizeEvent* event) {
     applyColumnWidths();
 }
 
-void CLibraryDlg::dropNode(const NodePath& node, const NodePath& target) {
-    const DirectoryNode* onto = nodeAt(directory_, target);
-    if (!onto) return;
-    // Dropped on an item: into the item's class.
-    NodePath into = target;
-    if (!onto->isClass) into.pop_back();
-    moveNodeInto(node, into);
-}
-
-void CLibraryDlg::dropRows(const std::vector<size_t>& rows, const NodePath& target) {
-    const DirectoryNode* onto = nodeAt(directory_, target);
-    if (!onto || onto->isClass) return;
+void CLibraryDlg::dropRows(const std::vector<size_t>& rows, int32_t item) {
     std::vector<size_t> valid;
     for (size_t r : rows)
         if (r < model_->list().rowCount()) valid.push_back(r);
-    fileRowsUnder(valid, onto->id);
+    fileRowsUnder(valid, item);
 }
 
 }  // namespace vanto::library_ui

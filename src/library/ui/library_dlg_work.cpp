@@ -112,7 +112,7 @@ void CLibraryDlg::finishImport() {
 }
 
 bool CLibraryDlg::searchSameRecord() {
-    if (sameRecordBusy()) return false;
+    if (sameRecordBusy() || deleteBusy()) return false;
     stopFill();
     auto result = std::make_shared<SameRecordResult>();
     result->rows = model_->takeRows();
@@ -153,10 +153,12 @@ void CLibraryDlg::pollWork() {
     if (importResult_ && !importTask_.running()) finishImport();
     if (sameResult_ && !sameTask_.running()) finishSameRecord();
     if (exportResult_ && !exportTask_.running()) finishExport();
+    if (deleteResult_ && !deleteTask_.running()) finishDelete();
     if (importTask_.running()) setProgress(importTask_.percent());
     else if (sameTask_.running()) setProgress(sameTask_.percent());
     else if (exportTask_.running()) setProgress(exportTask_.percent());
-    if (!importBusy() && !sameRecordBusy() && !exportBusy()) {
+    else if (deleteTask_.running()) setProgress(deleteTask_.percent());
+    if (!importBusy() && !sameRecordBusy() && !exportBusy() && !deleteBusy()) {
         workPoll_->stop();
         cancelButton_->hide();
     }
@@ -165,6 +167,7 @@ void CLibraryDlg::pollWork() {
 void CLibraryDlg::cancelWork() {
     importTask_.cancel();
     exportTask_.cancel();
+    deleteTask_.cancel();
     stopSameRecord(false);
 }
 
@@ -178,6 +181,7 @@ void CLibraryDlg::stopWorkers() {
     stopFill();
     importTask_.stop();
     exportTask_.stop();
+    deleteTask_.stop();
     stopSameRecord(true);
     pollWork();
 }

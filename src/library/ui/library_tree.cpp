@@ -12,6 +12,7 @@
 #include "library/item_criteria.h"
 #include "library/library_records.h"
 #include "library/teach_records.h"
+#include "library/ui/tree_drag_data.h"
 
 namespace vanto::library_ui {
 
@@ -48,13 +49,18 @@ CLibraryTree::CLibraryTree(LibraryFiles files, LibraryKind kind, UserPrompt& pro
     setContextMenuPolicy(Qt::CustomContextMenu);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     connect(this, &QTreeWidget::customContextMenuRequested, this, &CLibraryTree::showMenu);
-    // Rows of the teaching list dropped on an item are filed under it.
-    if (kind_ == LibraryKind::Teach) {
-        setAcceptDrops(true);
-        setDragDropMode(QAbstractItemView::DropOnly);
-        setDropIndicatorShown(true);
-    }
+    // Nodes move within the tree; rows of the list dropped on an item are
+    // filed under it.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { announceSelection(); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (item && item->data(0, kIsItemRole).toBool())
+            emit itemActivated(item->data(0, kItemIdRole).toInt());
+    });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
         // A label edited in place: kept only when no sibling has it.
         setCurrentItem(item);
@@ -180,35 +186,72 @@ void CLibraryTree::moveSelected(bool up) {
     if (auto moved = moveNode(directory_, *at, up)) saveAndShow(moved);
 }
 
+bool CLibraryTree::moveNodeInto(const NodePath& node, const NodePath& target) {
+    auto moved = library::moveNodeInto(directory_, node, target);
+    if (!moved) return false;
+    return saveAndShow(moved);
+}
+
 std::optional<int32_t> CLibraryTree::itemAtPoint(const QPoint& pos) const {
     const QTreeWidgetItem* item = itemAt(pos);
     if (!item || !item->data(0, kIsItemRole).toBool()) return std::nullopt;
     return item->data(0, kItemIdRole).toInt();
 }
 
+const char* CLibraryTree::rowsMime() const {
+    return kind_ == LibraryKind::Teach ? kTeachRowsMime : kGameRowsMime;
+}
+
+bool CLibraryTree::accepts(const QMimeData* data) const {
+    return data->hasFormat(rowsMime()) || data->hasFormat(kDirectoryNodeMime);
+}
+
+QStringList CLibraryTree::mimeTypes() const { return {kDirectoryNodeMime, rowsMime()}; }
+
+QMimeData* CLibraryTree::mimeData(const QList<QTreeWidgetItem*>& items) const {
+    if (items.isEmpty() || !items.first()->parent()) return nullptr;  // the root stays
+    auto* data = new QMimeData;
+    data->setData(kDirectoryNodeMime, numbersText(pathOf(items.first())));
+    return data;
+}
+
 void CLibraryTree::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasFormat(kTeachRowsMime)) {
-        event->acceptProposedAction();
-        return;
-    }
-    event->ignore();
+    if (accepts(event->mimeData())) event->acceptProposedAction();
+    else event->ignore();
 }
 
 void CLibraryTree::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData()->hasFormat(kTeachRowsMime) && itemAtPoint(event->position().toPoint())) {
-        event->acceptProposedAction();
-        return;
-    }
-    event->ignore();
+    const QMimeData* data = event->mimeData();
+    const QPoint at = event->position().toPoint();
+    // Rows go onto an item; a node onto any node.
+    const bool fits = data->hasFormat(rowsMime()) ? itemAtPoint(at).has_value()
+                                                  : data->hasFormat(kDirectoryNodeMime) && itemAt(at);
+    if (fits) event->acceptProposedAction();
+    else event->ignore();
 }
 
 void CLibraryTree::dropEvent(QDropEvent* event) {
-    const std::optional<int32_t> item = itemAtPoint(event->position().toPoint());
-    if (!item || !event->mimeData()->hasFormat(kTeachRowsMime)) {
+    const QMimeData* data = event->mimeData();
+    const QPoint at = event->position().toPoint();
+    if (!accepts(data)) {
         event->ignore();
         return;
     }
-    QByteArray bytes = event->mimeData()->data(kTeachRowsMime);
+    // The directory is edited and shown afresh; the tree's own move is not done.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (data->hasFormat(kDirectoryNodeMime)) {
+        if (QTreeWidgetItem* target = itemAt(at)) dropNode(numbersOf(data, kDirectoryNodeMime), target);
+        return;
+    }
+    const std::optional<int32_t> item = itemAtPoint(at);
+    if (!item) return;
+    if (kind_ == LibraryKind::Game) {
+        const std::vector<size_t> rows = numbersOf(data, kGameRowsMime);
+        if (!rows.empty()) emit rowsDropped(rows, *item);
+        return;
+    }
+    QByteArray bytes = data->data(kTeachRowsMime);
     QDataStream in(&bytes, QIODevice::ReadOnly);
     std::vector<int32_t> ids;
     while (!in.atEnd()) {
@@ -217,8 +260,16 @@ void CLibraryTree::dropEvent(QDropEvent* event) {
         if (in.status() != QDataStream::Ok) break;
         ids.push_back(id);
     }
-    event->acceptProposedAction();
     if (!ids.empty()) emit recordsDropped(ids, *item);
+}
+
+void CLibraryTree::dropNode(const NodePath& node, QTreeWidgetItem* target) {
+    NodePath into = pathOf(target);
+    const DirectoryNode* onto = nodeAt(directory_, into);
+    if (!onto) return;
+    // Dropped on an item: into the item's class.
+    if (!onto->isClass) into.pop_back();
+    moveNodeInto(node, into);
 }
 
 void CLibraryTree::showMenu(const QPoint& pos) {
@@ -231,6 +282,7 @@ void CLibraryTree::showMenu(const QPoint& pos) {
     QMenu menu(this);
     menu.addAction(tr("&New Class"), this, &CLibraryTree::newClass)->setEnabled(isClass);
     menu.addAction(tr("New &Item"), this, &CLibraryTree::newItem)->setEnabled(isClass);
+    if (menuMiddle_) menuMiddle_(menu);
     menu.addSeparator();
     menu.addAction(tr("&Rename..."), this, [this] { editItem(currentItem(), 0); })->setEnabled(notRoot);
     menu.addAction(tr("&Delete"), this, &CLibraryTree::deleteSelected)->setEnabled(deletable);

@@ -4,6 +4,9 @@
 // sibling has the name), Delete and Move Up / Down with the subtree. Every
 // change is saved to the library's directory at once. Selecting an item or
 // a class is announced, so the side can list the item's records.
+// Drag and drop: a node dragged onto a class moves into it (onto an item:
+// into the item's class); rows of the library's list dropped onto an item
+// are announced, for the side to file them under it.
 
 #include <QTreeWidget>
 #include <functional>
@@ -46,8 +49,12 @@ public:
     // it; a class goes with its subtree.
     void deleteSelected();
     void moveSelected(bool up);
-    // Adds the side's own commands to the context menu.
+    // Moves a node into a class; false when it cannot go there.
+    bool moveNodeInto(const library::NodePath& node, const library::NodePath& target);
+    // Adds the side's own commands to the context menu: after New Item
+    // (middle) and at its end.
     void setMenuExtension(std::function<void(QMenu&)> extend) { extendMenu_ = std::move(extend); }
+    void setMenuMiddle(std::function<void(QMenu&)> extend) { menuMiddle_ = std::move(extend); }
 
     // The MIME type of teaching rows dragged from the list.
     static constexpr const char* kTeachRowsMime = "application/x-vanto-teach-ids";
@@ -56,6 +63,10 @@ signals:
     void itemSelected(int32_t id);
     // Teaching rows were dropped on an item.
     void recordsDropped(const std::vector<int32_t>& ids, int32_t item);
+    // Game list rows (their row numbers) were dropped on an item.
+    void rowsDropped(const std::vector<size_t>& rows, int32_t item);
+    // An item was double-clicked.
+    void itemActivated(int32_t id);
     void classSelected();
     // The directory was read or changed (names, items).
     void directoryChanged();
@@ -63,6 +74,8 @@ signals:
     void recordsDeleted(int32_t item);
 
 protected:
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -70,6 +83,10 @@ protected:
 private:
     // The item id under a point of the viewport, for drops.
     std::optional<int32_t> itemAtPoint(const QPoint& pos) const;
+    // The drag data this tree takes: its own nodes and its list's rows.
+    const char* rowsMime() const;
+    bool accepts(const QMimeData* data) const;
+    void dropNode(const library::NodePath& node, QTreeWidgetItem* target);
     void rebuild();
     bool saveAndShow(const std::optional<library::NodePath>& select);
     void showMenu(const QPoint& pos);
@@ -80,6 +97,7 @@ private:
     UserPrompt& prompt_;
     library::LibraryDirectory directory_;
     std::function<void(QMenu&)> extendMenu_;
+    std::function<void(QMenu&)> menuMiddle_;
 };
 
 }  // namespace vanto::library_ui

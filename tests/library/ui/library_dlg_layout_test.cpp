@@ -25,10 +25,10 @@
 #include "library/library_import.h"
 #include "library/library_records.h"
 #include "library/library_schema.h"
-#include "library/ui/directory_tree_widget.h"
 #include "library/ui/game_list_model.h"
 #include "library/ui/library_dlg.h"
 #include "library/ui/record_icons.h"
+#include "library/ui/tree_drag_data.h"
 #include "support/scripted_prompt.h"
 
 using namespace vanto;

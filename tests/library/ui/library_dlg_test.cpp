@@ -240,14 +240,25 @@ private slots:
         dlg.fillGameListNow(gameRowQuery({}), true);
         dlg.gameView()->selectRow(0);
         prompt.yesNo = {false};
-        dlg.deleteSelection();
+        QVERIFY(!dlg.deleteSelection());
         QCOMPARE(countRows(files_), 3);
         prompt.yesNo = {true};
-        dlg.deleteSelection();
+        QSignalSpy deleted(&dlg, &CLibraryDlg::deleteFinished);
+        QVERIFY(dlg.deleteSelection());  // on a worker
+        QVERIFY(deleted.wait(10000));
         QCOMPARE(prompt.questions.back(), std::string("Are you sure to delete?"));
         QCOMPARE(countRows(files_), 2);
         QCOMPARE(dlg.model().rowCount(), 2);
         QCOMPARE(cell(dlg, 0, kColBlack), QString("C"));
+
+        // A record that cannot be deleted keeps its row, and the user is told.
+        QVERIFY(deleteRecord(files_, LibraryKind::Game, dlg.model().list().rowSlot(0).id));
+        dlg.gameView()->selectRow(0);
+        prompt.yesNo = {true};
+        QVERIFY(dlg.deleteSelection());
+        QVERIFY(deleted.wait(10000));
+        QCOMPARE(dlg.model().rowCount(), 2);
+        QVERIFY(prompt.messages.back().find("could not be deleted") != std::string::npos);
     }
 
     void sameRecordsAreFoundAndTheLargerCopyKept() {
@@ -264,7 +275,9 @@ private slots:
         QCOMPARE(cell(dlg, 1, kColIndex), QString("00001"));  // numbered afresh
         dlg.fillGameListNow(gameRowQuery({}), true);
         prompt.yesNo = {true};
-        dlg.deleteSameRecord();
+        QSignalSpy deleted(&dlg, &CLibraryDlg::deleteFinished);
+        QVERIFY(dlg.deleteSameRecord());
+        QVERIFY(deleted.wait(10000));
         QCOMPARE(countRows(files_), 3);
         QCOMPARE(dlg.model().rowCount(), 3);
         QCOMPARE(rowOf(files_, 0).nId, 0);  // the first, shorter copy went
@@ -346,7 +359,9 @@ private slots:
         QVERIFY(!(dlg.model().flags(dlg.model().index(0, kColEvent)) & Qt::ItemIsEditable));
         dlg.gameView()->selectRow(0);
         prompt.yesNo = {true};
-        dlg.deleteSelection();
+        QSignalSpy deleted(&dlg, &CLibraryDlg::deleteFinished);
+        QVERIFY(dlg.deleteSelection());
+        QVERIFY(deleted.wait(10000));
         QCOMPARE(dlg.model().rowCount(), 0);
         QVERIFY(!QFile::exists(QString::fromStdString(a)));
         QVERIFY(QFile::exists(dir_.filePath("share/Trash/files/") +

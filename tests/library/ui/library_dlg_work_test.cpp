@@ -2,7 +2,8 @@
 // and an index file on a worker with the progress bar and Cancel while the
 // window stays usable; Export All and Export Selection through the
 // "File Name" dialog; Search the Same Record on a worker, stopped by
-// closing the window.
+// closing the window; Delete Selection and Delete the Same Record on a
+// worker, cancelled half way.
 #include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "library/index_file.h"
@@ -47,6 +49,25 @@ int countRows(const LibraryFiles& files, std::optional<int32_t> item = {}) {
         return true;
     });
     return n;
+}
+
+std::set<int32_t> libraryIds(const LibraryFiles& files) {
+    std::set<int32_t> ids;
+    (void)forEachGameRow(files, {}, [&](const SgfLibRow& row) {
+        ids.insert(row.nId);
+        return true;
+    });
+    return ids;
+}
+
+// The list after a cancelled deletion: every row still has its record, and
+// every record it listed before is still listed.
+void expectListMatchesLibrary(CLibraryDlg& dlg, const std::set<int32_t>& ids) {
+    std::multiset<int32_t> listed;
+    for (size_t r = 0; r < dlg.model().list().rowCount(); ++r)
+        listed.insert(dlg.model().list().rowSlot(r).id);
+    QCOMPARE(listed.size(), ids.size());
+    QVERIFY(std::equal(listed.begin(), listed.end(), ids.begin(), ids.end()));
 }
 
 std::string readAll(const fs::path& path) {
@@ -313,6 +334,72 @@ private slots:
         QVERIFY(!dlg.sameRecordBusy());
         QCOMPARE(dlg.model().rowCount(), 3000);
         QCOMPARE(dlg.model().index(1, kColBlack).data().toString(), QString("P1"));
+    }
+    void deleteSelectionRunsOnAWorkerAndCancelKeepsTheRowsNotYetDeleted() {
+        std::vector<std::string> paths;
+        for (int i = 0; i < 1500; ++i)
+            paths.push_back(write(std::to_string(i) + ".sgf", sgf("P" + std::to_string(i), "W", "E")));
+        (void)importGameRecords(files_, paths, {});
+        test::ScriptedPrompt prompt;
+        CLibraryDlg dlg(files_, prompt);
+        dlg.show();
+        dlg.fillGameListNow(gameRowQuery({}), true);
+        dlg.gameView()->selectAll();
+        prompt.yesNo = {true};
+        QSignalSpy deleted(&dlg, &CLibraryDlg::deleteFinished);
+        QVERIFY(dlg.deleteSelection());
+        QVERIFY(dlg.deleteBusy());
+        QVERIFY(dlg.cancelButton()->isVisible());
+        // Meanwhile the window answers, and nothing else takes the list.
+        prompt.yesNo = {true};
+        QVERIFY(!dlg.deleteSelection());
+        QVERIFY(!dlg.searchSameRecord());
+        QVERIFY(!dlg.fillGameList(gameRowQuery({}), true));
+        dlg.model().sortByHeader(kColBlack);  // the rows move under the run
+        dlg.cancelButton()->click();
+        QVERIFY(deleted.wait(20000));
+        QVERIFY(!dlg.deleteBusy());
+        QVERIFY(!dlg.cancelButton()->isVisible());
+        const std::set<int32_t> left = libraryIds(files_);
+        QVERIFY(!left.empty());
+        expectListMatchesLibrary(dlg, left);
+        QVERIFY(prompt.messages.empty());
+
+        // Run to its end: the selected rows go, the others stay.
+        const int32_t first = dlg.model().list().rowSlot(0).id;
+        dlg.gameView()->selectRow(0);
+        prompt.yesNo = {true};
+        QVERIFY(dlg.deleteSelection());
+        QVERIFY(deleted.wait(20000));
+        QCOMPARE(libraryIds(files_).count(first), size_t{0});
+        QCOMPARE(libraryIds(files_).size(), left.size() - 1);
+        expectListMatchesLibrary(dlg, libraryIds(files_));
+        QCOMPARE(dlg.progressBar()->value(), 100);
+    }
+
+    void deleteSameRecordRunsOnAWorkerAndCancelKeepsTheRest() {
+        std::vector<std::string> paths;
+        for (int i = 0; i < 3000; ++i)
+            paths.push_back(write(std::to_string(i) + ".sgf", sgf("P" + std::to_string(i % 1000), "W", "E")));
+        (void)importGameRecords(files_, paths, {});
+        test::ScriptedPrompt prompt;
+        CLibraryDlg dlg(files_, prompt);
+        dlg.show();
+        dlg.fillGameListNow(gameRowQuery({}), true);
+        prompt.yesNo = {true};
+        QSignalSpy deleted(&dlg, &CLibraryDlg::deleteFinished);
+        QVERIFY(dlg.deleteSameRecord());
+        QVERIFY(dlg.cancelButton()->isVisible());
+        dlg.cancelButton()->click();
+        QVERIFY(deleted.wait(20000));
+        std::set<int32_t> left = libraryIds(files_);
+        QVERIFY(left.size() > 1000);
+        expectListMatchesLibrary(dlg, left);
+        // Every player keeps a record.
+        std::set<QString> players;
+        for (int r = 0; r < dlg.model().rowCount(); ++r)
+            players.insert(dlg.model().index(r, kColBlack).data().toString());
+        QCOMPARE(players.size(), size_t{1000});
     }
 };
 

@@ -31,6 +31,7 @@
 #include "library/ui/teach_list_model.h"
 #include "library/ui/teach_side.h"
 #include "library/ui/train_setting_dlg.h"
+#include "library/ui/tree_drag_data.h"
 #include "record/game_record.h"
 #include "record/variation_tree.h"
 #include "support/scripted_prompt.h"
@@ -245,6 +246,43 @@ private slots:
         QCOMPARE(loadTeachRow(files_, ids[2])->nClassId, 11);
         QCOMPARE(side.model().rowCount(), 1);
         QCOMPARE(title(side, 0), QString("b"));
+    }
+
+    void nodesDraggedWithinTheTreeMoveAndGameRowsAreRefused() {
+        test::ScriptedPrompt prompt;
+        CLibraryDlg dlg(files_, prompt);
+        dlg.resize(900, 500);
+        dlg.showTeachSide(true);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        CLibraryTree& tree = dlg.teachSide().tree();
+        tree.selectNode({});
+        tree.newClass();  // third under the root
+        const auto dropOn = [&](QTreeWidgetItem* target, QMimeData& data) {
+            const QPoint at = tree.visualItemRect(target).center();
+            QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree.viewport(), &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tree.viewport(), &drop);
+            return true;
+        };
+        QMimeData gameRows;
+        gameRows.setData(library_ui::kGameRowsMime, "0");
+        QVERIFY(!dropOn(tree.topLevelItem(0)->child(0), gameRows));
+        QMimeData lessons;
+        lessons.setData(library_ui::kDirectoryNodeMime, "1");
+        QVERIFY(dropOn(tree.topLevelItem(0)->child(2), lessons));
+        Result<LibraryDirectory> saved = loadDirectory(files_, LibraryKind::Teach);
+        QVERIFY(saved);
+        QCOMPARE(saved->root().children.size(), size_t{2});
+        const DirectoryNode& moved = saved->root().children[1];
+        QVERIFY(moved.isClass);
+        QCOMPARE(moved.children.size(), size_t{1});
+        QCOMPARE(moved.children[0].id, 11);
+        // The tree shows it, and the item still lists its records.
+        QCOMPARE(tree.topLevelItem(0)->child(1)->child(0)->text(0), QString("Lessons"));
+        QVERIFY(tree.selectItem(11));
     }
 
     void exportNeverReplacesAFileAndDeleteAsksFirst() {
