@@ -27,6 +27,7 @@
 #include "library/teach_records.h"
 #include "library/ui/add_files_dlg.h"
 #include "library/ui/library_tree.h"
+#include "library/ui/search_history_combo.h"
 #include "library/ui/teach_list_model.h"
 
 namespace vanto::library_ui {
@@ -235,25 +236,11 @@ void CTeachSide::indexChosen(int row) {
 }
 
 void CTeachSide::loadHistory(QComboBox* combo, const char* section) {
-    if (goSetIni_.empty()) return;
-    const GoSetIni ini(goSetIni_);
-    for (const std::string& entry : ini.readList(section, kSearchHistoryLimit))
-        combo->addItem(fromUtf8(entry));
-    combo->setCurrentIndex(-1);
-    combo->setEditText({});
+    loadSearchHistory(combo, goSetIni_, section);
 }
 
 void CTeachSide::remember(QComboBox* combo, const char* section, const QString& text) {
-    std::vector<std::string> entries;
-    for (int i = 0; i < combo->count(); ++i) entries.push_back(toUtf8(combo->itemText(i)));
-    entries = withSearchTextOnTop(entries, toUtf8(text));
-    combo->clear();
-    for (const std::string& e : entries) combo->addItem(fromUtf8(e));
-    combo->setEditText(text);
-    if (goSetIni_.empty()) return;
-    GoSetIni ini(goSetIni_);
-    ini.writeList(section, entries, kSearchHistoryLimit);
-    (void)ini.save();
+    rememberSearchText(combo, goSetIni_, section, text);
 }
 
 void CTeachSide::searchTitle() {
