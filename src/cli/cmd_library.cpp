@@ -26,6 +26,17 @@ std::optional<int32_t> parseId(const std::string& text) {
     return value;
 }
 
+std::optional<int32_t> oneRecordId(const LibrarySubcommand& command, CliArgs& args, int& exitCode) {
+    const std::vector<std::string> rest = args.positionals();
+    if (!args.error().empty() || rest.size() != 1) {
+        exitCode = libraryUsage(command, args.error().empty() ? "one ID expected" : args.error());
+        return std::nullopt;
+    }
+    std::optional<int32_t> id = parseId(rest[0]);
+    if (!id) exitCode = libraryUsage(command, "ID must be a number: " + rest[0]);
+    return id;
+}
+
 int badInput(const std::string& reason) {
     printError(reason);
     return kBadInput;

@@ -99,18 +99,6 @@ const LibrarySubcommand& listCommand() {
     return command;
 }
 
-// show, export and delete take one id.
-std::optional<int32_t> oneId(const LibrarySubcommand& command, CliArgs& args, int& exitCode) {
-    const std::vector<std::string> rest = args.positionals();
-    if (!args.error().empty() || rest.size() != 1) {
-        exitCode = libraryUsage(command, args.error().empty() ? "one ID expected" : args.error());
-        return std::nullopt;
-    }
-    std::optional<int32_t> id = parseId(rest[0]);
-    if (!id) exitCode = libraryUsage(command, "ID must be a number: " + rest[0]);
-    return id;
-}
-
 const LibrarySubcommand& showCommand();
 const LibrarySubcommand& exportCommand();
 const LibrarySubcommand& deleteCommand();
@@ -118,7 +106,7 @@ const LibrarySubcommand& deleteCommand();
 int runShow(const LibraryContext& context, CliArgs& args) {
     const LibraryKind kind = kindOf(args);
     int exitCode = kDone;
-    const std::optional<int32_t> id = oneId(showCommand(), args, exitCode);
+    const std::optional<int32_t> id = oneRecordId(showCommand(), args, exitCode);
     if (!id) return exitCode;
     Result<std::string> bytes = library::loadRecord(context.files, kind, *id);
     if (!bytes) return badInput(bytes.reason());
@@ -131,7 +119,7 @@ int runExport(const LibraryContext& context, CliArgs& args) {
     const LibraryKind kind = kindOf(args);
     const std::optional<std::string> out = args.takeValue("-o");
     int exitCode = kDone;
-    const std::optional<int32_t> id = oneId(exportCommand(), args, exitCode);
+    const std::optional<int32_t> id = oneRecordId(exportCommand(), args, exitCode);
     if (!id) return exitCode;
     if (!out) return libraryUsage(exportCommand(), "-o FILE is needed");
     if (Status s = library::exportRecord(context.files, kind, *id, *out); !s) return badInput(s.reason());
@@ -144,7 +132,7 @@ int runExport(const LibraryContext& context, CliArgs& args) {
 int runDelete(const LibraryContext& context, CliArgs& args) {
     const LibraryKind kind = kindOf(args);
     int exitCode = kDone;
-    const std::optional<int32_t> id = oneId(deleteCommand(), args, exitCode);
+    const std::optional<int32_t> id = oneRecordId(deleteCommand(), args, exitCode);
     if (!id) return exitCode;
     if (Status s = library::deleteRecord(context.files, kind, *id); !s) return badInput(s.reason());
     JsonWriter json;

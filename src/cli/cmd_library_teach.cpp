@@ -24,18 +24,6 @@ void writeRow(JsonWriter& json, const TeachRow& row) {
         .endObject();
 }
 
-// One record id as the only positional argument.
-std::optional<int32_t> recordId(const LibrarySubcommand& command, CliArgs& args, int& exitCode) {
-    const std::vector<std::string> rest = args.positionals();
-    if (!args.error().empty() || rest.size() != 1) {
-        exitCode = libraryUsage(command, args.error().empty() ? "one ID expected" : args.error());
-        return std::nullopt;
-    }
-    std::optional<int32_t> id = parseId(rest[0]);
-    if (!id) exitCode = libraryUsage(command, "ID must be a number: " + rest[0]);
-    return id;
-}
-
 const LibrarySubcommand& moveCommand();
 const LibrarySubcommand& markCommand();
 const LibrarySubcommand& fileCommand();
@@ -44,7 +32,7 @@ int runMove(const LibraryContext& context, CliArgs& args) {
     const bool up = args.takeFlag("--up");
     const bool down = args.takeFlag("--down");
     int exitCode = kDone;
-    const std::optional<int32_t> id = recordId(moveCommand(), args, exitCode);
+    const std::optional<int32_t> id = oneRecordId(moveCommand(), args, exitCode);
     if (!id) return exitCode;
     if (up == down) return libraryUsage(moveCommand(), "one of --up and --down is needed");
     auto moved = library::moveTeachRecord(context.files, *id, up);
@@ -65,7 +53,7 @@ int runMark(const LibraryContext& context, CliArgs& args) {
     const bool on = args.takeFlag("--on");
     const bool off = args.takeFlag("--off");
     int exitCode = kDone;
-    const std::optional<int32_t> id = recordId(markCommand(), args, exitCode);
+    const std::optional<int32_t> id = oneRecordId(markCommand(), args, exitCode);
     if (!id) return exitCode;
     if (read == bookmark) return libraryUsage(markCommand(), "one of --read and --bookmark is needed");
     if (on && off) return libraryUsage(markCommand(), "--on and --off exclude each other");
@@ -84,7 +72,7 @@ int runMark(const LibraryContext& context, CliArgs& args) {
 int runFile(const LibraryContext& context, CliArgs& args) {
     const std::optional<std::string> itemText = args.takeValue("--item");
     int exitCode = kDone;
-    const std::optional<int32_t> id = recordId(fileCommand(), args, exitCode);
+    const std::optional<int32_t> id = oneRecordId(fileCommand(), args, exitCode);
     if (!id) return exitCode;
     if (!itemText) return libraryUsage(fileCommand(), "--item ITEM is needed");
     const std::optional<int32_t> item = parseId(*itemText);

@@ -37,6 +37,9 @@ struct LibraryRegistrar {
 int libraryUsage(const LibrarySubcommand& command, const std::string& message);
 // A record or item id; nullopt (and a usage message) for anything else.
 std::optional<int32_t> parseId(const std::string& text);
+// The record id given as the only positional argument; nullopt (with
+// exitCode set by the usage message) otherwise.
+std::optional<int32_t> oneRecordId(const LibrarySubcommand& command, CliArgs& args, int& exitCode);
 // A failure of the core: the reason on stderr, kBadInput.
 int badInput(const std::string& reason);
 
