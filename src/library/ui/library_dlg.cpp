@@ -34,7 +34,7 @@
 #include "library/item_criteria.h"
 #include "library/search_history.h"
 #include "library/ui/game_list_model.h"
-#include "library/ui/search_history_combo.h"
+#include "library/ui/search_pane.h"
 #include "library/ui/teach_side.h"
 
 namespace vanto::library_ui {
@@ -188,38 +188,18 @@ CLibraryDlg::~CLibraryDlg() {
 }
 
 QWidget* CLibraryDlg::makeSearchPane() {
-    auto* pane = new QWidget;
-    auto* layout = new QVBoxLayout(pane);
-    const auto combo = [this](const char* name) {
-        auto* box = new QComboBox;
-        box->setEditable(true);
-        box->setObjectName(name);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setMaxCount(static_cast<int>(kSearchHistoryLimit));
-        return box;
-    };
-    eventCombo_ = combo("eventSearch");
-    otherCombo_ = combo("otherSearch");
-    exactBox_ = new QCheckBox(tr("Exact Match"));
-    auto* eventButton = new QPushButton(tr("Search"));
-    auto* otherButton = new QPushButton(tr("Search"));
-    connect(eventButton, &QPushButton::clicked, this, &CLibraryDlg::searchEvent);
-    connect(otherButton, &QPushButton::clicked, this, &CLibraryDlg::searchOtherInfo);
+    const SearchPane p =
+        library_ui::makeSearchPane(tr("Search Event"), "eventSearch", tr("Search Other Info"), "otherSearch");
+    eventCombo_ = p.first;
+    otherCombo_ = p.second;
+    exactBox_ = p.exact;
+    connect(p.firstSearch, &QPushButton::clicked, this, &CLibraryDlg::searchEvent);
+    connect(p.secondSearch, &QPushButton::clicked, this, &CLibraryDlg::searchOtherInfo);
     connect(eventCombo_->lineEdit(), &QLineEdit::returnPressed, this, &CLibraryDlg::searchEvent);
     connect(otherCombo_->lineEdit(), &QLineEdit::returnPressed, this, &CLibraryDlg::searchOtherInfo);
-    layout->addWidget(new QLabel(tr("Search Event")));
-    layout->addWidget(eventCombo_);
-    auto* eventRow = new QHBoxLayout;
-    eventRow->addWidget(exactBox_);
-    eventRow->addWidget(eventButton);
-    layout->addLayout(eventRow);
-    layout->addWidget(new QLabel(tr("Search Other Info")));
-    layout->addWidget(otherCombo_);
-    layout->addWidget(otherButton);
-    layout->addStretch(1);
     loadHistory(eventCombo_, kEventHistory);
     loadHistory(otherCombo_, kOtherHistory);
-    return pane;
+    return p.pane;
 }
 
 void CLibraryDlg::loadHistory(QComboBox* combo, const char* section) {

@@ -27,7 +27,7 @@
 #include "library/teach_records.h"
 #include "library/ui/add_files_dlg.h"
 #include "library/ui/library_tree.h"
-#include "library/ui/search_history_combo.h"
+#include "library/ui/search_pane.h"
 #include "library/ui/teach_list_model.h"
 
 namespace vanto::library_ui {
@@ -153,38 +153,18 @@ QWidget* CTeachSide::leftPane() const { return tabs_; }
 QWidget* CTeachSide::listPane() const { return list_; }
 
 QWidget* CTeachSide::makeSearchPane() {
-    auto* pane = new QWidget;
-    auto* layout = new QVBoxLayout(pane);
-    const auto combo = [](const char* name) {
-        auto* box = new QComboBox;
-        box->setEditable(true);
-        box->setObjectName(name);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setMaxCount(static_cast<int>(kSearchHistoryLimit));
-        return box;
-    };
-    titleCombo_ = combo("titleSearch");
-    keyCombo_ = combo("keyWordsSearch");
-    exactBox_ = new QCheckBox(tr("Exact Match"));
-    auto* titleButton = new QPushButton(tr("Search"));
-    auto* keyButton = new QPushButton(tr("Search"));
-    connect(titleButton, &QPushButton::clicked, this, &CTeachSide::searchTitle);
-    connect(keyButton, &QPushButton::clicked, this, &CTeachSide::searchKeyWords);
+    const SearchPane p = library_ui::makeSearchPane(tr("Search Title"), "titleSearch", tr("Search Key Words"),
+                                                    "keyWordsSearch");
+    titleCombo_ = p.first;
+    keyCombo_ = p.second;
+    exactBox_ = p.exact;
+    connect(p.firstSearch, &QPushButton::clicked, this, &CTeachSide::searchTitle);
+    connect(p.secondSearch, &QPushButton::clicked, this, &CTeachSide::searchKeyWords);
     connect(titleCombo_->lineEdit(), &QLineEdit::returnPressed, this, &CTeachSide::searchTitle);
     connect(keyCombo_->lineEdit(), &QLineEdit::returnPressed, this, &CTeachSide::searchKeyWords);
-    layout->addWidget(new QLabel(tr("Search Title")));
-    layout->addWidget(titleCombo_);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(exactBox_);
-    titleRow->addWidget(titleButton);
-    layout->addLayout(titleRow);
-    layout->addWidget(new QLabel(tr("Search Key Words")));
-    layout->addWidget(keyCombo_);
-    layout->addWidget(keyButton);
-    layout->addStretch(1);
     loadHistory(titleCombo_, kTitleHistory);
     loadHistory(keyCombo_, kKeyWordsHistory);
-    return pane;
+    return p.pane;
 }
 
 QWidget* CTeachSide::makeIndexPane() {
