@@ -19,7 +19,8 @@ foreach(ts IN LISTS TS_FILES)
   if(LUPDATE AND SOURCE_DIR)
     set(_checked ${CMAKE_CURRENT_BINARY_DIR}/check-${_name})
     configure_file(${ts} ${_checked} COPYONLY)
-    execute_process(COMMAND ${LUPDATE} -silent -locations none -extensions cpp,h ${SOURCE_DIR} -ts ${_checked}
+    execute_process(COMMAND ${LUPDATE} -silent -locations none -extensions cpp,h
+                            -tr-function-alias QT_TRANSLATE_NOOP+=uiText,QT_TRANSLATE_NOOP+=VANTO_TEXT_NOOP ${SOURCE_DIR} -ts ${_checked}
                     RESULT_VARIABLE _rc)
     if(NOT _rc EQUAL 0)
       message(SEND_ERROR "${_name}: lupdate failed (${_rc})")

@@ -7,6 +7,7 @@
 
 #include "app/ui/app_paths.h"
 #include "app/ui/app_settings.h"
+#include "base/ui_text.h"
 
 namespace vanto::app_ui {
 
@@ -16,13 +17,23 @@ constexpr const char* kLanguageKey = "Settings/Language";
 
 QString codeOf(app::Language language) { return QString::fromLatin1(app::languageCode(language)); }
 
+// The core's texts in the language of the installed translators.
+std::string translateCoreText(const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
+}
+
 }  // namespace
 
 LanguageSwitcher::LanguageSwitcher(QString translationDir, QObject* parent)
     : QObject(parent),
-      dir_(translationDir.isEmpty() ? resourcePath("translations") : std::move(translationDir)) {}
+      dir_(translationDir.isEmpty() ? resourcePath("translations") : std::move(translationDir)) {
+    setUiTextTranslator(&translateCoreText);
+}
 
-LanguageSwitcher::~LanguageSwitcher() { removeInstalled(); }
+LanguageSwitcher::~LanguageSwitcher() {
+    setUiTextTranslator(nullptr);
+    removeInstalled();
+}
 
 bool LanguageSwitcher::translationAvailable(app::Language language) const {
     if (language == app::Language::Own) return true;
