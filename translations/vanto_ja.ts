@@ -59,12 +59,1660 @@
         <source>Recent File</source>
         <translation>最近使ったファイル</translation>
     </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>新規作成(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>開く(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Edit	Ctrl+E</source>
+        <translation>棋譜図入力(&amp;E)	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>上書き保存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save As &amp;Image...</source>
+        <translation>画像として保存(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Create Index &amp;File...</source>
+        <translation>インデックスファイルの作成(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Save As N&amp;GF File</source>
+        <translation>NGF ファイルとして保存(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy SGF to Clipboard</source>
+        <translation>SGF をクリップボードにコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te SGF</source>
+        <translation>SGF を貼り付け(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>印刷(&amp;P)...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>印刷プレビュー(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Print Game as &amp;Figures...</source>
+        <translation>棋譜図として印刷(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>印刷設定(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>元に戻す(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>やり直し(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Go Game &amp;Information...	Ctrl+I</source>
+        <translation>対局情報(&amp;I)...	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Input &amp;Test	Ctrl+T</source>
+        <translation>入力チェック(&amp;T)	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen and &amp;Re-enter	Ctrl+R    </source>
+        <translation>画面をクリアして再入力(&amp;C)	Ctrl+R    </translation>
+    </message>
+    <message>
+        <source>&amp;Unite Diagrams</source>
+        <translation>図を統合(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Diagram</source>
+        <translation>前の図(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Diagram</source>
+        <translation>次の図(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Set Become Previous Diagram</source>
+        <translation>前の図の石に設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Become Pre-set Diagram</source>
+        <translation>初期配置の石に設定(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Setting</source>
+        <translation>設定を解除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Move	F5</source>
+        <translation>前の手(&amp;P)	F5</translation>
+    </message>
+    <message>
+        <source>Next &amp;Move	F6</source>
+        <translation>次の手(&amp;M)	F6</translation>
+    </message>
+    <message>
+        <source>&amp;First Move	F11</source>
+        <translation>初手(&amp;F)	F11</translation>
+    </message>
+    <message>
+        <source>&amp;Last Move	F12</source>
+        <translation>最終手(&amp;L)	F12</translation>
+    </message>
+    <message>
+        <source>P&amp;revious &amp;Variation  	F7</source>
+        <translation>前の変化(&amp;R)  	F7</translation>
+    </message>
+    <message>
+        <source>&amp;Next Variation	F8</source>
+        <translation>次の変化(&amp;N)	F8</translation>
+    </message>
+    <message>
+        <source>Previous &amp;Comment	F9</source>
+        <translation>前のコメント(&amp;C)	F9</translation>
+    </message>
+    <message>
+        <source>Next C&amp;omment	F10</source>
+        <translation>次のコメント(&amp;O)	F10</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to # Move...</source>
+        <translation>指定の手へ移動(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic Play	Ctrl+U</source>
+        <translation>自動再生(&amp;A)	Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Mode...</source>
+        <translation>挿入モード(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Modify Mode...	Ctrl+M</source>
+        <translation>修正モード(&amp;M)...	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Variation Mode...	Ctrl+A</source>
+        <translation>変化モード(&amp;V)...	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>&amp;Reruri Mode	Ctrl+W</source>
+        <translation>Reruri モード(&amp;R)	Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Variation Move Number &amp;Re-count Mode</source>
+        <translation>変化の手数振り直しモード(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Variation Mode	Ctrl+D</source>
+        <translation>変化表示モード(&amp;S)	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Show &amp;Next Mode</source>
+        <translation>次の手表示モード(&amp;N)</translation>
+    </message>
+    <message>
+        <source>N&amp;o Show Variation Mode</source>
+        <translation>変化非表示モード(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Net &amp;Play Assistant Mode</source>
+        <translation>ネット対局アシスタントモード(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Exchange Move</source>
+        <translation>手番交代(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Turn to Next Diagram</source>
+        <translation>ここから次の図へ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Try Play in New &amp;Window</source>
+        <translation>新しいウィンドウで試し打ち(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Tenu&amp;ki</source>
+        <translation>手抜き(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate Board</source>
+        <translation>盤面を回転(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Rotate Board</source>
+        <translation>盤面を上下反転(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Rotate Board</source>
+        <translation>盤面を左右反転(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Selecting Board Area to Cut</source>
+        <translation>切り取る盤面範囲を選択(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat Previous Selection</source>
+        <translation>前回の選択範囲を再使用(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Board as Image...</source>
+        <translation>盤面全体を画像として保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;py All Board to Clipboard</source>
+        <translation>盤面全体をクリップボードにコピー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Selection Area as Image...</source>
+        <translation>選択範囲を画像として保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Selection Area to Clipboard</source>
+        <translation>選択範囲をクリップボードにコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save All Board as Black  &amp;White Image...</source>
+        <translation>盤面全体を白黒画像として保存(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y All Board as Black White Image to Clipboard</source>
+        <translation>盤面全体を白黒画像でクリップボードにコピー(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Save Selection Area as &amp;Black White Image...</source>
+        <translation>選択範囲を白黒画像として保存(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Selection Area Black White to Clipboard</source>
+        <translation>選択範囲を白黒画像でクリップボードにコピー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete a Branch or Node	Ctrl+Del</source>
+        <translation>分岐またはノードを削除(&amp;D)	Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>&amp;Count Territory</source>
+        <translation>地を数える(&amp;C)</translation>
+    </message>
+    <message>
+        <source>D&amp;isplay Dead Stone</source>
+        <translation>死に石を表示(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Stone...        </source>
+        <translation>石を置く(&amp;A)...        </translation>
+    </message>
+    <message>
+        <source>Add &amp;Triange Label...</source>
+        <translation>三角の記号を付ける(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Square Label...</source>
+        <translation>四角の記号を付ける(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;X Label...</source>
+        <translation>バツの記号を付ける(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Circle Label...</source>
+        <translation>丸の記号を付ける(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Letter Label...</source>
+        <translation>文字の記号を付ける(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Any Markers</source>
+        <translation>記号をすべて消す(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;View Library	Ctrl+L</source>
+        <translation>棋譜ライブラリを表示(&amp;V)	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Record</source>
+        <translation>前の棋譜(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Record</source>
+        <translation>次の棋譜(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Train Life and Death	Ctrl+G</source>
+        <translation>詰碁トレーニング(&amp;T)	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Go Library...</source>
+        <translation>棋譜ライブラリのバックアップ(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Backup Teach Library...  </source>
+        <translation>教材ライブラリのバックアップ(&amp;B)...  </translation>
+    </message>
+    <message>
+        <source>&amp;Load Go Library...</source>
+        <translation>棋譜ライブラリの読み込み(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Teach Library...</source>
+        <translation>教材ライブラリの読み込み(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpress Go Library</source>
+        <translation>棋譜ライブラリの圧縮(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Compress Teach Library</source>
+        <translation>教材ライブラリの圧縮(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;UpDate Library</source>
+        <translation>ライブラリの更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Network----&amp;Listen...</source>
+        <translation>ネットワーク----対局を待つ(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Network----&amp;Connect...</source>
+        <translation>ネットワーク----接続(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Network</source>
+        <translation>ネットワーク終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Select Stone</source>
+        <translation>石の色を交代(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select Play &amp;First(Black)</source>
+        <translation>先番(黒)を選ぶ(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Rollback</source>
+        <translation>待った(&amp;R)</translation>
+    </message>
+    <message>
+        <source>R&amp;esign</source>
+        <translation>投了(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>新規対局(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Adjourned</source>
+        <translation>打ち掛け(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Resu&amp;me...</source>
+        <translation>打ち継ぎ(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;End Game</source>
+        <translation>終局(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Convert Processing...  </source>
+        <translation>一括変換(&amp;B)...  </translation>
+    </message>
+    <message>
+        <source>&amp;Split SGF...</source>
+        <translation>SGF の分割(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Unite SGF</source>
+        <translation>SGF の結合(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Standard &amp;Tool Bar     </source>
+        <translation>標準ツールバー(&amp;T)     </translation>
+    </message>
+    <message>
+        <source>&amp;Library Bar</source>
+        <translation>ライブラリバー(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Marker Bar</source>
+        <translation>記号バー(&amp;M)</translation>
+    </message>
+    <message>
+        <source>M&amp;ove Bar</source>
+        <translation>移動バー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Mo&amp;de Bar</source>
+        <translation>モードバー(&amp;D)</translation>
+    </message>
+    <message>
+        <source>O&amp;perating Bar</source>
+        <translation>操作バー(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>ステータスバー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set Game &amp;Board Size...</source>
+        <translation>碁盤のサイズ(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Sound</source>
+        <translation>効果音(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Coordinate</source>
+        <translation>座標を表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Marking Stone</source>
+        <translation>石に手数を表示(&amp;M)</translation>
+    </message>
+    <message>
+        <source>S&amp;et Board...        </source>
+        <translation>碁盤の設定(&amp;E)...        </translation>
+    </message>
+    <message>
+        <source>Edit Font...</source>
+        <translation>コメント欄のフォント...</translation>
+    </message>
+    <message>
+        <source>&amp;Stone Font...</source>
+        <translation>石のフォント(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Printing Font...</source>
+        <translation>印刷フォント(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Font</source>
+        <translation>既定のフォント(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Autoplay Interval...</source>
+        <translation>自動再生の間隔(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;File Associations...</source>
+        <translation>ファイルの関連付け(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Other Setting...</source>
+        <translation>その他の設定(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Full Screen &amp;Display	Ctrl+F</source>
+        <translation>全画面表示(&amp;D)	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music...</source>
+        <translation>音楽の選択(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Music</source>
+        <translation>音楽を再生(&amp;P)</translation>
+    </message>
+    <message>
+        <source>S&amp;top Music              </source>
+        <translation>音楽を停止(&amp;T)              </translation>
+    </message>
+    <message>
+        <source>&amp;Contents    F1 </source>
+        <translation>目次(&amp;C)    F1 </translation>
+    </message>
+    <message>
+        <source>&amp;About VanteloKifuStudio</source>
+        <translation>VanteloKifuStudio について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Visiting Webpage   </source>
+        <translation>ウェブページを開く(&amp;V)   </translation>
+    </message>
+    <message>
+        <source>Standard ToolBar</source>
+        <translation>標準ツールバー</translation>
+    </message>
+    <message>
+        <source>Library Tool Bar</source>
+        <translation>ライブラリツールバー</translation>
+    </message>
+    <message>
+        <source>Movement bar</source>
+        <translation>移動バー</translation>
+    </message>
+    <message>
+        <source>Mode bar</source>
+        <translation>モードバー</translation>
+    </message>
+    <message>
+        <source>Operating bar</source>
+        <translation>操作バー</translation>
+    </message>
+    <message>
+        <source>Labeling bar</source>
+        <translation>記号バー</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Backward</source>
+        <translation>早戻し(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Forward</source>
+        <translation>早送り(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Board Key Left</source>
+        <translation>盤上カーソルを左へ</translation>
+    </message>
+    <message>
+        <source>Board Key Right</source>
+        <translation>盤上カーソルを右へ</translation>
+    </message>
+    <message>
+        <source>Board Key Up</source>
+        <translation>盤上カーソルを上へ</translation>
+    </message>
+    <message>
+        <source>Board Key Down</source>
+        <translation>盤上カーソルを下へ</translation>
+    </message>
+    <message>
+        <source>&amp;Turn to Main Diagram</source>
+        <translation>本譜に戻る(&amp;T)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Exact Match</source>
+        <translation>完全一致</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Backing up the library...</source>
+        <translation>ライブラリをバックアップしています...</translation>
+    </message>
+    <message>
+        <source>Loading the library...</source>
+        <translation>ライブラリを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Compressing the library...</source>
+        <translation>ライブラリを圧縮しています...</translation>
+    </message>
+    <message>
+        <source>Updating the library...</source>
+        <translation>ライブラリを更新しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::BoardController</name>
+    <message>
+        <source>Board &amp;Bar</source>
+        <translation>碁盤バー(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Board Button &amp;Pane</source>
+        <translation>碁盤ボタンパネル(&amp;P)</translation>
+    </message>
+    <message>
+        <source>%1 (Black)  VS  %2 (White)    </source>
+        <translation>%1 (黒)  対  %2 (白)    </translation>
+    </message>
+    <message>
+        <source>Move %1    %2 to play</source>
+        <translation>%1手目    %2番</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>    Counting</source>
+        <translation>    地を計算中</translation>
+    </message>
+    <message>
+        <source>The board cannot be turned: a point would leave the board.</source>
+        <translation>盤面を回転できません。盤の外に出てしまう点があります。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::BoardFrame</name>
+    <message>
+        <source>Node name</source>
+        <translation>ノード名</translation>
+    </message>
+    <message>
+        <source>The name of the current move or branch</source>
+        <translation>現在の手または分岐の名前</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::ButtonOverflow</name>
+    <message>
+        <source>More buttons</source>
+        <translation>その他のボタン</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::DiagramInputView</name>
+    <message>
+        <source>Preset stone index number:</source>
+        <translation>初期配置の石の番号:</translation>
+    </message>
+    <message>
+        <source>Index within the records set number:</source>
+        <translation>棋譜内の番号:</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::HideMarkersDialog</name>
+    <message>
+        <source>Hide Markers</source>
+        <translation>記号を隠す</translation>
+    </message>
+    <message>
+        <source>Re-count Move Number</source>
+        <translation>手数を振り直す</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::ImageAttributeDialog</name>
+    <message>
+        <source>Image Attribute</source>
+        <translation>画像の属性</translation>
+    </message>
+    <message>
+        <source>Game Board Size(Image Resolution)</source>
+        <translation>碁盤のサイズ(画像の解像度)</translation>
+    </message>
+    <message>
+        <source>Color Depth</source>
+        <translation>色深度</translation>
+    </message>
+    <message>
+        <source>%1 Bit</source>
+        <translation>%1 ビット</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CAddFilesDlg</name>
+    <message>
+        <source>Init Files Index</source>
+        <translation>ファイルインデックスの初期化</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>File Index</source>
+        <translation>ファイルインデックス</translation>
+    </message>
+    <message>
+        <source>New File Index</source>
+        <translation>新しいファイルインデックス</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
 </context>
 <context>
     <name>vanto::library_ui::CLibraryDlg</name>
     <message>
         <source>Go Record Manager</source>
         <translation>棋譜管理</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>ディレクトリ</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>インデックス</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>&amp;Search...</source>
+        <translation>検索(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Please select either of one:</source>
+        <translation>どちらかを選んでください:</translation>
+    </message>
+    <message>
+        <source>Modify Record Information</source>
+        <translation>棋譜情報の修正</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Hide the left part</source>
+        <translation>左側を隠す</translation>
+    </message>
+    <message>
+        <source>Show the left part</source>
+        <translation>左側を表示</translation>
+    </message>
+    <message>
+        <source>Search Event</source>
+        <translation>棋戦名で検索</translation>
+    </message>
+    <message>
+        <source>Search Other Info</source>
+        <translation>その他の情報で検索</translation>
+    </message>
+    <message>
+        <source>Create Item Index</source>
+        <translation>項目の索引条件を作成</translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation>かつ (AND)</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>または (OR)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Item Index...</source>
+        <translation>項目の索引条件を作成(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>S&amp;end Record to List</source>
+        <translation>棋譜を一覧に送る(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record to List</source>
+        <translation>棋譜を一覧に追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Record from Folder...</source>
+        <translation>フォルダーから棋譜を読み込む(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Load Record from &amp;Files...</source>
+        <translation>ファイルから棋譜を読み込む(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Load Record from Ig&amp;o File...</source>
+        <translation>IGO ファイルから棋譜を読み込む(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Load lastest &amp;Go Files...</source>
+        <translation>未登録の棋譜ファイルを読み込む(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>This is top!</source>
+        <translation>これが先頭です!</translation>
+    </message>
+    <message>
+        <source>This is bottom</source>
+        <translation>これが末尾です</translation>
+    </message>
+    <message>
+        <source>The record could not be saved into the library: the library it came from was replaced. Save it as a file to keep it.</source>
+        <translation>棋譜をライブラリに保存できませんでした。元のライブラリが置き換えられています。残すにはファイルとして保存してください。</translation>
+    </message>
+    <message>
+        <source>The record could not be saved into the library: its row is gone.
+
+%1</source>
+        <translation>棋譜をライブラリに保存できませんでした。その行はもうありません。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Export All Record...</source>
+        <translation>すべての棋譜をエクスポート...</translation>
+    </message>
+    <message>
+        <source>Export Selection Record...</source>
+        <translation>選択した棋譜をエクスポート...</translation>
+    </message>
+    <message>
+        <source>Search the Same Record</source>
+        <translation>重複した棋譜を検索</translation>
+    </message>
+    <message>
+        <source>Delete the Same Record</source>
+        <translation>重複した棋譜を削除</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>選択を削除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>After deleted the record can not be restore, are you sure want to delete?</source>
+        <translation>削除した棋譜は元に戻せません。削除してもよろしいですか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be deleted; their rows stay in the list.</source>
+        <translation>
+            <numerusform>%n 件の棋譜を削除できませんでした。それらの行は一覧に残ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select table of content</source>
+        <translation>目次を選択</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records could not be exported to %3.</source>
+        <translation>%2 件中 %1 件の棋譜を %3 にエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The list is still being filled; please search when it is done.</source>
+        <translation>一覧をまだ作成中です。完了してから検索してください。</translation>
+    </message>
+    <message>
+        <source>Searching the games...</source>
+        <translation>棋譜を検索しています...</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>教材</translation>
+    </message>
+    <message>
+        <source>The records could not be imported.
+
+%1</source>
+        <translation>棋譜を取り込めませんでした。
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CLibraryTree</name>
+    <message>
+        <source>The directory could not be saved.
+
+%1</source>
+        <translation>ディレクトリを保存できませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>新しい分類</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>新しい項目</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Do you delete the records indexed by the item?</source>
+        <translation>この項目に登録された棋譜も削除しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;New Class</source>
+        <translation>新しい分類(&amp;N)</translation>
+    </message>
+    <message>
+        <source>New &amp;Item</source>
+        <translation>新しい項目(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>名前の変更(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上へ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>下へ(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CTeachSide</name>
+    <message>
+        <source>Add Record from Files</source>
+        <translation>ファイルから棋譜を追加</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>ディレクトリ</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>インデックス</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>&amp;Load Record from Folder...</source>
+        <translation>フォルダーから棋譜を読み込む(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Load Record from &amp;Files...</source>
+        <translation>ファイルから棋譜を読み込む(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Search Title</source>
+        <translation>題名で検索</translation>
+    </message>
+    <message>
+        <source>Search Key Words</source>
+        <translation>キーワードで検索</translation>
+    </message>
+    <message>
+        <source>This is top!</source>
+        <translation>これが先頭です!</translation>
+    </message>
+    <message>
+        <source>This is bottom</source>
+        <translation>これが末尾です</translation>
+    </message>
+    <message>
+        <source>The record could not be saved into the teaching library: its row is gone. Save As keeps it in a file.
+
+%1</source>
+        <translation>棋譜を教材ライブラリに保存できませんでした。その行はもうありません。「名前を付けて保存」でファイルに残せます。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Select table of content</source>
+        <translation>目次を選択</translation>
+    </message>
+    <message>
+        <source>Please Input Key Words</source>
+        <translation>キーワードを入力してください</translation>
+    </message>
+    <message>
+        <source>The records could not be added.
+
+%1</source>
+        <translation>棋譜を追加できませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>The records could not be exported.
+
+%1</source>
+        <translation>棋譜をエクスポートできませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records could not be exported.</source>
+        <translation>%2 件中 %1 件の棋譜をエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record From Folder...</source>
+        <translation>フォルダーから棋譜を追加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Add Record from &amp;Files...</source>
+        <translation>ファイルから棋譜を追加(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Cut Record</source>
+        <translation>棋譜を切り取り(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Record</source>
+        <translation>棋譜を貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Move Selection Up</source>
+        <translation>選択を上へ移動(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Selection Down</source>
+        <translation>選択を下へ移動(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Export Reocrd...</source>
+        <translation>棋譜をエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CTrainSettingDlg</name>
+    <message>
+        <source>Train Life and Death Setting</source>
+        <translation>詰碁トレーニングの設定</translation>
+    </message>
+    <message>
+        <source>Toggle Train Life and Death mode</source>
+        <translation>詰碁トレーニングモードの切り替え</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>次の手を表示</translation>
+    </message>
+    <message>
+        <source>After Setting, Please Select Teach From Teach Library</source>
+        <translation>設定後、教材ライブラリから教材を選んでください</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::ExportNameDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>棋戦</translation>
+    </message>
+    <message>
+        <source>Black vs White</source>
+        <translation>黒 対 白</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>インデックス</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>接頭辞</translation>
+    </message>
+    <message>
+        <source>Postfix</source>
+        <translation>接尾辞</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::GameListModel</name>
+    <message>
+        <source>Has comments</source>
+        <translation>コメントあり</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::TeachListModel</name>
+    <message>
+        <source>Read</source>
+        <translation>既読</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>未読</translation>
+    </message>
+    <message>
+        <source>Bookmarked</source>
+        <translation>ブックマークあり</translation>
+    </message>
+    <message>
+        <source>Not bookmarked</source>
+        <translation>ブックマークなし</translation>
+    </message>
+    <message>
+        <source>Teach Title</source>
+        <translation>教材の題名</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>キーワード</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::net_ui::AssistantFolderDialog</name>
+    <message>
+        <source>Software Save Record File Folder</source>
+        <translation>対局ソフトの棋譜保存フォルダー</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>ディレクトリ</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::net_ui::JoinGameDialog</name>
+    <message>
+        <source>Network Play Join The Game</source>
+        <translation>ネット対局 対局に参加</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>あなたの名前</translation>
+    </message>
+    <message>
+        <source>Local IP Address</source>
+        <translation>この機器の IP アドレス</translation>
+    </message>
+    <message>
+        <source>Connecting IP Address</source>
+        <translation>接続先の IP アドレス</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::net_ui::SetupGameDialog</name>
+    <message>
+        <source>Network Play  Setup The Game</source>
+        <translation>ネット対局  対局を設定</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>あなたの名前</translation>
+    </message>
+    <message>
+        <source>Local IP Address</source>
+        <translation>この機器の IP アドレス</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::record_ui::GameInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Backgound Information</source>
+        <translation>背景情報</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::record_ui::TreePane</name>
+    <message>
+        <source>Current Game</source>
+        <translation>現在の棋譜</translation>
+    </message>
+    <message>
+        <source>Move %1   %2 to play</source>
+        <translation>%1手目   %2番</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh</source>
+        <translation>最新の状態に更新(&amp;F)</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::record_ui::VariationTreeModel</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::AutoplayIntervalDialog</name>
+    <message>
+        <source>Setting Time Interval</source>
+        <translation>時間間隔の設定</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::Autosave</name>
+    <message>
+        <source>an unsaved record</source>
+        <translation>未保存の棋譜</translation>
+    </message>
+    <message>
+        <source>VanteloKifuStudio did not close properly. Restore the autosaved copy of %1 from %2?</source>
+        <translation>VanteloKifuStudio は正しく終了しませんでした。%2 に自動保存された %1 のコピーを復元しますか?</translation>
+    </message>
+    <message>
+        <source>Keep the autosaved copy for the next start?</source>
+        <translation>自動保存されたコピーを次回の起動まで残しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::CQuilvaneDoc</name>
+    <message>
+        <source>Cannot open %1
+
+%2</source>
+        <translation>%1 を開けません
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Save As NGF File</source>
+        <translation>NGF ファイルとして保存</translation>
+    </message>
+    <message>
+        <source>Record has been modified, save it or not?</source>
+        <translation>棋譜が変更されています。保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::EditView</name>
+    <message>
+        <source>Good shape.</source>
+        <translation>好形です。</translation>
+    </message>
+    <message>
+        <source>This is the vital point.</source>
+        <translation>ここが急所です。</translation>
+    </message>
+    <message>
+        <source>Too slow: tenuki was bigger.</source>
+        <translation>ぬるい手です。手抜きの方が大きかった。</translation>
+    </message>
+    <message>
+        <source>An empty triangle: bad shape.</source>
+        <translation>空き三角の愚形です。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::FileAssociationsDialog</name>
+    <message>
+        <source>Modify File Associations</source>
+        <translation>ファイルの関連付けの変更</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Turn over</source>
+        <translation>選択を反転</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::HelpWindow</name>
+    <message>
+        <source>VanteloKifuStudio Help</source>
+        <translation>VanteloKifuStudio ヘルプ</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>ナビゲーション</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>進む(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>ホーム(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>%1 を開けるプログラムがありません</translation>
+    </message>
+    <message>
+        <source>This page of the manual is missing: %1</source>
+        <translation>マニュアルのこのページが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;The user manual is missing&lt;/h2&gt;&lt;p&gt;It should be the file&lt;/p&gt;&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p&gt;Reinstall the program to bring it back; the manual is also the file &lt;code&gt;docs/manual/index.html&lt;/code&gt; of the program&apos;s sources.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;ユーザーマニュアルが見つかりません&lt;/h2&gt;&lt;p&gt;マニュアルは次のファイルのはずです&lt;/p&gt;&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p&gt;プログラムを再インストールすると元に戻ります。マニュアルはプログラムのソースの &lt;code&gt;docs/manual/index.html&lt;/code&gt; にもあります。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::MainWindow</name>
+    <message>
+        <source>File Associations</source>
+        <translation>ファイルの関連付け</translation>
+    </message>
+    <message>
+        <source>About VanteloKifuStudio</source>
+        <translation>VanteloKifuStudio について</translation>
+    </message>
+    <message>
+        <source>Replay, study and annotate Go game records.</source>
+        <translation>囲碁の棋譜を並べ、研究し、解説を書き込むためのプログラムです。</translation>
+    </message>
+    <message>
+        <source>User manual</source>
+        <translation>ユーザーマニュアル</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::MusicListDialog</name>
+    <message>
+        <source>Select Music</source>
+        <translation>音楽の選択</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>追加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>すべて消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a *.aac *.mid *.midi);;All Files (*)</source>
+        <translation>オーディオファイル (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a *.aac *.mid *.midi);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::NetCommands</name>
+    <message>
+        <source>Cannot wait for the opponent on port %1: %2</source>
+        <translation>ポート %1 で相手を待つことができません: %2</translation>
+    </message>
+    <message>
+        <source>Connecting to Opponent computer......</source>
+        <translation>相手のコンピューターに接続しています......</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::OtherSettingDialog</name>
+    <message>
+        <source>Other Setting</source>
+        <translation>その他の設定</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Current Stone</source>
+        <translation>最終手の石</translation>
+    </message>
+    <message>
+        <source>Current Stone Marker Color</source>
+        <translation>最終手の印の色</translation>
+    </message>
+    <message>
+        <source>Current Stone Font Color</source>
+        <translation>最終手の文字の色</translation>
+    </message>
+    <message>
+        <source>Autoplay Time Interval (Second)</source>
+        <translation>自動再生の間隔 (秒)</translation>
+    </message>
+    <message>
+        <source>Show Last Move Number Only</source>
+        <translation>最終手の手数のみ表示</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>効果音</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::tools_ui::BatchConvertDialog</name>
+    <message>
+        <source>Game Record Format Conversion</source>
+        <translation>棋譜形式の変換</translation>
+    </message>
+    <message>
+        <source>Current Record Path</source>
+        <translation>変換元の棋譜フォルダー</translation>
+    </message>
+    <message>
+        <source>Target Record Format</source>
+        <translation>変換後の棋譜形式</translation>
+    </message>
+    <message>
+        <source>Target Record Path</source>
+        <translation>変換先の棋譜フォルダー</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Choose the target record path first.</source>
+        <translation>先に変換先の棋譜フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>1 file converted.</source>
+        <translation>1 ファイルを変換しました。</translation>
+    </message>
+    <message>
+        <source>%1 files converted.</source>
+        <translation>%1 ファイルを変換しました。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::tools_ui::SplitSgfDialog</name>
+    <message>
+        <source>Split SGF</source>
+        <translation>SGF の分割</translation>
+    </message>
+    <message>
+        <source>Select SGF File</source>
+        <translation>SGF ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Save To...</source>
+        <translation>保存先...</translation>
+    </message>
+    <message>
+        <source>Sub File Name</source>
+        <translation>分割ファイル名</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>SGF Files(*.sgf)</source>
+        <translation>SGF ファイル(*.sgf)</translation>
+    </message>
+    <message>
+        <source>Choose the folder to save to first.</source>
+        <translation>先に保存先のフォルダーを選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::tools_ui::TryPlayWindow</name>
+    <message>
+        <source>Try Play In New Window</source>
+        <translation>新しいウィンドウで試し打ち</translation>
+    </message>
+    <message>
+        <source>Please Input Play(Fuseki)</source>
+        <translation>布石を入力してください</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>最初</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>開始局面に戻す</translation>
+    </message>
+    <message>
+        <source>No Match Order</source>
+        <translation>手順を問わない</translation>
+    </message>
+    <message>
+        <source>No Match Black</source>
+        <translation>黒石を無視</translation>
+    </message>
+    <message>
+        <source>No Match White</source>
+        <translation>白石を無視</translation>
+    </message>
+    <message>
+        <source>Search Steps</source>
+        <translation>検索する手数</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Keep the tried line as a variation of the record</source>
+        <translation>試した手順を棋譜の変化として残す</translation>
+    </message>
+    <message>
+        <source>There is no new move to keep.</source>
+        <translation>残す新しい手がありません。</translation>
+    </message>
+    <message>
+        <source>The position this window started from is no longer in the record; the line cannot be kept.</source>
+        <translation>このウィンドウを開いた局面が棋譜にもうないため、手順を残せません。</translation>
+    </message>
+    <message>
+        <source>The line cannot be added to the record now.</source>
+        <translation>今はこの手順を棋譜に追加できません。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between 1 and 500.</source>
+        <translation>1 から 500 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::tools_ui::UniteSgfDialog</name>
+    <message>
+        <source>Unite SGF File</source>
+        <translation>SGF ファイルの結合</translation>
+    </message>
+    <message>
+        <source>Select SGF Folder</source>
+        <translation>SGF フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Save To...</source>
+        <translation>保存先...</translation>
+    </message>
+    <message>
+        <source>Unite</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>Choose the file to save to first.</source>
+        <translation>先に保存先のファイルを選んでください。</translation>
     </message>
 </context>
 </TS>
