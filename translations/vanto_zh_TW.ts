@@ -59,12 +59,1660 @@
         <source>Recent File</source>
         <translation>最近開啟的檔案</translation>
     </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>新增(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>開啟(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Edit	Ctrl+E</source>
+        <translation>輸入棋譜(&amp;E)	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>儲存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存新檔(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save As &amp;Image...</source>
+        <translation>另存為圖片(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Create Index &amp;File...</source>
+        <translation>建立索引檔(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Save As N&amp;GF File</source>
+        <translation>另存為 NGF 檔(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy SGF to Clipboard</source>
+        <translation>複製 SGF 到剪貼簿(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te SGF</source>
+        <translation>貼上 SGF(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>列印(&amp;P)...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>預覽列印(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Print Game as &amp;Figures...</source>
+        <translation>以譜圖列印棋譜(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>列印設定(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>復原(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>重做(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Go Game &amp;Information...	Ctrl+I</source>
+        <translation>對局資訊(&amp;I)...	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Input &amp;Test	Ctrl+T</source>
+        <translation>檢查輸入(&amp;T)	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the Screen and &amp;Re-enter	Ctrl+R    </source>
+        <translation>清除畫面並重新輸入(&amp;C)	Ctrl+R    </translation>
+    </message>
+    <message>
+        <source>&amp;Unite Diagrams</source>
+        <translation>合併各譜(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Diagram</source>
+        <translation>上一譜(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Diagram</source>
+        <translation>下一譜(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Set Become Previous Diagram</source>
+        <translation>設為前譜棋子(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Become Pre-set Diagram</source>
+        <translation>設為預置棋子(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Setting</source>
+        <translation>取消設定(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Move	F5</source>
+        <translation>上一手(&amp;P)	F5</translation>
+    </message>
+    <message>
+        <source>Next &amp;Move	F6</source>
+        <translation>下一手(&amp;M)	F6</translation>
+    </message>
+    <message>
+        <source>&amp;First Move	F11</source>
+        <translation>最初一手(&amp;F)	F11</translation>
+    </message>
+    <message>
+        <source>&amp;Last Move	F12</source>
+        <translation>最後一手(&amp;L)	F12</translation>
+    </message>
+    <message>
+        <source>P&amp;revious &amp;Variation  	F7</source>
+        <translation>上一個變化(&amp;R)  	F7</translation>
+    </message>
+    <message>
+        <source>&amp;Next Variation	F8</source>
+        <translation>下一個變化(&amp;N)	F8</translation>
+    </message>
+    <message>
+        <source>Previous &amp;Comment	F9</source>
+        <translation>上一個註解(&amp;C)	F9</translation>
+    </message>
+    <message>
+        <source>Next C&amp;omment	F10</source>
+        <translation>下一個註解(&amp;O)	F10</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to # Move...</source>
+        <translation>跳到第幾手(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic Play	Ctrl+U</source>
+        <translation>自動打譜(&amp;A)	Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Mode...</source>
+        <translation>插入模式(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Modify Mode...	Ctrl+M</source>
+        <translation>修改模式(&amp;M)...	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>&amp;Variation Mode...	Ctrl+A</source>
+        <translation>變化模式(&amp;V)...	Ctrl+A</translation>
+    </message>
+    <message>
+        <source>&amp;Reruri Mode	Ctrl+W</source>
+        <translation>Reruri 模式(&amp;R)	Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Variation Move Number &amp;Re-count Mode</source>
+        <translation>變化手數重新計數模式(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Variation Mode	Ctrl+D</source>
+        <translation>顯示變化模式(&amp;S)	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Show &amp;Next Mode</source>
+        <translation>顯示下一手模式(&amp;N)</translation>
+    </message>
+    <message>
+        <source>N&amp;o Show Variation Mode</source>
+        <translation>不顯示變化模式(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Net &amp;Play Assistant Mode</source>
+        <translation>網路對弈助手模式(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Exchange Move</source>
+        <translation>交換落子方(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Turn to Next Diagram</source>
+        <translation>由此換下一譜(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Try Play in New &amp;Window</source>
+        <translation>在新視窗試下(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Tenu&amp;ki</source>
+        <translation>脫先(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate Board</source>
+        <translation>旋轉棋盤(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Rotate Board</source>
+        <translation>上下翻轉棋盤(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Rotate Board</source>
+        <translation>左右翻轉棋盤(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Selecting Board Area to Cut</source>
+        <translation>選取棋盤區域(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat Previous Selection</source>
+        <translation>重複上次選取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save &amp;All Board as Image...</source>
+        <translation>將整個棋盤存為圖片(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;py All Board to Clipboard</source>
+        <translation>複製整個棋盤到剪貼簿(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Selection Area as Image...</source>
+        <translation>將選取區域存為圖片(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Selection Area to Clipboard</source>
+        <translation>複製選取區域到剪貼簿(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save All Board as Black  &amp;White Image...</source>
+        <translation>將整個棋盤存為黑白圖片(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y All Board as Black White Image to Clipboard</source>
+        <translation>以黑白圖片複製整個棋盤到剪貼簿(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Save Selection Area as &amp;Black White Image...</source>
+        <translation>將選取區域存為黑白圖片(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>C&amp;opy Selection Area Black White to Clipboard</source>
+        <translation>以黑白圖片複製選取區域到剪貼簿(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete a Branch or Node	Ctrl+Del</source>
+        <translation>刪除分支或節點(&amp;D)	Ctrl+Del</translation>
+    </message>
+    <message>
+        <source>&amp;Count Territory</source>
+        <translation>點目(&amp;C)</translation>
+    </message>
+    <message>
+        <source>D&amp;isplay Dead Stone</source>
+        <translation>顯示被提的棋子(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Stone...        </source>
+        <translation>擺放棋子(&amp;A)...        </translation>
+    </message>
+    <message>
+        <source>Add &amp;Triange Label...</source>
+        <translation>加三角標記(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Square Label...</source>
+        <translation>加方塊標記(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;X Label...</source>
+        <translation>加 X 標記(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Circle Label...</source>
+        <translation>加圓圈標記(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Letter Label...</source>
+        <translation>加字母標記(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Blank Any Markers</source>
+        <translation>清除所有標記(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;View Library	Ctrl+L</source>
+        <translation>檢視棋譜庫(&amp;V)	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Record</source>
+        <translation>上一份棋譜(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Record</source>
+        <translation>下一份棋譜(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Train Life and Death	Ctrl+G</source>
+        <translation>死活練習(&amp;T)	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Backup &amp;Go Library...</source>
+        <translation>備份棋譜庫(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Backup Teach Library...  </source>
+        <translation>備份教材庫(&amp;B)...  </translation>
+    </message>
+    <message>
+        <source>&amp;Load Go Library...</source>
+        <translation>載入棋譜庫(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Teach Library...</source>
+        <translation>載入教材庫(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpress Go Library</source>
+        <translation>壓縮棋譜庫(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Compress Teach Library</source>
+        <translation>壓縮教材庫(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;UpDate Library</source>
+        <translation>更新棋譜庫(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Network----&amp;Listen...</source>
+        <translation>網路----等待對手連線(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Network----&amp;Connect...</source>
+        <translation>網路----連線到對手(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Network</source>
+        <translation>結束網路對弈(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Select Stone</source>
+        <translation>交換執子顏色(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select Play &amp;First(Black)</source>
+        <translation>選擇先行(黑方)(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Rollback</source>
+        <translation>悔棋(&amp;R)</translation>
+    </message>
+    <message>
+        <source>R&amp;esign</source>
+        <translation>認輸(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>新對局(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Adjourned</source>
+        <translation>封盤(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Resu&amp;me...</source>
+        <translation>續盤(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>&amp;End Game</source>
+        <translation>結束對局(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Convert Processing...  </source>
+        <translation>批次轉換格式(&amp;B)...  </translation>
+    </message>
+    <message>
+        <source>&amp;Split SGF...</source>
+        <translation>分割 SGF(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Unite SGF</source>
+        <translation>合併 SGF(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Standard &amp;Tool Bar     </source>
+        <translation>標準工具列(&amp;T)     </translation>
+    </message>
+    <message>
+        <source>&amp;Library Bar</source>
+        <translation>棋譜庫工具列(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Marker Bar</source>
+        <translation>標記工具列(&amp;M)</translation>
+    </message>
+    <message>
+        <source>M&amp;ove Bar</source>
+        <translation>移動工具列(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Mo&amp;de Bar</source>
+        <translation>模式工具列(&amp;D)</translation>
+    </message>
+    <message>
+        <source>O&amp;perating Bar</source>
+        <translation>操作工具列(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>狀態列(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set Game &amp;Board Size...</source>
+        <translation>設定棋盤大小(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Sound</source>
+        <translation>播放音效(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Coordinate</source>
+        <translation>顯示座標(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Marking Stone</source>
+        <translation>顯示棋子手數(&amp;M)</translation>
+    </message>
+    <message>
+        <source>S&amp;et Board...        </source>
+        <translation>棋盤設定(&amp;E)...        </translation>
+    </message>
+    <message>
+        <source>Edit Font...</source>
+        <translation>編輯字型...</translation>
+    </message>
+    <message>
+        <source>&amp;Stone Font...</source>
+        <translation>棋子字型(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Printing Font...</source>
+        <translation>列印字型(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Font</source>
+        <translation>預設字型(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Autoplay Interval...</source>
+        <translation>設定自動打譜間隔(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;File Associations...</source>
+        <translation>檔案關聯(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Other Setting...</source>
+        <translation>其他設定(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Full Screen &amp;Display	Ctrl+F</source>
+        <translation>全螢幕顯示(&amp;D)	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;Select Music...</source>
+        <translation>選擇音樂(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Play Music</source>
+        <translation>播放音樂(&amp;P)</translation>
+    </message>
+    <message>
+        <source>S&amp;top Music              </source>
+        <translation>停止音樂(&amp;T)              </translation>
+    </message>
+    <message>
+        <source>&amp;Contents    F1 </source>
+        <translation>說明內容(&amp;C)    F1 </translation>
+    </message>
+    <message>
+        <source>&amp;About VanteloKifuStudio</source>
+        <translation>關於 VanteloKifuStudio(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Visiting Webpage   </source>
+        <translation>造訪網站(&amp;V)   </translation>
+    </message>
+    <message>
+        <source>Standard ToolBar</source>
+        <translation>標準工具列</translation>
+    </message>
+    <message>
+        <source>Library Tool Bar</source>
+        <translation>棋譜庫工具列</translation>
+    </message>
+    <message>
+        <source>Movement bar</source>
+        <translation>移動工具列</translation>
+    </message>
+    <message>
+        <source>Mode bar</source>
+        <translation>模式工具列</translation>
+    </message>
+    <message>
+        <source>Operating bar</source>
+        <translation>操作工具列</translation>
+    </message>
+    <message>
+        <source>Labeling bar</source>
+        <translation>標記工具列</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Backward</source>
+        <translation>快退(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Fast &amp;Forward</source>
+        <translation>快進(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Board Key Left</source>
+        <translation>棋盤游標左移</translation>
+    </message>
+    <message>
+        <source>Board Key Right</source>
+        <translation>棋盤游標右移</translation>
+    </message>
+    <message>
+        <source>Board Key Up</source>
+        <translation>棋盤游標上移</translation>
+    </message>
+    <message>
+        <source>Board Key Down</source>
+        <translation>棋盤游標下移</translation>
+    </message>
+    <message>
+        <source>&amp;Turn to Main Diagram</source>
+        <translation>回到主譜(&amp;T)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Hide</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>Exact Match</source>
+        <translation>完全符合</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Backing up the library...</source>
+        <translation>正在備份棋譜庫...</translation>
+    </message>
+    <message>
+        <source>Loading the library...</source>
+        <translation>正在載入棋譜庫...</translation>
+    </message>
+    <message>
+        <source>Compressing the library...</source>
+        <translation>正在壓縮棋譜庫...</translation>
+    </message>
+    <message>
+        <source>Updating the library...</source>
+        <translation>正在更新棋譜庫...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::BoardController</name>
+    <message>
+        <source>Board &amp;Bar</source>
+        <translation>棋盤工具列(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Board Button &amp;Pane</source>
+        <translation>棋盤按鈕面板(&amp;P)</translation>
+    </message>
+    <message>
+        <source>%1 (Black)  VS  %2 (White)    </source>
+        <translation>%1 (黑)  VS  %2 (白)    </translation>
+    </message>
+    <message>
+        <source>Move %1    %2 to play</source>
+        <translation>第 %1 手    輪%2下</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白方</translation>
+    </message>
+    <message>
+        <source>    Counting</source>
+        <translation>    點目中</translation>
+    </message>
+    <message>
+        <source>The board cannot be turned: a point would leave the board.</source>
+        <translation>無法翻轉棋盤：有棋子會落到棋盤外。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::BoardFrame</name>
+    <message>
+        <source>Node name</source>
+        <translation>節點名稱</translation>
+    </message>
+    <message>
+        <source>The name of the current move or branch</source>
+        <translation>目前這一手或分支的名稱</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::ButtonOverflow</name>
+    <message>
+        <source>More buttons</source>
+        <translation>更多按鈕</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::DiagramInputView</name>
+    <message>
+        <source>Preset stone index number:</source>
+        <translation>預置棋子編號：</translation>
+    </message>
+    <message>
+        <source>Index within the records set number:</source>
+        <translation>在本譜中的手數：</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::HideMarkersDialog</name>
+    <message>
+        <source>Hide Markers</source>
+        <translation>隱藏標記</translation>
+    </message>
+    <message>
+        <source>Re-count Move Number</source>
+        <translation>重新計算手數</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::ImageAttributeDialog</name>
+    <message>
+        <source>Image Attribute</source>
+        <translation>圖片屬性</translation>
+    </message>
+    <message>
+        <source>Game Board Size(Image Resolution)</source>
+        <translation>棋盤大小(圖片解析度)</translation>
+    </message>
+    <message>
+        <source>Color Depth</source>
+        <translation>色彩深度</translation>
+    </message>
+    <message>
+        <source>%1 Bit</source>
+        <translation>%1 位元</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CAddFilesDlg</name>
+    <message>
+        <source>Init Files Index</source>
+        <translation>整理檔案清單</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>File Index</source>
+        <translation>檔案清單</translation>
+    </message>
+    <message>
+        <source>New File Index</source>
+        <translation>新的檔案清單</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>載入</translation>
+    </message>
 </context>
 <context>
     <name>vanto::library_ui::CLibraryDlg</name>
     <message>
         <source>Go Record Manager</source>
         <translation>棋譜管理</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目錄</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>&amp;Search...</source>
+        <translation>搜尋(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Please select either of one:</source>
+        <translation>請擇一輸入：</translation>
+    </message>
+    <message>
+        <source>Modify Record Information</source>
+        <translation>修改棋譜資訊</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Hide the left part</source>
+        <translation>隱藏左側窗格</translation>
+    </message>
+    <message>
+        <source>Show the left part</source>
+        <translation>顯示左側窗格</translation>
+    </message>
+    <message>
+        <source>Search Event</source>
+        <translation>搜尋賽事</translation>
+    </message>
+    <message>
+        <source>Search Other Info</source>
+        <translation>搜尋其他資訊</translation>
+    </message>
+    <message>
+        <source>Create Item Index</source>
+        <translation>建立項目索引</translation>
+    </message>
+    <message>
+        <source>And</source>
+        <translation>且</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>或</translation>
+    </message>
+    <message>
+        <source>&amp;Create Item Index...</source>
+        <translation>建立項目索引(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>S&amp;end Record to List</source>
+        <translation>將棋譜送到清單(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record to List</source>
+        <translation>將棋譜加入清單(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Load Record from Folder...</source>
+        <translation>從資料夾載入棋譜(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Load Record from &amp;Files...</source>
+        <translation>從檔案載入棋譜(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Load Record from Ig&amp;o File...</source>
+        <translation>從 Igo 檔載入棋譜(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Load lastest &amp;Go Files...</source>
+        <translation>載入最新的棋譜檔(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>This is top!</source>
+        <translation>已經是第一筆了！</translation>
+    </message>
+    <message>
+        <source>This is bottom</source>
+        <translation>已經是最後一筆了</translation>
+    </message>
+    <message>
+        <source>The record could not be saved into the library: the library it came from was replaced. Save it as a file to keep it.</source>
+        <translation>無法將棋譜存入棋譜庫：它原本所在的棋譜庫已被替換。請另存為檔案以保留。</translation>
+    </message>
+    <message>
+        <source>The record could not be saved into the library: its row is gone.
+
+%1</source>
+        <translation>無法將棋譜存入棋譜庫：它所在的列已不存在。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Export All Record...</source>
+        <translation>匯出全部棋譜...</translation>
+    </message>
+    <message>
+        <source>Export Selection Record...</source>
+        <translation>匯出選取的棋譜...</translation>
+    </message>
+    <message>
+        <source>Search the Same Record</source>
+        <translation>搜尋重複的棋譜</translation>
+    </message>
+    <message>
+        <source>Delete the Same Record</source>
+        <translation>刪除重複的棋譜</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>刪除選取項目</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>確定要刪除嗎？</translation>
+    </message>
+    <message>
+        <source>After deleted the record can not be restore, are you sure want to delete?</source>
+        <translation>棋譜刪除後將無法復原，確定要刪除嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) could not be deleted; their rows stay in the list.</source>
+        <translation>
+            <numerusform>%n 份棋譜無法刪除，它們仍保留在清單中。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select table of content</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records could not be exported to %3.</source>
+        <translation>%2 份棋譜中有 %1 份無法匯出到 %3。</translation>
+    </message>
+    <message>
+        <source>The list is still being filled; please search when it is done.</source>
+        <translation>清單仍在載入中，請在載入完成後再搜尋。</translation>
+    </message>
+    <message>
+        <source>Searching the games...</source>
+        <translation>正在搜尋棋譜...</translation>
+    </message>
+    <message>
+        <source>Teach</source>
+        <translation>教材</translation>
+    </message>
+    <message>
+        <source>The records could not be imported.
+
+%1</source>
+        <translation>無法匯入棋譜。
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CLibraryTree</name>
+    <message>
+        <source>The directory could not be saved.
+
+%1</source>
+        <translation>無法儲存目錄。
+
+%1</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>新分類</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>新項目</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>確定要刪除嗎？</translation>
+    </message>
+    <message>
+        <source>Do you delete the records indexed by the item?</source>
+        <translation>是否一併刪除此項目所索引的棋譜？</translation>
+    </message>
+    <message>
+        <source>&amp;New Class</source>
+        <translation>新增分類(&amp;N)</translation>
+    </message>
+    <message>
+        <source>New &amp;Item</source>
+        <translation>新增項目(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>重新命名(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上移(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>下移(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CTeachSide</name>
+    <message>
+        <source>Add Record from Files</source>
+        <translation>從檔案加入棋譜</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目錄</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>&amp;Load Record from Folder...</source>
+        <translation>從資料夾載入棋譜(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Load Record from &amp;Files...</source>
+        <translation>從檔案載入棋譜(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Search Title</source>
+        <translation>搜尋標題</translation>
+    </message>
+    <message>
+        <source>Search Key Words</source>
+        <translation>搜尋關鍵字</translation>
+    </message>
+    <message>
+        <source>This is top!</source>
+        <translation>已經是第一筆了！</translation>
+    </message>
+    <message>
+        <source>This is bottom</source>
+        <translation>已經是最後一筆了</translation>
+    </message>
+    <message>
+        <source>The record could not be saved into the teaching library: its row is gone. Save As keeps it in a file.
+
+%1</source>
+        <translation>無法將棋譜存入教材庫：它所在的列已不存在。可用「另存新檔」將它保留為檔案。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Select table of content</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Please Input Key Words</source>
+        <translation>請輸入關鍵字</translation>
+    </message>
+    <message>
+        <source>The records could not be added.
+
+%1</source>
+        <translation>無法加入棋譜。
+
+%1</translation>
+    </message>
+    <message>
+        <source>The records could not be exported.
+
+%1</source>
+        <translation>無法匯出棋譜。
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 records could not be exported.</source>
+        <translation>%2 份棋譜中有 %1 份無法匯出。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>確定要刪除嗎？</translation>
+    </message>
+    <message>
+        <source>&amp;Add Record From Folder...</source>
+        <translation>從資料夾加入棋譜(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Add Record from &amp;Files...</source>
+        <translation>從檔案加入棋譜(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Cut Record</source>
+        <translation>剪下棋譜(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Record</source>
+        <translation>貼上棋譜(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Move Selection Up</source>
+        <translation>將選取項目上移(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Selection Down</source>
+        <translation>將選取項目下移(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Export Reocrd...</source>
+        <translation>匯出棋譜(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::CTrainSettingDlg</name>
+    <message>
+        <source>Train Life and Death Setting</source>
+        <translation>死活練習設定</translation>
+    </message>
+    <message>
+        <source>Toggle Train Life and Death mode</source>
+        <translation>開啟死活練習模式</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>顯示下一手</translation>
+    </message>
+    <message>
+        <source>After Setting, Please Select Teach From Teach Library</source>
+        <translation>設定完成後，請從教材庫選擇教材</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::ExportNameDialog</name>
+    <message>
+        <source>File Name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>賽事</translation>
+    </message>
+    <message>
+        <source>Black vs White</source>
+        <translation>黑方 vs 白方</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>命名方式</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>前綴</translation>
+    </message>
+    <message>
+        <source>Postfix</source>
+        <translation>後綴</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::GameListModel</name>
+    <message>
+        <source>Has comments</source>
+        <translation>有註解</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::library_ui::TeachListModel</name>
+    <message>
+        <source>Read</source>
+        <translation>已讀</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>未讀</translation>
+    </message>
+    <message>
+        <source>Bookmarked</source>
+        <translation>已加書籤</translation>
+    </message>
+    <message>
+        <source>Not bookmarked</source>
+        <translation>未加書籤</translation>
+    </message>
+    <message>
+        <source>Teach Title</source>
+        <translation>教材標題</translation>
+    </message>
+    <message>
+        <source>Key Words</source>
+        <translation>關鍵字</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::net_ui::AssistantFolderDialog</name>
+    <message>
+        <source>Software Save Record File Folder</source>
+        <translation>對弈軟體儲存棋譜的資料夾</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>目錄</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::net_ui::JoinGameDialog</name>
+    <message>
+        <source>Network Play Join The Game</source>
+        <translation>網路對弈 加入對局</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>Local IP Address</source>
+        <translation>本機 IP 位址</translation>
+    </message>
+    <message>
+        <source>Connecting IP Address</source>
+        <translation>要連線的 IP 位址</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::net_ui::SetupGameDialog</name>
+    <message>
+        <source>Network Play  Setup The Game</source>
+        <translation>網路對弈  建立對局</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>Local IP Address</source>
+        <translation>本機 IP 位址</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::record_ui::GameInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>對局資訊</translation>
+    </message>
+    <message>
+        <source>Backgound Information</source>
+        <translation>背景資訊</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::record_ui::TreePane</name>
+    <message>
+        <source>Current Game</source>
+        <translation>目前對局</translation>
+    </message>
+    <message>
+        <source>Move %1   %2 to play</source>
+        <translation>第 %1 手   輪%2下</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白方</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh</source>
+        <translation>重新整理(&amp;F)</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::record_ui::VariationTreeModel</name>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::AutoplayIntervalDialog</name>
+    <message>
+        <source>Setting Time Interval</source>
+        <translation>設定時間間隔</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::Autosave</name>
+    <message>
+        <source>an unsaved record</source>
+        <translation>未儲存的棋譜</translation>
+    </message>
+    <message>
+        <source>VanteloKifuStudio did not close properly. Restore the autosaved copy of %1 from %2?</source>
+        <translation>VanteloKifuStudio 上次未正常關閉。要還原 %2 自動儲存的 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>Keep the autosaved copy for the next start?</source>
+        <translation>要保留自動儲存的副本，供下次啟動時使用嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::CQuilvaneDoc</name>
+    <message>
+        <source>Cannot open %1
+
+%2</source>
+        <translation>無法開啟 %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Save As NGF File</source>
+        <translation>另存為 NGF 檔</translation>
+    </message>
+    <message>
+        <source>Record has been modified, save it or not?</source>
+        <translation>棋譜已修改，是否儲存？</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::EditView</name>
+    <message>
+        <source>Good shape.</source>
+        <translation>好形。</translation>
+    </message>
+    <message>
+        <source>This is the vital point.</source>
+        <translation>這是急所。</translation>
+    </message>
+    <message>
+        <source>Too slow: tenuki was bigger.</source>
+        <translation>太緩：脫先更大。</translation>
+    </message>
+    <message>
+        <source>An empty triangle: bad shape.</source>
+        <translation>空三角：愚形。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::FileAssociationsDialog</name>
+    <message>
+        <source>Modify File Associations</source>
+        <translation>修改檔案關聯</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Turn over</source>
+        <translation>反向選取</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::HelpWindow</name>
+    <message>
+        <source>VanteloKifuStudio Help</source>
+        <translation>VanteloKifuStudio 說明</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>導覽</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>上一頁(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>下一頁(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>首頁(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>沒有程式能開啟 %1</translation>
+    </message>
+    <message>
+        <source>This page of the manual is missing: %1</source>
+        <translation>找不到使用手冊的這一頁：%1</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;The user manual is missing&lt;/h2&gt;&lt;p&gt;It should be the file&lt;/p&gt;&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p&gt;Reinstall the program to bring it back; the manual is also the file &lt;code&gt;docs/manual/index.html&lt;/code&gt; of the program&apos;s sources.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;找不到使用手冊&lt;/h2&gt;&lt;p&gt;它應該是這個檔案：&lt;/p&gt;&lt;p&gt;&lt;code&gt;%1&lt;/code&gt;&lt;/p&gt;&lt;p&gt;請重新安裝程式以恢復手冊；手冊也是程式原始碼中的檔案 &lt;code&gt;docs/manual/index.html&lt;/code&gt;。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::MainWindow</name>
+    <message>
+        <source>File Associations</source>
+        <translation>檔案關聯</translation>
+    </message>
+    <message>
+        <source>About VanteloKifuStudio</source>
+        <translation>關於 VanteloKifuStudio</translation>
+    </message>
+    <message>
+        <source>Replay, study and annotate Go game records.</source>
+        <translation>打譜、研究並評註圍棋棋譜。</translation>
+    </message>
+    <message>
+        <source>User manual</source>
+        <translation>使用手冊</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::MusicListDialog</name>
+    <message>
+        <source>Select Music</source>
+        <translation>選擇音樂</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>加入(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Audio Files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a *.aac *.mid *.midi);;All Files (*)</source>
+        <translation>音訊檔案 (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a *.aac *.mid *.midi);;所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::NetCommands</name>
+    <message>
+        <source>Cannot wait for the opponent on port %1: %2</source>
+        <translation>無法在連接埠 %1 等待對手連線：%2</translation>
+    </message>
+    <message>
+        <source>Connecting to Opponent computer......</source>
+        <translation>正在連線到對手的電腦......</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路對弈</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::shell::OtherSettingDialog</name>
+    <message>
+        <source>Other Setting</source>
+        <translation>其他設定</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>音效</translation>
+    </message>
+    <message>
+        <source>Current Stone</source>
+        <translation>最新一手</translation>
+    </message>
+    <message>
+        <source>Current Stone Marker Color</source>
+        <translation>最新一手的標記顏色</translation>
+    </message>
+    <message>
+        <source>Current Stone Font Color</source>
+        <translation>最新一手的文字顏色</translation>
+    </message>
+    <message>
+        <source>Autoplay Time Interval (Second)</source>
+        <translation>自動打譜間隔(秒)</translation>
+    </message>
+    <message>
+        <source>Show Last Move Number Only</source>
+        <translation>只顯示最後一手的手數</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設值</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音效</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::tools_ui::BatchConvertDialog</name>
+    <message>
+        <source>Game Record Format Conversion</source>
+        <translation>棋譜格式轉換</translation>
+    </message>
+    <message>
+        <source>Current Record Path</source>
+        <translation>來源棋譜路徑</translation>
+    </message>
+    <message>
+        <source>Target Record Format</source>
+        <translation>目標棋譜格式</translation>
+    </message>
+    <message>
+        <source>Target Record Path</source>
+        <translation>目標棋譜路徑</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Choose the target record path first.</source>
+        <translation>請先選擇目標棋譜路徑。</translation>
+    </message>
+    <message>
+        <source>1 file converted.</source>
+        <translation>已轉換 1 個檔案。</translation>
+    </message>
+    <message>
+        <source>%1 files converted.</source>
+        <translation>已轉換 %1 個檔案。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::tools_ui::SplitSgfDialog</name>
+    <message>
+        <source>Split SGF</source>
+        <translation>分割 SGF</translation>
+    </message>
+    <message>
+        <source>Select SGF File</source>
+        <translation>選擇 SGF 檔</translation>
+    </message>
+    <message>
+        <source>Save To...</source>
+        <translation>儲存到...</translation>
+    </message>
+    <message>
+        <source>Sub File Name</source>
+        <translation>子檔案名稱</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>SGF Files(*.sgf)</source>
+        <translation>SGF 檔案(*.sgf)</translation>
+    </message>
+    <message>
+        <source>Choose the folder to save to first.</source>
+        <translation>請先選擇要儲存的資料夾。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::tools_ui::TryPlayWindow</name>
+    <message>
+        <source>Try Play In New Window</source>
+        <translation>在新視窗試下</translation>
+    </message>
+    <message>
+        <source>Please Input Play(Fuseki)</source>
+        <translation>請輸入布局著手</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>最初</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一手</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一手</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>No Match Order</source>
+        <translation>不比對順序</translation>
+    </message>
+    <message>
+        <source>No Match Black</source>
+        <translation>不比對黑子</translation>
+    </message>
+    <message>
+        <source>No Match White</source>
+        <translation>不比對白子</translation>
+    </message>
+    <message>
+        <source>Search Steps</source>
+        <translation>搜尋手數</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Keep the tried line as a variation of the record</source>
+        <translation>將試下的棋步保留為棋譜的變化</translation>
+    </message>
+    <message>
+        <source>There is no new move to keep.</source>
+        <translation>沒有可保留的新著手。</translation>
+    </message>
+    <message>
+        <source>The position this window started from is no longer in the record; the line cannot be kept.</source>
+        <translation>此視窗開始時的局面已不在棋譜中，無法保留這些棋步。</translation>
+    </message>
+    <message>
+        <source>The line cannot be added to the record now.</source>
+        <translation>目前無法將這些棋步加入棋譜。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between 1 and 500.</source>
+        <translation>請輸入 1 到 500 之間的整數。</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::tools_ui::UniteSgfDialog</name>
+    <message>
+        <source>Unite SGF File</source>
+        <translation>合併 SGF 檔</translation>
+    </message>
+    <message>
+        <source>Select SGF Folder</source>
+        <translation>選擇 SGF 資料夾</translation>
+    </message>
+    <message>
+        <source>Save To...</source>
+        <translation>儲存到...</translation>
+    </message>
+    <message>
+        <source>Unite</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <source>Choose the file to save to first.</source>
+        <translation>請先選擇要儲存的檔案。</translation>
     </message>
 </context>
 </TS>
