@@ -8,6 +8,8 @@
 //   longest stretch of the UI thread's own CPU time between two ticks: the
 //   work that held the event loop, apart from the machine's load),
 //   cpu_gaps_over_10ms and rows.
+// - BM_WindowRefillMillion: listing again in the window that shows the
+//   million rows; the same counters for the new listing.
 // - BM_WindowSortByPlayerMillion: a click on the Black header of the full
 //   list, until the sorted order is shown (the sort runs on a worker).
 //   Counters: click_ui_ms (the click's own time on the UI thread) and
@@ -167,7 +169,43 @@ void BM_WindowFillMillion(benchmark::State& state) {
     state.counters["cpu_gaps_over_10ms"] = worst.cpuStallsOver10;
     state.counters["rows"] = worst.rows;
 }
-BENCHMARK(BM_WindowFillMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2)->UseRealTime();
+// One listing per run: the program has one library window for its whole
+// run, so the first listing is the one in a new window of a new process
+// (run the program several times for more figures); later listings in the
+// same window are BM_WindowRefillMillion.
+BENCHMARK(BM_WindowFillMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Listing again in the window that shows a million rows (another item, the
+// same query here): the old rows go and the new ones arrive. The counters
+// are those of BM_WindowFillMillion for the second listing, whose request
+// includes giving the old rows back.
+void BM_WindowRefillMillion(benchmark::State& state) {
+    app();
+    const LibraryFiles& files = millionLibrary();
+    SilentPrompt prompt;
+    library_ui::CLibraryDlg dlg(files, prompt);
+    dlg.show();
+    QCoreApplication::processEvents();
+    fillShownWindow(dlg);
+    FillFigures worst;
+    for (auto _ : state) {
+        const FillFigures f = fillShownWindow(dlg);
+        if (f.rows != kMillion) state.SkipWithError("rows missing");
+        worst.firstRowsMs = std::max(worst.firstRowsMs, f.firstRowsMs);
+        worst.longestStallMs = std::max(worst.longestStallMs, f.longestStallMs);
+        worst.longestStallCpuMs = std::max(worst.longestStallCpuMs, f.longestStallCpuMs);
+        worst.cpuStallsOver10 = std::max(worst.cpuStallsOver10, f.cpuStallsOver10);
+    }
+    state.counters["first_rows_ms"] = worst.firstRowsMs;
+    state.counters["longest_stall_ms"] = worst.longestStallMs;
+    state.counters["stall_cpu_ms"] = worst.longestStallCpuMs;
+    state.counters["cpu_gaps_over_10ms"] = worst.cpuStallsOver10;
+}
+BENCHMARK(BM_WindowRefillMillion)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->UseRealTime();
 
 void BM_WindowSortByPlayerMillion(benchmark::State& state) {
     app();

@@ -8,6 +8,8 @@
 #include <functional>
 #include <thread>
 
+#include "base/thread_priority.h"
+
 namespace vanto {
 
 class BackgroundTask {
@@ -31,6 +33,7 @@ public:
         control_.percent = 0;
         control_.cancel = false;
         worker_ = std::thread([this, work = std::move(work)] {
+            lowerThisThreadPriority();
             work(control_);
             running_.store(false, std::memory_order_release);
         });

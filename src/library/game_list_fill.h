@@ -2,7 +2,10 @@
 // The worker that fills the game result list: it reads the index rows of a
 // query on its own thread and hands them on in batches, each row with its
 // slot data, so whoever receives a batch adds rows and slots together. The
-// first batch is small so the first rows show at once. One fill at a time:
+// first batch is small so the first rows show at once. A list that the new
+// rows replace can be handed over with the start: the worker lets go of it
+// once the first batch is out, so neither the window's thread nor the first
+// rows wait for a million rows to be freed. One fill at a time:
 // a start while one runs is refused (the busy flag). Stopping, or
 // destroying the filler, ends the worker and waits for it.
 
@@ -31,8 +34,9 @@ public:
     GameListFill(const GameListFill&) = delete;
     GameListFill& operator=(const GameListFill&) = delete;
 
-    // False (and nothing starts) while a fill runs.
-    bool start(const LibraryFiles& files, TableQuery query, BatchSink batch, DoneSink done);
+    // False (and nothing starts, `replaced` is freed here) while a fill runs.
+    bool start(const LibraryFiles& files, TableQuery query, BatchSink batch, DoneSink done,
+               GameList replaced = {});
     bool busy() const { return busy_.load(); }
     // Asks the worker to stop and waits for it; no batch comes after.
     void stop();

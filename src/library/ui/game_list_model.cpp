@@ -93,12 +93,16 @@ QMimeData* GameListModel::mimeData(const QModelIndexList& indexes) const {
     return data;
 }
 
-void GameListModel::clear() {
+void GameListModel::clear() { (void)takeList(); }
+
+library::GameList GameListModel::takeList() {
     dropSort();
     beginResetModel();
-    list_.clear();
+    library::GameList old = std::move(list_);
+    list_ = library::GameList();
     sortColumn_ = -1;
     endResetModel();
+    return old;
 }
 
 std::vector<GameSlot> GameListModel::takeRows() {

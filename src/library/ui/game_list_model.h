@@ -36,6 +36,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void clear();
+    // Empties the list and hands its rows over, to be let go of elsewhere
+    // (freeing a million rows takes a while).
+    library::GameList takeList();
     // The rows' slots in shown order, moved out; the model is left empty.
     std::vector<library::GameSlot> takeRows();
     void append(std::vector<library::GameSlot>&& incoming);

@@ -321,7 +321,8 @@ bool CLibraryDlg::fillGameList(const TableQuery& query, bool replace) {
     // Busy until the last rows have reached the list.
     // Rows may still be added while a deletion runs, not replaced.
     if (filling_ || sameRecordBusy() || (replace && deleteBusy())) return false;
-    if (replace) model_->clear();
+    // The rows replaced are let go of by the worker, after its first rows.
+    GameList replaced = replace ? model_->takeList() : GameList();
     const int generation = ++fillGeneration_;
     const bool started = fill_.start(
         files_, query,
@@ -335,7 +336,8 @@ bool CLibraryDlg::fillGameList(const TableQuery& query, bool replace) {
             std::lock_guard lock(pendingMutex_);
             finishedGeneration_ = generation;
             postDrainLocked();
-        });
+        },
+        std::move(replaced));
     if (!started) return false;
     filling_ = true;
     mode_ = Mode::Game;
