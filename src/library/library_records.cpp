@@ -1,4 +1,5 @@
 #include "library/library_records.h"
+#include "library/record_deleter.h"
 
 #include "base/atomic_file.h"
 #include "library/library_connection.h"
@@ -94,32 +95,9 @@ Status saveBackRecord(const LibraryFiles& files, LibraryKind kind, int32_t id, c
 }
 
 Status deleteRecord(const LibraryFiles& files, LibraryKind kind, int32_t id) {
-    Result<SqliteDb> db = openLibrary(files, kind);
-    if (!db) return fail(db.reason());
-    SqliteTransaction tx(*db);
-    if (!tx.begun()) return tx.begun();
-    int64_t removed = 0;
-    const char* statements[] = {"DELETE FROM main.SgfLib WHERE nId=?",
-                                "DELETE FROM data.SgfData WHERE nId=?"};
-    const char* teach[] = {"DELETE FROM main.Teach WHERE nId=?"};
-    const auto run = [&](const char* sql) -> Status {
-        SqliteStatement st = db->prepare(sql);
-        if (!st.valid()) return fail(db->prepareError());
-        st.bind(1, id);
-        if (Status s = st.run(); !s) return s;
-        removed += db->changes();
-        return {};
-    };
-    if (kind == LibraryKind::Game) {
-        for (const char* sql : statements) {
-            if (Status s = run(sql); !s) return s;
-        }
-        if (Status s = dropMoveIndex(*db, id); !s) return s;
-    } else if (Status s = run(teach[0]); !s) {
-        return s;
-    }
-    if (removed == 0) return fail(noRecord(kind, id));
-    return tx.commit();
+    RecordDeleter deleter(files, kind);
+    if (Status s = deleter.remove(id); !s) return s;
+    return deleter.commit();
 }
 
 Status exportRecord(const LibraryFiles& files, LibraryKind kind, int32_t id, const std::string& path) {

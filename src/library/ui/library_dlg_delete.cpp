@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "base/ui/qt_text.h"
 #include "base/user_prompt.h"
 #include "library/library_records.h"
+#include "library/record_deleter.h"
 #include "library/ui/game_list_model.h"
 #include "library/ui/library_dlg.h"
 
@@ -40,12 +42,42 @@ struct CLibraryDlg::DeleteResult {
 
 namespace {
 
-bool runStep(const LibraryFiles& files, const std::string& trashFile, const std::optional<int32_t>& record) {
-    // Files go to the trash, never destroyed.
-    bool ok = true;
-    if (!trashFile.empty()) ok = QFile::moveToTrash(base_ui::fromPath(trashFile));
-    if (record) ok = bool(deleteRecord(files, LibraryKind::Game, *record)) && ok;
-    return ok;
+// The deletions of a run: files go to the trash (never destroyed) at once;
+// records gather on one connection and are committed every few hundred or
+// every fifth of a second, and a step counts as done once its record's
+// removal is committed.
+template <class Result>
+void runSteps(const LibraryFiles& files, Result& result, BackgroundTask::Control& control) {
+    using Clock = std::chrono::steady_clock;
+    constexpr size_t kBatch = 250;
+    constexpr auto kBatchTime = std::chrono::milliseconds(200);
+    const size_t total = result.steps.size();
+    result.ok.assign(total, 0);
+    RecordDeleter deleter(files, LibraryKind::Game);
+    std::vector<size_t> waiting;  // steps whose record awaits the commit
+    auto batchStart = Clock::now();
+    // The steps before `done` have their outcome for good.
+    const auto settle = [&](size_t done) {
+        if (!waiting.empty() && !deleter.commit())
+            for (size_t i : waiting) result.ok[i] = 0;
+        waiting.clear();
+        result.done = done;
+        control.setPercent(static_cast<int>(done * 100 / total));
+        batchStart = Clock::now();
+    };
+    size_t i = 0;
+    for (; i < total && !control.cancelled(); ++i) {
+        const auto& step = result.steps[i];
+        bool ok = true;
+        if (!step.trashFile.empty()) ok = QFile::moveToTrash(base_ui::fromPath(step.trashFile));
+        if (step.record) {
+            if (deleter.remove(*step.record)) waiting.push_back(i);
+            else ok = false;
+        }
+        result.ok[i] = ok ? 1 : 0;
+        if (waiting.size() >= kBatch || Clock::now() - batchStart >= kBatchTime) settle(i + 1);
+    }
+    settle(i);
 }
 
 // What each row shows, to tell whether the list still shows what the plan
@@ -95,16 +127,8 @@ bool CLibraryDlg::deleteSameRecord() {
 }
 
 bool CLibraryDlg::startDelete(std::shared_ptr<DeleteResult> result) {
-    const bool started = deleteTask_.start([files = files_, result](BackgroundTask::Control& control) {
-        const size_t total = result->steps.size();
-        result->ok.assign(total, 0);
-        for (size_t i = 0; i < total && !control.cancelled(); ++i) {
-            const DeleteResult::Step& step = result->steps[i];
-            result->ok[i] = runStep(files, step.trashFile, step.record) ? 1 : 0;
-            result->done = i + 1;
-            control.setPercent(static_cast<int>(result->done * 100 / total));
-        }
-    });
+    const bool started = deleteTask_.start(
+        [files = files_, result](BackgroundTask::Control& control) { runSteps(files, *result, control); });
     if (!started) return false;
     deleteResult_ = std::move(result);
     setProgress(0);
