@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("ko") << int(Language::Korean) << "파일(&F)"
                             << "도움말(&H)"
                             << "최근 파일"
-                            << "기보 관리";
+                            << "기보 관리자";
         QTest::newRow("zh_TW") << int(Language::TraditionalChinese) << "檔案(&F)"
                                << "說明(&H)"
                                << "最近開啟的檔案"
