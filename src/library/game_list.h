@@ -92,6 +92,8 @@ public:
     // The slots of the rows in their shown order, moved out; the list is
     // then empty.
     std::vector<GameSlot> takeRows();
+    // The same as a list of their own, numbered afresh in the shown order.
+    GameList takeAsNewList();
 
 private:
     // Deques: a million slots grow without moving the ones held (a vector's

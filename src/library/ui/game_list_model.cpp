@@ -105,6 +105,14 @@ library::GameList GameListModel::takeList() {
     return old;
 }
 
+void GameListModel::setList(library::GameList list) {
+    dropSort();
+    beginResetModel();
+    list_ = std::move(list);
+    sortColumn_ = -1;
+    endResetModel();
+}
+
 std::vector<GameSlot> GameListModel::takeRows() {
     dropSort();
     beginResetModel();

@@ -39,6 +39,8 @@ public:
     // Empties the list and hands its rows over, to be let go of elsewhere
     // (freeing a million rows takes a while).
     library::GameList takeList();
+    // Shows another list whole, its rows in their order.
+    void setList(library::GameList list);
     // The rows' slots in shown order, moved out; the model is left empty.
     std::vector<library::GameSlot> takeRows();
     void append(std::vector<library::GameSlot>&& incoming);

@@ -25,11 +25,9 @@ struct CLibraryDlg::ImportResult {
 };
 
 struct CLibraryDlg::SameRecordResult {
-    std::vector<GameSlot> rows;  // handed to the worker
-    GameList list;               // the worker's: the rows as they were
-    std::vector<int> groups;     // the duplicates, when complete
+    GameList list;            // the list, the worker's while it runs
+    std::vector<int> groups;  // the duplicates, when complete
     bool complete = false;
-    bool stopped = false;  // asked to stop (UI thread only)
 };
 
 namespace {
@@ -115,18 +113,22 @@ bool CLibraryDlg::searchSameRecord() {
     if (sameRecordBusy() || deleteBusy()) return false;
     stopFill();
     auto result = std::make_shared<SameRecordResult>();
-    result->rows = model_->takeRows();
+    // The whole list goes to the worker and comes back, a million rows in
+    // one move each way.
+    result->list = model_->takeList();
     const bool started = sameTask_.start([result](BackgroundTask::Control& control) {
-        for (GameSlot& slot : result->rows) result->list.add(std::move(slot));
-        result->rows = {};
         result->groups = sameRecordGroups(result->list, result->list.rows(), [&control](int percent) {
             control.setPercent(percent);
             return !control.cancelled();
         });
         result->complete = !control.cancelled();
+        // Stopped, the rows go back as they were. Either way they are
+        // numbered afresh in the order shown, as a listing numbers them.
+        if (result->complete) result->list.setRows(result->groups);
+        result->list = result->list.takeAsNewList();
     });
     if (!started) {
-        model_->append(std::move(result->rows));
+        model_->setList(std::move(result->list));
         return false;
     }
     sameResult_ = std::move(result);
@@ -141,10 +143,7 @@ void CLibraryDlg::finishSameRecord() {
     const std::shared_ptr<SameRecordResult> result = std::move(sameResult_);
     sameResult_.reset();
     if (!result) return;
-    // Stopped: the rows go back as they were.
-    if (result->complete && !result->stopped) result->list.setRows(std::move(result->groups));
-    model_->clear();
-    model_->append(result->list.takeRows());
+    model_->setList(std::move(result->list));
     setProgress(100);
     emit sameRecordFinished();
 }
@@ -172,7 +171,6 @@ void CLibraryDlg::cancelWork() {
 }
 
 void CLibraryDlg::stopSameRecord(bool wait) {
-    if (sameResult_) sameResult_->stopped = true;
     sameTask_.cancel();
     if (wait) sameTask_.join();
 }
