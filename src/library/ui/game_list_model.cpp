@@ -12,11 +12,6 @@ namespace vanto::library_ui {
 
 using namespace library;
 
-namespace {
-const char* const kHeaders[kGameColumnCount] = {"",      "Index", "Event",  "Time",     "Black",
-                                                "White", "Place", "Result", "File Name"};
-}
-
 struct GameListModel::SortJob {
     std::vector<int> rows;
     std::vector<const GameSlot*> addresses;
@@ -59,8 +54,19 @@ QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kGameColumnCount)
         return {};
-    return tr(kHeaders[section]);
+    static const char* const headers[kGameColumnCount] = {"",
+                                                          QT_TR_NOOP("Index"),
+                                                          QT_TR_NOOP("Event"),
+                                                          QT_TR_NOOP("Time"),
+                                                          QT_TR_NOOP("Black"),
+                                                          QT_TR_NOOP("White"),
+                                                          QT_TR_NOOP("Place"),
+                                                          QT_TR_NOOP("Result"),
+                                                          QT_TR_NOOP("File Name")};
+    return *headers[section] ? tr(headers[section]) : QString();
 }
+
+void GameListModel::retranslateHeaders() { emit headerDataChanged(Qt::Horizontal, 0, kGameColumnCount - 1); }
 
 Qt::ItemFlags GameListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;

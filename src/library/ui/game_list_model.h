@@ -29,6 +29,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The header texts in the current language: the view's owner calls it
+    // when the language changes.
+    void retranslateHeaders();
     // Rows dragged onto a directory item carry their row numbers.
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;

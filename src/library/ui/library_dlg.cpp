@@ -54,9 +54,10 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     : QWidget(parent, Qt::Window), files_(std::move(files)), prompt_(prompt), goSetIni_(std::move(goSetIni)) {
     setObjectName("libraryWindow");
     // Texts set again when the language changes.
-    auto* texts = new base_ui::Retranslator(this);
-    texts->add([this] { setWindowTitle(tr("Go Record Manager")); });
+    texts_ = new base_ui::Retranslator(this);
+    texts_->add([this] { setWindowTitle(tr("Go Record Manager")); });
     model_ = new GameListModel(this);
+    texts_->add([this] { model_->retranslateHeaders(); });
 
     tabs_ = new QTabWidget;
     tree_ = new CLibraryTree(files_, LibraryKind::Game, prompt_);
@@ -64,7 +65,7 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     tabs_->addTab(tree_, QString());
     tabs_->addTab(makeIndexPane(), QString());
     tabs_->addTab(makeSearchPane(), QString());
-    texts->add([this] {
+    texts_->add([this] {
         tabs_->setTabText(0, tr("Directory"));
         tabs_->setTabText(1, tr("Index"));
         tabs_->setTabText(2, tr("Search"));
@@ -131,7 +132,7 @@ CLibraryDlg::CLibraryDlg(LibraryFiles files, UserPrompt& prompt, std::filesystem
     showLeftButton_->setObjectName("showLeft");
     showLeftButton_->setArrowType(Qt::RightArrow);
     showLeftButton_->hide();
-    texts->add([this, filterButton, closeButton] {
+    texts_->add([this, filterButton, closeButton] {
         filterEdit_->setPlaceholderText(tr("Please select either of one:"));
         filterButton->setText(tr("Search"));
         modifyBox_->setText(tr("Modify Record Information"));
@@ -189,7 +190,8 @@ CLibraryDlg::~CLibraryDlg() {
 
 QWidget* CLibraryDlg::makeSearchPane() {
     const SearchPane p =
-        library_ui::makeSearchPane(tr("Search Event"), "eventSearch", tr("Search Other Info"), "otherSearch");
+        library_ui::makeSearchPane(QT_TRANSLATE_NOOP("SearchPane", "Search Event"), "eventSearch",
+                                   QT_TRANSLATE_NOOP("SearchPane", "Search Other Info"), "otherSearch");
     eventCombo_ = p.first;
     otherCombo_ = p.second;
     exactBox_ = p.exact;
@@ -265,10 +267,11 @@ void CLibraryDlg::editItemCriteria() {
         const char* label;
         std::string* value;
     };
-    const Line lines[] = {{"Player", &criteria.player},   {"Black", &criteria.black},
-                          {"White", &criteria.white},     {"Both", &criteria.pairFirst},
-                          {"Both", &criteria.pairSecond}, {"Event", &criteria.event},
-                          {"Date", &criteria.date},       {"Place", &criteria.place}};
+    const Line lines[] = {
+        {QT_TR_NOOP("Player"), &criteria.player},   {QT_TR_NOOP("Black"), &criteria.black},
+        {QT_TR_NOOP("White"), &criteria.white},     {QT_TR_NOOP("Both"), &criteria.pairFirst},
+        {QT_TR_NOOP("Both"), &criteria.pairSecond}, {QT_TR_NOOP("Event"), &criteria.event},
+        {QT_TR_NOOP("Date"), &criteria.date},       {QT_TR_NOOP("Place"), &criteria.place}};
     std::vector<QLineEdit*> edits;
     for (const Line& line : lines) {
         auto* edit = new QLineEdit(fromUtf8(*line.value));

@@ -48,6 +48,10 @@ class CVariationTree;
 class UserPrompt;
 }  // namespace vanto
 
+namespace vanto::base_ui {
+class Retranslator;
+}
+
 namespace vanto::library_ui {
 
 class GameListModel;
@@ -267,6 +271,7 @@ private:
     QToolButton* showLeftButton_ = nullptr;
     QWidget* left_ = nullptr;
     int lastListWidth_ = -1;
+    base_ui::Retranslator* texts_ = nullptr;  // the texts set again on a change of language
     GameListModel* model_ = nullptr;
     QTableView* gameView_ = nullptr;
     CLibraryTree* tree_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "base/ui/retranslator.h"
 #include "library/ui/library_dlg.h"
 #include "library/ui/library_tree.h"
 #include "library/ui/teach_list_model.h"
@@ -22,8 +23,9 @@ void CLibraryDlg::setUpTeachSide(QHBoxLayout* bar, QVBoxLayout* rightLayout) {
     rightLayout->addWidget(teach_->listPane(), 1);
     teach_->leftPane()->hide();
     teach_->listPane()->hide();
-    teachButton_ = new QPushButton(tr("Teach"));
+    teachButton_ = new QPushButton;
     teachButton_->setObjectName("teachButton");
+    texts_->add([this] { teachButton_->setText(tr("Teach")); });
     teachButton_->setCheckable(true);
     bar->insertWidget(bar->count() - 1, teachButton_);
     connect(teachButton_, &QPushButton::toggled, this, &CLibraryDlg::showTeachSide);

@@ -31,10 +31,7 @@ struct CLibraryDlg::SameRecordResult {
 };
 
 namespace {
-constexpr const char* kRecordFilter =
-    "All Go Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.ishi;*.go;*.man;*.gib)|"
-    "*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.ishi;*.go;*.man;*.gib||";
-constexpr const char* kIndexFilter = "IGO File(*.igo)|*.igo|All File(*.*)|*.*||";
+constexpr const char* kRecordPatterns = "*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.ishi;*.go;*.man;*.gib";
 }  // namespace
 
 bool CLibraryDlg::importFrom(ImportSource source, int32_t item) {
@@ -48,9 +45,15 @@ bool CLibraryDlg::importFrom(ImportSource source, int32_t item) {
             paths = listFolderTree(*folder);
             break;
         }
-        case ImportSource::Files: paths = prompt_.chooseOpenFiles("", kRecordFilter); break;
+        case ImportSource::Files: {
+            const QString patterns = QString::fromLatin1(kRecordPatterns);
+            const QString filter = tr("All Go Files") + "(" + patterns + ")|" + patterns + "||";
+            paths = prompt_.chooseOpenFiles("", toUtf8(filter));
+            break;
+        }
         case ImportSource::IndexFile: {
-            const auto file = prompt_.chooseOpenFile("", "", kIndexFilter);
+            const QString filter = tr("IGO File") + "(*.igo)|*.igo|" + tr("All File") + "(*.*)|*.*||";
+            const auto file = prompt_.chooseOpenFile("", "", toUtf8(filter));
             if (!file) return false;
             Result<std::vector<std::string>> listed = readIndexFileList(*file);
             if (!listed) return false;  // not an index file: ignored

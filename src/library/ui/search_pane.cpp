@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "app/go_set_ini.h"
 #include "base/ui/qt_text.h"
+#include "base/ui/retranslator.h"
 #include "library/search_history.h"
 
 namespace vanto::library_ui {
@@ -19,7 +21,7 @@ using base_ui::fromUtf8;
 using base_ui::toUtf8;
 using library::kSearchHistoryLimit;
 
-SearchPane makeSearchPane(const QString& firstLabel, const char* firstName, const QString& secondLabel,
+SearchPane makeSearchPane(const char* firstLabel, const char* firstName, const char* secondLabel,
                           const char* secondName) {
     const auto combo = [](const char* name) {
         auto* box = new QComboBox;
@@ -34,19 +36,29 @@ SearchPane makeSearchPane(const QString& firstLabel, const char* firstName, cons
     auto* layout = new QVBoxLayout(p.pane);
     p.first = combo(firstName);
     p.second = combo(secondName);
-    p.exact = new QCheckBox(QObject::tr("Exact Match"));
-    p.firstSearch = new QPushButton(QObject::tr("Search"));
-    p.secondSearch = new QPushButton(QObject::tr("Search"));
-    layout->addWidget(new QLabel(firstLabel));
+    p.exact = new QCheckBox;
+    p.firstSearch = new QPushButton;
+    p.secondSearch = new QPushButton;
+    auto* first = new QLabel;
+    auto* second = new QLabel;
+    layout->addWidget(first);
     layout->addWidget(p.first);
     auto* firstRow = new QHBoxLayout;
     firstRow->addWidget(p.exact);
     firstRow->addWidget(p.firstSearch);
     layout->addLayout(firstRow);
-    layout->addWidget(new QLabel(secondLabel));
+    layout->addWidget(second);
     layout->addWidget(p.second);
     layout->addWidget(p.secondSearch);
     layout->addStretch(1);
+    auto* texts = new base_ui::Retranslator(p.pane);
+    texts->add([p, first, second, firstLabel, secondLabel] {
+        first->setText(QCoreApplication::translate("SearchPane", firstLabel));
+        second->setText(QCoreApplication::translate("SearchPane", secondLabel));
+        p.exact->setText(QCoreApplication::translate("SearchPane", "Exact Match"));
+        p.firstSearch->setText(QCoreApplication::translate("SearchPane", "Search"));
+        p.secondSearch->setText(QCoreApplication::translate("SearchPane", "Search"));
+    });
     return p;
 }
 

@@ -23,8 +23,10 @@ struct SearchPane {
     QPushButton* secondSearch = nullptr;
 };
 // The pane with its labels and the boxes' object names; the caller connects
-// the buttons and loads the histories.
-SearchPane makeSearchPane(const QString& firstLabel, const char* firstName, const QString& secondLabel,
+// the buttons and loads the histories. The labels are marked with
+// QT_TRANSLATE_NOOP("SearchPane", ...): the pane sets its texts again when
+// the language changes.
+SearchPane makeSearchPane(const char* firstLabel, const char* firstName, const char* secondLabel,
                           const char* secondName);
 
 // Fills the box from the section and leaves its text empty.

@@ -102,6 +102,10 @@ QVariant TeachListModel::headerData(int section, Qt::Orientation orientation, in
     return QString();
 }
 
+void TeachListModel::retranslateHeaders() {
+    emit headerDataChanged(Qt::Horizontal, 0, kTeachColumnCount - 1);
+}
+
 Qt::ItemFlags TeachListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
     if (editable_ && index.isValid() && index.column() >= kTeachColTitle) f |= Qt::ItemIsEditable;

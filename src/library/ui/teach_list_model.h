@@ -27,6 +27,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The header texts in the current language: the view's owner calls it
+    // when the language changes.
+    void retranslateHeaders();
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     // Dragged rows carry their record ids (CLibraryTree::kTeachRowsMime).
     QStringList mimeTypes() const override;

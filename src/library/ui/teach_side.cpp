@@ -19,6 +19,7 @@
 
 #include "app/go_set_ini.h"
 #include "base/ui/qt_text.h"
+#include "base/ui/retranslator.h"
 #include "base/user_prompt.h"
 #include "library/game_list.h"
 #include "library/library_import.h"
@@ -40,8 +41,8 @@ namespace {
 constexpr const char* kTitleHistory = "TeachFind";
 constexpr const char* kKeyWordsHistory = "TeachKeyFind";
 constexpr const char* kIndexHistory = "TeachIndex";
-constexpr const char* kRecordFilter =
-    "All Go Files (*.sgf *.mgt *.vlo *.ngf *.ugf *.bdx *.gos *.ishi *.go *.man *.gib);;All Files (*)";
+constexpr const char* kRecordPatterns =
+    " (*.sgf *.mgt *.vlo *.ngf *.ugf *.bdx *.gos *.ishi *.go *.man *.gib)";
 }  // namespace
 
 CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& progress,
@@ -54,8 +55,9 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
       dialog_(dialog) {
     choosers_.files = [this] {
         std::vector<std::string> paths;
-        for (const QString& p :
-             QFileDialog::getOpenFileNames(dialog_, tr("Add Record from Files"), {}, kRecordFilter))
+        for (const QString& p : QFileDialog::getOpenFileNames(
+                 dialog_, tr("Add Record from Files"), {},
+                 tr("All Go Files") + kRecordPatterns + ";;" + tr("All Files") + " (*)"))
             paths.push_back(base_ui::toPath(p));
         return paths;
     };
@@ -67,9 +69,9 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
     tabs_->setObjectName("teachTabs");
     tree_ = new CLibraryTree(files_, LibraryKind::Teach, prompt_);
     tree_->setObjectName("teachTree");
-    tabs_->addTab(tree_, tr("Directory"));
-    tabs_->addTab(makeIndexPane(), tr("Index"));
-    tabs_->addTab(makeSearchPane(), tr("Search"));
+    tabs_->addTab(tree_, QString());
+    tabs_->addTab(makeIndexPane(), QString());
+    tabs_->addTab(makeSearchPane(), QString());
     connect(tree_, &CLibraryTree::directoryChanged, this, &CTeachSide::fillIndex);
     connect(tree_, &CLibraryTree::itemSelected, this, &CTeachSide::listItem);
     connect(tree_, &CLibraryTree::classSelected, this, [this] {
@@ -113,9 +115,9 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
             [this](const QModelIndex& index) { cellClicked(index.row(), index.column()); });
     connect(model_, &TeachListModel::cellEdited, this, &CTeachSide::cellEdited);
 
-    upButton_ = new QPushButton(tr("Move Up"));
+    upButton_ = new QPushButton;
     upButton_->setObjectName("teachMoveUp");
-    downButton_ = new QPushButton(tr("Move Down"));
+    downButton_ = new QPushButton;
     downButton_->setObjectName("teachMoveDown");
     connect(upButton_, &QPushButton::clicked, this, [this] { moveSelection(true); });
     connect(downButton_, &QPushButton::clicked, this, [this] { moveSelection(false); });
@@ -135,6 +137,21 @@ CTeachSide::CTeachSide(LibraryFiles files, UserPrompt& prompt, QProgressBar& pro
     buttons->addWidget(downButton_);
     layout->addLayout(buttons);
     updateButtons();
+
+    // The texts set again when the language changes: the tabs follow the
+    // left pane, the buttons and headers the list pane.
+    auto* tabTexts = new base_ui::Retranslator(tabs_);
+    tabTexts->add([this] {
+        tabs_->setTabText(0, tr("Directory"));
+        tabs_->setTabText(1, tr("Index"));
+        tabs_->setTabText(2, tr("Search"));
+    });
+    auto* listTexts = new base_ui::Retranslator(list_);
+    listTexts->add([this] {
+        upButton_->setText(tr("Move Up"));
+        downButton_->setText(tr("Move Down"));
+        model_->retranslateHeaders();
+    });
 }
 
 CTeachSide::~CTeachSide() = default;
@@ -153,8 +170,9 @@ QWidget* CTeachSide::leftPane() const { return tabs_; }
 QWidget* CTeachSide::listPane() const { return list_; }
 
 QWidget* CTeachSide::makeSearchPane() {
-    const SearchPane p = library_ui::makeSearchPane(tr("Search Title"), "titleSearch", tr("Search Key Words"),
-                                                    "keyWordsSearch");
+    const SearchPane p =
+        library_ui::makeSearchPane(QT_TRANSLATE_NOOP("SearchPane", "Search Title"), "titleSearch",
+                                   QT_TRANSLATE_NOOP("SearchPane", "Search Key Words"), "keyWordsSearch");
     titleCombo_ = p.first;
     keyCombo_ = p.second;
     exactBox_ = p.exact;

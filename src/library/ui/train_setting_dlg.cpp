@@ -19,7 +19,8 @@ CTrainSettingDlg::CTrainSettingDlg(const TrainingSettings& current, QWidget* par
     auto* sideBox = new QGroupBox;
     auto* sideLayout = new QHBoxLayout(sideBox);
     auto* group = new QButtonGroup(this);
-    const char* names[4] = {"First", "Black", "White", "Bath"};
+    const char* const names[4] = {QT_TR_NOOP("First"), QT_TR_NOOP("Black"), QT_TR_NOOP("White"),
+                                  QT_TR_NOOP("Bath")};
     for (int i = 0; i < 4; ++i) {
         sides_[i] = new QRadioButton(tr(names[i]));
         group->addButton(sides_[i], i);

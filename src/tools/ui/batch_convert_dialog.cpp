@@ -13,6 +13,7 @@
 #include "base/user_prompt.h"
 #include "tools/ui/background_run.h"
 #include "tools/ui/path_row.h"
+#include "tools/ui/skipped_files_text.h"
 #include "tools/ui/tool_folders.h"
 
 namespace vanto::tools_ui {
@@ -133,11 +134,13 @@ void BatchConvertDialog::runFinished() {
     QString text = report.converted.size() == 1 ? tr("1 file converted.")
                                                 : tr("%1 files converted.").arg(report.converted.size());
     if (report.cancelled) text += " " + tr("Cancelled.");
-    const std::string skipped = tools::skippedSummary(report);
-    if (!skipped.empty()) text += "\n" + QString::fromStdString(skipped);
+    std::vector<std::string> unread;
+    for (const tools::SkippedFile& file : report.skipped) unread.push_back(file.source);
+    const QString skipped = skippedFilesText(unread);
+    if (!skipped.isEmpty()) text += "\n" + skipped;
     status_->setText(text);
     if (!report.cancelled) progress_->setValue(100);
-    if (!skipped.empty()) prompt_.message(windowTitle().toStdString(), skipped);
+    if (!skipped.isEmpty()) prompt_.message(windowTitle().toStdString(), skipped.toStdString());
 }
 
 void BatchConvertDialog::reject() {

@@ -1,5 +1,6 @@
 #include "tools/ui/path_row.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ PathRow addPathRow(QGridLayout& grid, int row, const QString& label, const char*
 RunRows addRunRows(QGridLayout& grid, int row, const QString& runText) {
     QWidget* parent = grid.parentWidget();
     RunRows r{new QProgressBar(parent), new QPushButton(runText, parent),
-              new QPushButton(QObject::tr("Cancel"), parent)};
+              new QPushButton(QCoreApplication::translate("RecordTools", "Cancel"), parent)};
     r.progress->setRange(0, 100);
     r.progress->setValue(0);
     grid.addWidget(r.progress, row, 0, 1, 3);

@@ -105,12 +105,12 @@ void SplitSgfDialog::runFinished() {
         return;
     }
     const tools::SplitReport& report = **last_;
-    std::string text = std::to_string(report.written.size()) + " games written.";
+    QString text = tr("%1 games written.").arg(report.written.size());
     if (!report.unclosedTail.empty()) {
-        text += "\nThe text from byte " + std::to_string(report.unclosedOffset) +
-                " on closes no game and was not written.";
+        text += "\n" + tr("The text from byte %1 on closes no game and was not written.")
+                           .arg(QString::number(report.unclosedOffset));
     }
-    prompt_.message(title, text);
+    prompt_.message(title, text.toStdString());
 }
 
 void SplitSgfDialog::reject() {

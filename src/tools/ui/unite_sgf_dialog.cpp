@@ -12,6 +12,7 @@
 #include "base/user_prompt.h"
 #include "tools/ui/background_run.h"
 #include "tools/ui/path_row.h"
+#include "tools/ui/skipped_files_text.h"
 #include "tools/ui/tool_folders.h"
 
 namespace vanto::tools_ui {
@@ -41,8 +42,9 @@ UniteSgfDialog::UniteSgfDialog(UserPrompt& prompt, QWidget* parent)
         const QString start = targetFile().isEmpty()
                                   ? QDir(lastToolFolder("UniteTarget")).filePath("MyGoFile.sgf")
                                   : targetFile();
-        const std::optional<std::string> path = prompt_.chooseSaveFile(
-            tr("Save To...").toStdString(), start.toStdString(), "SGF Files(*.sgf)|*.sgf||", "sgf");
+        const std::optional<std::string> path =
+            prompt_.chooseSaveFile(tr("Save To...").toStdString(), start.toStdString(),
+                                   (tr("SGF Files") + "(*.sgf)|*.sgf||").toStdString(), "sgf");
         if (path) setTargetFile(QString::fromStdString(*path));
     });
     connect(unite_, &QPushButton::clicked, this, [this] { startUnite(); });
@@ -89,17 +91,11 @@ void UniteSgfDialog::runFinished() {
         prompt_.message(title, last_->reason());
         return;
     }
-    std::string text = "OK";
-    const auto& skipped = (*last_)->skipped;
-    if (!skipped.empty()) {
-        text += "\n" + std::to_string(skipped.size()) + (skipped.size() == 1 ? " file" : " files") +
-                " could not be read: ";
-        for (size_t i = 0; i < skipped.size(); ++i) {
-            if (i) text += ", ";
-            text += QFileInfo(QString::fromStdString(skipped[i].first)).fileName().toStdString();
-        }
-    }
-    prompt_.message(title, text);
+    QString text = tr("OK");
+    std::vector<std::string> skipped;
+    for (const auto& [file, reason] : (*last_)->skipped) skipped.push_back(file);
+    if (!skipped.empty()) text += "\n" + skippedFilesText(skipped);
+    prompt_.message(title, text.toStdString());
 }
 
 void UniteSgfDialog::reject() {
