@@ -71,6 +71,11 @@ void NetGame::setState(NetGameState state) {
     if (changed) host_.report("state", stateName(state));
 }
 
+std::string NetGame::ownLines() const {
+    return formatText(uiText("Network", "Our Side Name:%1"), {ownName_}) + "\r\n" +
+           formatText(uiText("Network", "Local Computer IP Address:%1"), {localAddress_});
+}
+
 void NetGame::setChat(std::string text) {
     if (text.size() > kMaxChatLogBytes) text.erase(0, text.size() - kMaxChatLogBytes);
     chat_ = std::move(text);
@@ -160,10 +165,7 @@ void NetGame::startSetup(std::string ownName, std::string_view localAddress) {
     date_ = today();
     editor_.tree().gameInfo().date = date_;
     waitingTicks_ = 0;
-    setChat(formatText(uiText("Network",
-                              "Our Side Name:%1\r\nLocal Computer IP Address:%2\r\n\r\n"
-                              "Waiting oppoent to connect......\r\n"),
-                       {ownName_, localAddress_}));
+    setChat(ownLines() + "\r\n\r\n" + uiText("Network", "Waiting oppoent to connect......") + "\r\n");
 }
 
 void NetGame::startJoin(std::string ownName, std::string_view localAddress) {
@@ -172,10 +174,7 @@ void NetGame::startJoin(std::string ownName, std::string_view localAddress) {
     ownName_ = bounded(ownName, kMaxNameBytes);
     localAddress_ = std::string(localAddress);
     editor_.setViewMode(ViewMode::Normal);
-    setChat(formatText(uiText("Network",
-                              "Our Side Name:%1\r\nLocal Computer IP Address:%2\r\n\r\n"
-                              "Connecting to Opponent computer......"),
-                       {ownName_, localAddress_}));
+    setChat(ownLines() + "\r\n\r\n" + uiText("Network", "Connecting to Opponent computer......"));
 }
 
 void NetGame::tick() {
@@ -222,10 +221,8 @@ void NetGame::ended() {
 void NetGame::helloCompleted() {
     helloDone_ = true;
     resume_ = Resume::None;
-    setChat(formatText(uiText("Network",
-                              "Our Side Name:%1\r\nLocal Computer IP Address:%2\r\n"
-                              "Opponent Name:%3\r\nOpponent IP Address:%4"),
-                       {ownName_, localAddress_, peerName_, peerAddress_}));
+    setChat(ownLines() + "\r\n" + formatText(uiText("Network", "Opponent Name:%1"), {peerName_}) + "\r\n" +
+            formatText(uiText("Network", "Opponent IP Address:%1"), {peerAddress_}));
     host_.report("hello", peerName_);
 }
 

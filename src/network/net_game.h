@@ -143,6 +143,8 @@ private:
     void setMyTurn(bool turn);
     void setState(NetGameState state);
     void resetNewGame(bool asBlack);
+    // The session lines of the chat pane: this side's name and address.
+    std::string ownLines() const;
     void setChat(std::string text);
     void appendChatLine(std::string_view line);
     void setPlayers();

@@ -20,14 +20,14 @@ struct NetTextsTest : NetPair {
 TEST_F(NetTextsTest, SessionLinesQuestionsAndTurnAreTranslated) {
     a.game.startSetup("Ann", "127.0.0.1");
     EXPECT_EQ(a.game.chatLog(),
-              "⟦Our Side Name:Ann\r\nLocal Computer IP Address:127.0.0.1\r\n\r\n"
-              "Waiting oppoent to connect......\r\n⟧");
+              "⟦Our Side Name:Ann⟧\r\n⟦Local Computer IP Address:127.0.0.1⟧\r\n\r\n"
+              "⟦Waiting oppoent to connect......⟧\r\n");
     b.game.startJoin("Bob", "127.0.0.1");
     a.game.accepted();
     b.game.connected();
     pump();
     ASSERT_TRUE(b.game.helloDone());
-    EXPECT_NE(b.game.chatLog().find("Opponent Name:Ann\r\nOpponent IP Address:"), std::string::npos)
+    EXPECT_NE(b.game.chatLog().find("⟦Opponent Name:Ann⟧\r\n⟦Opponent IP Address:"), std::string::npos)
         << b.game.chatLog();
     EXPECT_EQ(b.tree.gameInfo().blackPlayer, "Ann");
     EXPECT_EQ(a.game.turnText(), marked("Our Move"));
