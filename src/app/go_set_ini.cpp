@@ -2,6 +2,7 @@
 
 #include "base/atomic_file.h"
 #include "base/text_util.h"
+#include "base/ui_text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -40,10 +41,14 @@ Status GoSetIni::load() {
     std::error_code error;
     const auto state = std::filesystem::status(path_, error);
     if (state.type() == std::filesystem::file_type::not_found) return {};
-    if (error) return fail("cannot read " + path_.string() + ": " + error.message());
-    if (std::filesystem::is_directory(state)) return fail("cannot read " + path_.string() + ": it is a folder");
+    if (error)
+        return fail(formatText(uiText("App", "cannot read %1: %2"), {path_.string(), error.message()}));
+    if (std::filesystem::is_directory(state))
+        return fail(formatText(uiText("App", "cannot read %1: it is %2"),
+                               {path_.string(), uiText("App", "a folder")}));
     std::ifstream in(path_, std::ios::binary);
-    if (!in) return fail("cannot read " + path_.string() + ": " + std::strerror(errno));
+    if (!in)
+        return fail(formatText(uiText("App", "cannot read %1: %2"), {path_.string(), std::strerror(errno)}));
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -51,14 +56,14 @@ Status GoSetIni::load() {
     }
     if (in.bad()) {
         lines_.clear();
-        return fail("cannot read " + path_.string());
+        return fail(formatText(uiText("App", "cannot read %1"), {path_.string()}));
     }
     return {};
 }
 
 Status GoSetIni::save() const {
     assert(!path_.empty() && "a GoSetIni made without a path cannot be saved");
-    if (path_.empty()) return fail("GoSet.ini has no path to be saved to");
+    if (path_.empty()) return fail(uiText("App", "GoSet.ini has no path to be saved to"));
     std::error_code error;
     if (lines_.empty() && std::filesystem::exists(path_, error)) return {};
     std::string text;

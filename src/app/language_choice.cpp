@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "base/command_ids.h"
+#include "base/ui_text.h"
 
 namespace vanto::app {
 
@@ -82,7 +83,8 @@ CommandState languageCommandState(int id, Language current) {
 }
 
 std::string missingTranslationMessage(std::string_view fileName) {
-    return "Please Visit VanteloKifuStudio Homepage And Download " + std::string(fileName) + " File";
+    return formatText(uiText("App", "Please Visit VanteloKifuStudio Homepage And Download %1 File"),
+                      {fileName});
 }
 
 Language languageForLocale(std::string_view localeName) {

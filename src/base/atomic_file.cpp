@@ -11,13 +11,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/ui_text.h"
+
 namespace vanto {
 
 namespace {
 
 constexpr std::string_view kTemporaryMarker = ".vanto-";
 
-Failure failWith(const std::string& what, int error) { return fail(what + ": " + std::strerror(error)); }
+// pattern names the path as %1 and the system's reason as %2.
+Failure failWith(const std::string& pattern, const std::string& path, int error) {
+    return fail(formatText(pattern, {path, std::strerror(error)}));
+}
 
 // Writes every byte; false with errno set on failure.
 bool writeAll(int fd, std::string_view bytes) {
@@ -45,12 +50,12 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe (FIFO)";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return uiText("App", "a folder");
+    if (S_ISFIFO(mode)) return uiText("App", "a pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return uiText("App", "a device");
+    if (S_ISSOCK(mode)) return uiText("App", "a socket");
+    return uiText("App", "not a regular file");
 }
 
 // The file a save of `requested` replaces: the path itself, or for a link
@@ -62,18 +67,21 @@ Result<std::string> targetOf(const std::string& requested) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) {
             if (errno == ENOENT) return path;  // a new file
-            return failWith("cannot write " + requested, errno);
+            return failWith(uiText("App", "cannot write %1: %2"), requested, errno);
         }
         if (S_ISREG(st.st_mode)) {
             // A file made read-only is kept so (a rename would go around that).
-            if (::access(path.c_str(), W_OK) != 0) return failWith("cannot write " + requested, errno);
+            if (::access(path.c_str(), W_OK) != 0)
+                return failWith(uiText("App", "cannot write %1: %2"), requested, errno);
             return path;
         }
-        if (!S_ISLNK(st.st_mode)) return fail("cannot write " + requested + ": it is " + kindOf(st.st_mode));
-        if (hops >= 40) return failWith("cannot write " + requested, ELOOP);
+        if (!S_ISLNK(st.st_mode))
+            return fail(
+                formatText(uiText("App", "cannot write %1: it is %2"), {requested, kindOf(st.st_mode)}));
+        if (hops >= 40) return failWith(uiText("App", "cannot write %1: %2"), requested, ELOOP);
         char buffer[PATH_MAX];
         const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer - 1);
-        if (n < 0) return failWith("cannot write " + requested, errno);
+        if (n < 0) return failWith(uiText("App", "cannot write %1: %2"), requested, errno);
         const std::string link(buffer, static_cast<size_t>(n));
         path = !link.empty() && link[0] == '/' ? link : folderOf(path) + "/" + link;
     }
@@ -122,21 +130,23 @@ Status writeFileAtomically(const std::string& requested, std::string_view bytes)
 
     std::string temp = temporaryNamePattern(path);
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return failWith("cannot create a file beside " + requested, errno);
+    if (fd < 0) return failWith(uiText("App", "cannot create a file beside %1: %2"), requested, errno);
     // The lock tells a later save that this file is still being written.
     ::flock(fd, LOCK_EX);
     struct stat st {};
     const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    const auto abandon = [&](const std::string& what, bool open) {
+    const auto abandon = [&](const std::string& pattern, bool open) {
         const int saved = errno;
         ::unlink(temp.c_str());
         if (open) ::close(fd);
-        return failWith(what, saved);
+        return failWith(pattern, requested, saved);
     };
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes)) return abandon("cannot write " + requested, true);
-    if (::fsync(fd) != 0) return abandon("cannot write " + requested, true);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return abandon("cannot replace " + requested, true);
-    if (::close(fd) != 0) return failWith("cannot write " + requested, errno);
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes))
+        return abandon(uiText("App", "cannot write %1: %2"), true);
+    if (::fsync(fd) != 0) return abandon(uiText("App", "cannot write %1: %2"), true);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        return abandon(uiText("App", "cannot replace %1: %2"), true);
+    if (::close(fd) != 0) return failWith(uiText("App", "cannot write %1: %2"), requested, errno);
     syncFolder(path);
     return {};
 }

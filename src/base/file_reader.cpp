@@ -9,35 +9,45 @@
 #include <cstring>
 #include <new>
 
+#include "base/ui_text.h"
+
 namespace vanto {
 
 namespace {
 
 Failure failWith(const std::string& path, int error) {
-    return fail("cannot read " + path + ": " + std::strerror(error));
+    return fail(formatText(uiText("App", "cannot read %1: %2"), {path, std::strerror(error)}));
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe (FIFO)";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return uiText("App", "a folder");
+    if (S_ISFIFO(mode)) return uiText("App", "a pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return uiText("App", "a device");
+    if (S_ISSOCK(mode)) return uiText("App", "a socket");
+    return uiText("App", "not a regular file");
+}
+
+Failure notAFile(const std::string& path, mode_t mode) {
+    return fail(formatText(uiText("App", "cannot read %1: it is %2"), {path, kindOf(mode)}));
 }
 
 std::string inUnits(uint64_t bytes) {
-    if (bytes >= (uint64_t{1} << 30)) return std::to_string(bytes >> 30) + " GiB";
-    if (bytes >= (uint64_t{1} << 20)) return std::to_string(bytes >> 20) + " MiB";
-    return std::to_string(bytes) + " bytes";
+    if (bytes >= (uint64_t{1} << 30))
+        return formatText(uiText("App", "%1 GiB"), {std::to_string(bytes >> 30)});
+    if (bytes >= (uint64_t{1} << 20))
+        return formatText(uiText("App", "%1 MiB"), {std::to_string(bytes >> 20)});
+    return formatText(uiText("App", "%1 bytes"), {std::to_string(bytes)});
 }
 
 Failure noMemory(const std::string& path, uint64_t bytes) {
-    return fail("cannot read " + path + ": not enough memory for " + inUnits(bytes));
+    return fail(
+        formatText(uiText("App", "cannot read %1: not enough memory for %2"), {path, inUnits(bytes)}));
 }
 
 Failure tooLarge(const std::string& path, uint64_t size, uint64_t maxBytes) {
-    return fail("cannot read " + path + ": it is " + inUnits(size) + ", more than the limit of " +
-                inUnits(maxBytes) + " (VANTO_RECORD_SIZE_LIMIT)");
+    return fail(formatText(
+        uiText("App", "cannot read %1: it is %2, more than the limit of %3 (VANTO_RECORD_SIZE_LIMIT)"),
+        {path, inUnits(size), inUnits(maxBytes)}));
 }
 
 // An open regular file and its size; refuses every other kind before it
@@ -47,11 +57,11 @@ public:
     Status open(const std::string& path) {
         struct stat st {};
         if (::stat(path.c_str(), &st) != 0) return failWith(path, errno);
-        if (!S_ISREG(st.st_mode)) return fail("cannot read " + path + ": it is " + kindOf(st.st_mode));
+        if (!S_ISREG(st.st_mode)) return notAFile(path, st.st_mode);
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0) return failWith(path, errno);
         if (::fstat(fd_, &st) != 0) return failWith(path, errno);
-        if (!S_ISREG(st.st_mode)) return fail("cannot read " + path + ": it is " + kindOf(st.st_mode));
+        if (!S_ISREG(st.st_mode)) return notAFile(path, st.st_mode);
         size_ = static_cast<uint64_t>(st.st_size);
         return {};
     }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/atomic_file.h"
+#include "base/ui_text.h"
 
 namespace vanto {
 namespace {
@@ -84,10 +85,10 @@ size_t bmpRowBytes(int bits, int width) {
 }
 
 Result<std::string> encodeBmp(const RgbPixels& picture, int bits) {
-    if (!isBmpDepth(bits)) return fail("the colour depth must be 1, 4, 8 or 24 bits");
+    if (!isBmpDepth(bits)) return fail(uiText("Board", "the colour depth must be 1, 4, 8 or 24 bits"));
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
-        return fail("the picture is empty");
+        return fail(uiText("Board", "the picture is empty"));
     }
     const std::vector<uint32_t> palette = bmpPalette(bits);
     const size_t rowBytes = bmpRowBytes(bits, picture.width);
@@ -95,7 +96,7 @@ Result<std::string> encodeBmp(const RgbPixels& picture, int bits) {
     const size_t pixelBytes = rowBytes * static_cast<size_t>(picture.height);
     const size_t fileSize = 14 + 40 + paletteBytes + pixelBytes;
     if (fileSize > std::numeric_limits<uint32_t>::max())
-        return fail("the picture is too large for a BMP file");
+        return fail(uiText("Board", "the picture is too large for a BMP file"));
 
     std::string out;
     out.reserve(fileSize);

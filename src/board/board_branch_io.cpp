@@ -2,6 +2,7 @@
 // Branch, Paste SGF to Branch and Copy Branch.
 
 #include "base/file_reader.h"
+#include "base/ui_text.h"
 #include "board/board_editor.h"
 #include "record/format_detect.h"
 #include "record/formats/vlo_format.h"
@@ -33,7 +34,7 @@ bool BoardEditor::pasteSgfToBranch(std::string_view text) {
     reader.readText(text, target);
     if (!tree_.isValid(target) || !tree_.hasChildren(target)) return false;
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes, "Paste", target);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Paste"), target);
     show(target, changes);
     return true;
 }
@@ -52,8 +53,9 @@ std::string BoardEditor::copyBranchText() const {
 
 void BoardEditor::runLoadFileToBranch() {
     if (!prompt_) return;
-    const std::optional<std::string> path =
-        prompt_->chooseOpenFile("Open", "", "SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||");
+    const std::optional<std::string> path = prompt_->chooseOpenFile(
+        uiText("Board", "Open"), "",
+        uiText("Board", "SGF File") + "(*.sgf)|*.sgf|" + uiText("Board", "VLO File") + "(*.vlo)|*.vlo||");
     if (path) loadFileToBranch(*path);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/ui_text.h"
 #include "board/board_position.h"
 #include "record/variation_tree.h"
 
@@ -157,7 +158,9 @@ bool BoardEditor::transformRecord(BoardTransform transform) {
     const int changed = transformTree(tree_, transform);
     if (changed < 0) return false;
     EditorChanges changes{kChangedTreeShape};
-    if (changed > 0) markModified(changes, transform == BoardTransform::Rotate ? "Rotate" : "Mirror");
+    if (changed > 0)
+        markModified(changes, transform == BoardTransform::Rotate ? VANTO_TEXT_NOOP("Board", "Rotate")
+                                                                  : VANTO_TEXT_NOOP("Board", "Mirror"));
     show(tree_.selection(), changes);
     return true;
 }
@@ -171,7 +174,7 @@ bool BoardEditor::setCurrentGameInfo(const GameInfo& info) {
     if (!changed) return false;
     tree_.setGameInfo(game, info);
     EditorChanges changes{kChangedItemText};
-    markModified(changes, "Game Information");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Game Information"));
     notify(changes);
     return true;
 }
@@ -280,7 +283,7 @@ void BoardEditor::jumpToMove(int n) {
 
 void BoardEditor::jumpToMoveAsked() {
     if (!prompt_) return;
-    const std::optional<int> n = prompt_->askNumber("", "Jump to # Move", 0, 1000000, 1);
+    const std::optional<int> n = prompt_->askNumber("", uiText("Board", "Jump to # Move"), 0, 1000000, 1);
     if (n) jumpToMove(*n);
 }
 
@@ -394,14 +397,16 @@ void BoardEditor::deleteWithPlan(const DeletePlan& plan) {
     }
     for (ItemHandle item : doomed) tree_.deleteItem(item);
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes, "Delete", plan.selectAfter);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Delete"), plan.selectAfter);
     show(plan.selectAfter, changes);
 }
 
 void BoardEditor::deleteNodeOrBranch() {
     const DeletePlan plan = nav::planDelete(tree_, tree_.selection());
     if (plan.remove == kNoItem) return;
-    if (plan.needsConfirmation && !(prompt_ && prompt_->askYesNo("", "Are you sure to delete?"))) return;
+    if (plan.needsConfirmation &&
+        !(prompt_ && prompt_->askYesNo("", uiText("Board", "Are you sure to delete?"))))
+        return;
     deleteWithPlan(plan);
 }
 
@@ -413,7 +418,7 @@ void BoardEditor::tenuki() {
         const ItemHandle pass =
             tree_.addPoint(kPass, kPass, moveOfColour(colour), tree_.parent(sel), kInsertLast);
         EditorChanges changes{kChangedTreeShape, {pass}};
-        markModified(changes, "Tenuki", pass);
+        markModified(changes, VANTO_TEXT_NOOP("Board", "Tenuki"), pass);
         lastPlaced_ = tree_.decode(pass);
         show(pass, changes);
         return;
@@ -432,7 +437,7 @@ void BoardEditor::addMainBranch() {
     const ItemHandle game = nav::addMainBranch(tree_);
     EditorChanges changes{kChangedTreeShape};
     if (hadRoot) changes.added.push_back(game);
-    markModified(changes, "Add Branch");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Add Branch"));
     notify(changes);
 }
 
@@ -440,14 +445,14 @@ void BoardEditor::addSubBranch() {
     const ItemHandle branch = nav::addSubBranch(tree_, tree_.selection());
     if (branch == kNoItem) return;
     EditorChanges changes{kChangedTreeShape, {branch}};
-    markModified(changes, "Add Branch");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Add Branch"));
     notify(changes);
 }
 
 void BoardEditor::toggleRecount() {
     tree_.setRecountVariations(!tree_.recountVariations);
     EditorChanges changes{kChangedState};
-    markModified(changes, "Move Numbers");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Move Numbers"));
     show(tree_.selection(), changes);
 }
 

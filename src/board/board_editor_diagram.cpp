@@ -1,4 +1,5 @@
 // Diagram marks: "Turn to Next Diagram" splits the printed game there.
+#include "base/ui_text.h"
 #include "board/board_editor.h"
 
 namespace vanto {
@@ -16,7 +17,7 @@ bool BoardEditor::insertDiagramMark(int startNumber) {
     const ItemHandle mark =
         tree_.addDiagramMark(kDiagramMarkText, static_cast<uint32_t>(startNumber), tree_.parent(sel), sel);
     EditorChanges changes{kChangedTreeShape, {mark}};
-    markModified(changes, "Turn to Next Diagram", mark);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Turn to Next Diagram"), mark);
     show(mark, changes);
     return true;
 }

@@ -1,5 +1,6 @@
 // The board editor's side of the try-play window: a tried line kept as a
 // variation of the record.
+#include "base/ui_text.h"
 #include "board/board_editor.h"
 #include "record/tree_navigation.h"
 
@@ -29,7 +30,7 @@ bool BoardEditor::addTrialLine(ItemHandle game, ItemHandle after, std::span<cons
         last = tree_.appendPoint(r.x, r.y, *type, variation);
     }
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes, "Try Play", last);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Try Play"), last);
     show(last, changes);
     return true;
 }

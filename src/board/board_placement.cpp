@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "base/ui_text.h"
 #include "board/board_editor.h"
 #include "board/board_position.h"
 
@@ -85,7 +86,8 @@ std::optional<std::string> BoardEditor::labelText() {
         return text;
     }
     if (!prompt_) return std::nullopt;
-    std::optional<std::string> typed = prompt_->askText("Input Letters", "Letters:", "");
+    std::optional<std::string> typed =
+        prompt_->askText(uiText("Board", "Input Letters"), uiText("Board", "Letters:"), "");
     if (!typed || typed->empty()) return std::nullopt;
     const unsigned char first = static_cast<unsigned char>((*typed)[0]);
     nextLetter_ = std::isalpha(first) ? static_cast<char>(first) : 'A';
@@ -196,7 +198,7 @@ PlaceResult BoardEditor::insertItem(int x, int y, const Action& action, Insertio
     EditorChanges changes{kChangedTreeShape};
     if (alsoAdded != kNoItem) changes.added.push_back(alsoAdded);
     changes.added.push_back(item);
-    markModified(changes, "Placement", item);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Placement"), item);
     show(item, changes);
     return result;
 }
@@ -220,7 +222,7 @@ PlaceResult BoardEditor::removeItem(ItemHandle item) {
     }
     result.changed = true;
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes, "Delete", current);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Delete"), current);
     show(current, changes);
     return result;
 }
@@ -327,7 +329,7 @@ PlaceResult BoardEditor::trainingClick(int x, int y) {
         }
     }
     if (flags_.training) {
-        if (prompt_ && prompt_->askYesNo("", "Please try one more time, OK?")) return {};
+        if (prompt_ && prompt_->askYesNo("", uiText("Board", "Please try one more time, OK?"))) return {};
         nextMove();
         requestTrainingReply();
         return {};
@@ -406,7 +408,7 @@ void BoardEditor::doubleClick(int x, int y) {
     const uint32_t id = commentIdOf(tree_.selection());
     tree_.setComment(id, tree_.commentOf(id) + symbol);
     EditorChanges changes{kChangedComment};
-    markModified(changes, "Comment");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Comment"));
     notify(changes);
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui_text.h"
 #include "board/placement_journal.h"
 #include "record/variation_tree.h"
 
@@ -58,16 +59,16 @@ struct PreviousPoint {
     int itemId = 0;
 };
 
-// The words of the counting texts; a translation replaces them.
+// The words of the counting texts, in the user's language when made.
 struct ScoreWords {
-    std::string point = "Point";
-    std::string black = "Black:";
-    std::string white = "White:";
-    std::string territoryTake = "Territory+Take:";
-    std::string blackRank = "Black Rank:";
-    std::string whiteRank = "White Rank:";
-    std::string areaHeading = "China Rule (Point, Komi) :";
-    std::string territoryHeading = "Japan Rule (Territory, Take, Komi) :";
+    std::string point = uiText("Board", "Point");
+    std::string black = uiText("Board", "Black:");
+    std::string white = uiText("Board", "White:");
+    std::string territoryTake = uiText("Board", "Territory+Take:");
+    std::string blackRank = uiText("Board", "Black Rank:");
+    std::string whiteRank = uiText("Board", "White Rank:");
+    std::string areaHeading = uiText("Board", "China Rule (Point, Komi) :");
+    std::string territoryHeading = uiText("Board", "Japan Rule (Territory, Take, Komi) :");
 };
 
 // The result of CountScore. Counts are doubled so a neutral point can be split.

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "base/ui_text.h"
 #include "board/diagram_input.h"
 
 namespace vanto {
@@ -18,8 +19,9 @@ struct Place {
 };
 
 std::string placeText(const Place& p) {
-    return std::string(p.box ? "Right Area:" : "Left Area:") + " Row: " + std::to_string(p.row) +
-           " Column: " + std::to_string(p.column) + " Value: " + p.value;
+    const std::string pattern = p.box ? uiText("Board", "Right Area: Row: %1 Column: %2 Value: %3")
+                                      : uiText("Board", "Left Area: Row: %1 Column: %2 Value: %3");
+    return formatText(pattern, {std::to_string(p.row), std::to_string(p.column), p.value});
 }
 
 std::string valueOf(const SheetPoint& p) {
@@ -149,7 +151,7 @@ DiagramReport DiagramInput::verify() const {
     }
     std::string text;
     if (!examined.invalid.empty()) {
-        text += "Input is no valid:\n";
+        text += uiText("Board", "Input is no valid:") + "\n";
         for (const Place& p : examined.invalid) text += placeText(p) + "\n";
     }
     std::string repeats;
@@ -162,13 +164,14 @@ DiagramReport DiagramInput::verify() const {
         }
         if (it->second.size() < 2) continue;
         for (size_t i = 0; i < it->second.size(); ++i) {
-            repeats += (i == 0 ? "" : "And~ ") + placeText(it->second[i]->place) + "\n";
+            const std::string place = placeText(it->second[i]->place);
+            repeats += (i == 0 ? place : formatText(uiText("Board", "And~ %1"), {place})) + "\n";
         }
-        repeats += "Repeat;\n";
+        repeats += uiText("Board", "Repeat;") + "\n";
     }
-    if (!repeats.empty()) text += "Repeat Input:\n" + repeats;
-    if (!missing.empty()) text += "No Input:\n" + missing + "\n";
-    if (text.empty()) return {true, "Input Right"};
+    if (!repeats.empty()) text += uiText("Board", "Repeat Input:") + "\n" + repeats;
+    if (!missing.empty()) text += uiText("Board", "No Input:") + "\n" + missing + "\n";
+    if (text.empty()) return {true, uiText("Board", "Input Right")};
     return {false, text};
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/ui_text.h"
+
 namespace vanto {
 namespace {
 
@@ -405,7 +407,7 @@ std::string DiagramInput::setPreset() {
             }
         }
     }
-    return "That preset Stone is no exist, please change your setting  ";
+    return uiText("Board", "That preset Stone is no exist, please change your setting  ");
 }
 
 std::string DiagramInput::setPrevious() {
@@ -418,7 +420,7 @@ std::string DiagramInput::setPrevious() {
     }
     const int number = e.number - base();
     if (number < 1 || !earlierStone(number))
-        return "That previous game record stone is no exist, please change your setting  ";
+        return uiText("Board", "That previous game record stone is no exist, please change your setting  ");
     e.number = number;
     e.mark = kSheetMarkEarlier;
     e.colour = colourOf(number);

@@ -35,7 +35,8 @@ bool DocumentPosition::isIllegal(int x, int y, PointType type) {
 }
 
 CountTexts DocumentPosition::countScore(double komi, bool splitNeutral) {
-    const ScoreResult r = position_.countScore(komi, splitNeutral, words_);
+    // The words are taken afresh, so a change of language shows in the next count.
+    const ScoreResult r = position_.countScore(komi, splitNeutral);
     return {r.areaText, r.territoryText, r.fullText};
 }
 

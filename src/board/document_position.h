@@ -78,8 +78,6 @@ public:
     // Read only: the position changes through the calls above.
     const BoardPosition& position() const { return position_; }
     const PositionState& state() const { return state_; }
-    // The words of the counting texts (a translation replaces them).
-    ScoreWords& scoreWords() { return words_; }
 
 private:
     RebuildMethod method_;
@@ -88,7 +86,6 @@ private:
     PositionState state_;
     PositionTrail trail_;
     std::unique_ptr<LineScout> scout_;
-    ScoreWords words_;
 };
 
 }  // namespace vanto

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ui_text.h"
 #include "board/board_position.h"
 #include "board/position_builder.h"
 
@@ -246,9 +247,9 @@ std::vector<Figure> buildGameFigures(const FigurePath& path, int every) {
 }
 
 std::string Figure::caption() const {
-    std::string text = "Figure " + std::to_string(index);
-    if (firstShown > 0) text += " (" + std::to_string(firstShown) + "-" + std::to_string(lastShown) + ")";
-    return text;
+    if (firstShown <= 0) return formatText(uiText("Board", "Figure %1"), {std::to_string(index)});
+    return formatText(uiText("Board", "Figure %1 (%2-%3)"),
+                      {std::to_string(index), std::to_string(firstShown), std::to_string(lastShown)});
 }
 
 std::vector<std::string> Figure::boxEntries() const {

@@ -6,6 +6,7 @@
 #include "base/atomic_file.h"
 #include "base/file_reader.h"
 #include "base/text_util.h"
+#include "base/ui_text.h"
 #include "library/library_import.h"
 #include "record/format_detect.h"
 
@@ -25,8 +26,8 @@ Result<std::vector<std::string>> readIndexFileList(const std::string& path) {
     if (!text) return fail(text.reason());
     const std::vector<std::string_view> lines = splitLines(*text);
     if (lines.empty() || lines[0] != kIndexFileSignature) {
-        return fail(path + " is not an index file (its first line is not \"" +
-                    std::string(kIndexFileSignature) + "\")");
+        return fail(formatText(uiText("Library", "%1 is not an index file (its first line is not \"%2\")"),
+                               {path, kIndexFileSignature}));
     }
     std::string folder = lines.size() > 1 ? withSlashes(std::string(lines[1])) : std::string();
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -38,7 +39,8 @@ Result<std::vector<std::string>> readIndexFileList(const std::string& path) {
 Result<std::string> indexFileText(const std::string& folder, const std::string& extension) {
     std::error_code ec;
     const std::filesystem::path root = std::filesystem::absolute(folder, ec);
-    if (ec || !std::filesystem::is_directory(root, ec)) return fail(folder + " is not a folder");
+    if (ec || !std::filesystem::is_directory(root, ec))
+        return fail(formatText(uiText("Library", "%1 is not a folder"), {folder}));
     std::string wanted = toLowerAscii(extension);
     if (!wanted.empty() && wanted.front() != '.') wanted.insert(wanted.begin(), '.');
     std::string rootText = root.lexically_normal().string();

@@ -1,5 +1,6 @@
 #include "library/library_connection.h"
 
+#include "base/ui_text.h"
 #include "library/library_replace.h"
 
 namespace vanto::library {
@@ -9,7 +10,9 @@ namespace {
 Result<SqliteDb> openExisting(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        return fail(path.string() + " is missing (run \"vanto-cli library init\" or start Vanto once)");
+        return fail(formatText(
+            uiText("Library", "%1 is missing (run \"vanto-cli library init\" or start Vanto once)"),
+            {path.string()}));
     }
     SqliteDb db;
     if (Status s = db.open(path.string(), SqliteDb::kReadWrite); !s) return fail(s.reason());

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/ui_text.h"
 #include "library/library_connection.h"
 #include "library/library_replace.h"
 #include "library/library_schema.h"
@@ -44,20 +45,24 @@ Result<SqliteDb> lockLibrary(const LibraryFiles& files, LibraryKind kind) {
 // A sound library file of that kind: integrity, tables, the directory row.
 Status verifyLibraryFile(const std::filesystem::path& path, LibraryFileKind kind) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return fail(path.string() + " is missing");
+    if (!std::filesystem::is_regular_file(path, ec))
+        return fail(formatText(uiText("Library", "%1 is missing"), {path.string()}));
     SqliteDb db;
     if (Status s = db.open(path.string(), SqliteDb::kReadWrite); !s) return s;
-    if (Status s = db.integrityCheck(); !s) return fail(path.string() + " is damaged: " + s.reason());
+    if (Status s = db.integrityCheck(); !s)
+        return fail(formatText(uiText("Library", "%1 is damaged: %2"), {path.string(), s.reason()}));
     for (const char* const* table = tablesOf(kind); *table != nullptr; ++table) {
         SqliteStatement st = db.prepare("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?");
         st.bind(1, *table);
         if (!st.step() || st.columnInt64(0) != 1) {
-            return fail(path.string() + " is no library file (no table " + *table + ")");
+            return fail(formatText(uiText("Library", "%1 is no library file (no table %2)"),
+                                   {path.string(), *table}));
         }
     }
     if (kind != LibraryFileKind::GameData) {
         Result<int64_t> dirs = db.queryInt("SELECT COUNT(*) FROM ItemDir");
-        if (!dirs || *dirs < 1) return fail(path.string() + " has no directory row");
+        if (!dirs || *dirs < 1)
+            return fail(formatText(uiText("Library", "%1 has no directory row"), {path.string()}));
     }
     return {};
 }
@@ -72,7 +77,8 @@ void setCompactHookForTesting(void (*hook)()) { gCompactHook = hook; }
 
 Status backupLibrary(const LibraryFiles& files, LibraryKind kind, const std::filesystem::path& folder) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return fail(folder.string() + " is not a folder");
+    if (!std::filesystem::is_directory(folder, ec))
+        return fail(formatText(uiText("Library", "%1 is not a folder"), {folder.string()}));
     Result<SqliteDb> lock = lockLibrary(files, kind);
     if (!lock) return fail(lock.reason());
     if (kind == LibraryKind::Game) {
@@ -166,7 +172,8 @@ Status compactUnderLock(const LibraryFiles& files, LibraryKind kind, const std::
     for (const auto& [fresh, old] : counted) {
         Result<int64_t> now = countRows(target, fresh);
         Result<int64_t> before = countRows(source, old);
-        if (!now || !before || *now != *before) return fail("the copy of " + old + " is incomplete");
+        if (!now || !before || *now != *before)
+            return fail(formatText(uiText("Library", "the copy of %1 is incomplete"), {old}));
     }
     target.close();
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -203,18 +210,18 @@ Result<CheckReport> checkLibraries(const LibraryFiles& files) {
     const std::pair<const char*, const char*> links[] = {
         {"SELECT COUNT(*) FROM main.SgfLib l WHERE NOT EXISTS (SELECT 1 FROM data.SgfData d WHERE "
          "d.nId=l.nId)",
-         "index rows without their data row"},
+         VANTO_TEXT_NOOP("Library", "%1 index rows without their data row")},
         {"SELECT COUNT(*) FROM data.SgfData d WHERE NOT EXISTS (SELECT 1 FROM main.SgfLib l WHERE "
          "l.nId=d.nId)",
-         "data rows without their index row"},
+         VANTO_TEXT_NOOP("Library", "%1 data rows without their index row")},
         {"SELECT COUNT(*) FROM main.SgfLib l JOIN data.SgfData d ON d.nId=l.nId"
          " WHERE l.nSize IS NOT d.nSize OR d.nSize IS NOT length(d.Data)",
-         "records whose sizes disagree"},
+         VANTO_TEXT_NOOP("Library", "%1 records whose sizes disagree")},
     };
     for (const auto& [sql, what] : links) {
         Result<int64_t> n = game->queryInt(sql);
         if (!n) return fail(n.reason());
-        if (*n > 0) report.problems.push_back(std::to_string(*n) + " " + what);
+        if (*n > 0) report.problems.push_back(formatText(uiText("Library", what), {std::to_string(*n)}));
     }
     report.gameRecords = countRows(*game, "main.SgfLib").valueOr(0);
     report.gameData = countRows(*game, "data.SgfData").valueOr(0);
@@ -224,7 +231,8 @@ Result<CheckReport> checkLibraries(const LibraryFiles& files) {
         teach->queryInt("SELECT COUNT(*) FROM Teach WHERE nDataLength IS NOT length(GoData)");
     if (!badTeach) return fail(badTeach.reason());
     if (*badTeach > 0)
-        report.problems.push_back(std::to_string(*badTeach) + " teaching records whose sizes disagree");
+        report.problems.push_back(formatText(uiText("Library", "%1 teaching records whose sizes disagree"),
+                                             {std::to_string(*badTeach)}));
     report.teachRecords = countRows(*teach, "Teach").valueOr(0);
     return report;
 }

@@ -2,6 +2,7 @@
 #include "library/record_deleter.h"
 
 #include "base/atomic_file.h"
+#include "base/ui_text.h"
 #include "library/library_connection.h"
 #include "library/library_replace.h"
 #include "library/move_index_store.h"
@@ -29,7 +30,10 @@ Result<SqliteDb> openLibrary(const LibraryFiles& files, LibraryKind kind) {
 }
 
 std::string noRecord(LibraryKind kind, int32_t id) {
-    return std::string("the ") + libraryName(kind) + " holds no record " + std::to_string(id);
+    return formatText(kind == LibraryKind::Game
+                          ? uiText("Library", "the game library holds no record %1")
+                          : uiText("Library", "the teaching library holds no record %1"),
+                      {std::to_string(id)});
 }
 
 }  // namespace
@@ -140,7 +144,10 @@ Status saveDirectory(const LibraryFiles& files, LibraryKind kind, const LibraryD
     CItemDirTable table("");
     table.useConnection(*db);
     if (Status s = table.open(); !s) return s;
-    if (!table.moveNext()) return fail(std::string("the ") + libraryName(kind) + " has no directory row");
+    if (!table.moveNext())
+        return fail(kind == LibraryKind::Game
+                        ? uiText("Library", "the game library has no directory row")
+                        : uiText("Library", "the teaching library has no directory row"));
     table.setBlob(directory.text());
     return table.update();
 }

@@ -9,6 +9,7 @@
 
 #include "base/atomic_file.h"
 #include "base/file_reader.h"
+#include "base/ui_text.h"
 
 namespace vanto::library {
 
@@ -18,7 +19,7 @@ void (*gReplaceHook)(size_t) = nullptr;
 
 Status renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) {
-        return fail("cannot replace " + to.string() + " by " + from.string());
+        return fail(formatText(uiText("Library", "cannot replace %1 by %2"), {to.string(), from.string()}));
     }
     return {};
 }
@@ -37,21 +38,22 @@ std::filesystem::path stagedPath(const std::filesystem::path& target, const char
 
 Status syncPath(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail("cannot open " + path.string());
+    if (fd < 0) return fail(formatText(uiText("Library", "cannot open %1"), {path.string()}));
     const int rc = ::fsync(fd);
     ::close(fd);
-    if (rc != 0) return fail("cannot flush " + path.string());
+    if (rc != 0) return fail(formatText(uiText("Library", "cannot flush %1"), {path.string()}));
     return {};
 }
 
 Status copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(from, ec)) return fail(from.string() + " is missing");
+    if (!std::filesystem::is_regular_file(from, ec))
+        return fail(formatText(uiText("Library", "%1 is missing"), {from.string()}));
     const auto temp = to.parent_path() / ("." + to.filename().string() + ".copy");
     std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);
-        return fail("cannot copy " + from.string() + " to " + to.string());
+        return fail(formatText(uiText("Library", "cannot copy %1 to %2"), {from.string(), to.string()}));
     }
     // A copy of a read-only resource (an empty template) must take rows.
     std::filesystem::permissions(temp,
@@ -69,7 +71,8 @@ Status replaceLibraryFiles(const LibraryFiles& files, const std::vector<FileRepl
     std::string note;
     for (const FileReplacement& pair : pairs) {
         if (pair.staged.parent_path() != files.folder || pair.target.parent_path() != files.folder) {
-            return fail("a replacement must stay in " + files.folder.string());
+            return fail(
+                formatText(uiText("Library", "a replacement must stay in %1"), {files.folder.string()}));
         }
         if (Status s = syncPath(pair.staged); !s) return s;
         note += pair.staged.filename().string() + "\t" + pair.target.filename().string() + "\n";

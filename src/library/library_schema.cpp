@@ -1,5 +1,6 @@
 #include "library/library_schema.h"
 
+#include "base/ui_text.h"
 #include "library/sqlite_db.h"
 
 namespace vanto::library {
@@ -54,7 +55,8 @@ std::string emptyDirectoryText(LibraryFileKind kind) {
 
 Status createLibraryFile(const std::filesystem::path& path, LibraryFileKind kind) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) return fail(path.string() + " exists already");
+    if (std::filesystem::exists(path, ec))
+        return fail(formatText(uiText("Library", "%1 exists already"), {path.string()}));
     SqliteDb db;
     if (Status s = db.open(path.string(), SqliteDb::kCreate); !s) return s;
     SqliteTransaction tx(db);

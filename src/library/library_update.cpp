@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/atomic_file.h"
+#include "base/ui_text.h"
 #include "library/library_connection.h"
 #include "library/library_directory.h"
 #include "library/library_maintenance.h"
@@ -76,7 +77,7 @@ Result<UpdateReport> mergeTeaching(const LibraryFiles& files, SqliteDb& update) 
     CItemDirTable localDir("");
     localDir.useConnection(*local);
     if (Status s = localDir.open(); !s) return fail(s.reason());
-    if (!localDir.moveNext()) return fail("the teaching library has no directory row");
+    if (!localDir.moveNext()) return fail(uiText("Library", "the teaching library has no directory row"));
     Result<std::string> localText = localDir.readBlob();
     if (!localText) return fail(localText.reason());
     LibraryDirectory directory = LibraryDirectory::parse(*localText);
@@ -149,14 +150,15 @@ Result<UpdateReport> updateLibrary(const LibraryFiles& files, const std::filesys
             update.prepare("SELECT COUNT(*) FROM sqlite_master WHERE type='table' AND name=?");
         st.bind(1, table);
         if (!st.step() || st.columnInt64(0) != 1) {
-            return fail(updateFile.string() + " is no update file (no table " + table + ")");
+            return fail(formatText(uiText("Library", "%1 is no update file (no table %2)"),
+                                   {updateFile.string(), table}));
         }
     }
     Result<UpdateReport> report = mergeTeaching(files, update);
     if (!report) return report;
 
     PrivateFolder folder;
-    if (folder.path().empty()) return fail("cannot make a temporary folder");
+    if (folder.path().empty()) return fail(uiText("Library", "cannot make a temporary folder"));
     std::vector<std::string> paths;
     CSgfDataTable data("");
     data.useConnection(update);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ui_text.h"
 #include "library/library_connection.h"
 #include "library/library_replace.h"
 #include "library/library_table.h"
@@ -203,7 +204,7 @@ MoveIndexWriter::MoveIndexWriter(SqliteDb& db)
           "INSERT OR REPLACE INTO main.SgfMoves (nId, nSize, nMoves, Moves) VALUES (?, ?, ?, ?)")) {}
 
 Status MoveIndexWriter::write(int32_t id, int64_t recordSize, const std::optional<std::string>& encoded) {
-    if (!st_.valid()) return fail("the move index cannot be written");
+    if (!st_.valid()) return fail(uiText("Library", "the move index cannot be written"));
     st_.reset();
     st_.bind(1, id).bind(2, recordSize);
     st_.bind(3, encoded ? static_cast<int64_t>(encoded->size() / 2) : int64_t{-1});

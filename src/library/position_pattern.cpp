@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ui_text.h"
 #include "record/point_text.h"
 
 namespace vanto::library {
@@ -51,7 +52,7 @@ Result<PositionPattern> PositionPattern::make(std::span<const IndexedMove> stone
                                               const PatternOptions& options) {
     for (const IndexedMove& s : stones) {
         if (s.x < 1 || s.x > kPatternBoard || s.y < 1 || s.y > kPatternBoard)
-            return fail("a pattern stone lies off the 19-line board");
+            return fail(uiText("Library", "a pattern stone lies off the 19-line board"));
     }
     PositionPattern p;
     p.ordered_ = !options.noMatchOrder;
@@ -60,7 +61,7 @@ Result<PositionPattern> PositionPattern::make(std::span<const IndexedMove> stone
         p.examined_ = static_cast<int>(p.kept_.size());
     } else {
         if (options.searchSteps < kMinSearchSteps || options.searchSteps > kMaxSearchSteps)
-            return fail("Search Steps must lie between 1 and 500");
+            return fail(uiText("Library", "Search Steps must lie between 1 and 500"));
         const bool onlyWhite = options.noMatchBlack && !options.noMatchWhite;
         const bool onlyBlack = options.noMatchWhite && !options.noMatchBlack;
         for (const IndexedMove& s : stones) {
@@ -126,14 +127,14 @@ Result<std::vector<IndexedMove>> parsePatternMoves(std::string_view text) {
         pos = end;
         const size_t colon = word.find(':');
         if (colon == std::string_view::npos)
-            return fail("a move needs a colour: \"" + std::string(word) + "\"");
+            return fail(formatText(uiText("Library", "a move needs a colour: \"%1\""), {word}));
         std::string colour(word.substr(0, colon));
         for (char& c : colour) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         bool black = false;
         if (colour == "B" || colour == "AB") {
             black = true;
         } else if (colour != "W" && colour != "AW") {
-            return fail("unknown colour in \"" + std::string(word) + "\" (B, W, AB or AW)");
+            return fail(formatText(uiText("Library", "unknown colour in \"%1\" (B, W, AB or AW)"), {word}));
         }
         std::string point(word.substr(colon + 1));
         for (char& c : point) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -141,7 +142,7 @@ Result<std::vector<IndexedMove>> parsePatternMoves(std::string_view text) {
         // The text must be the point's own ("D4", no "I" column, no name).
         if (p.x < 1 || p.x > kPatternBoard || p.y < 1 || p.y > kPatternBoard ||
             pointText(p, kPatternBoard) != point)
-            return fail("not a point of the 19-line board: \"" + std::string(word) + "\"");
+            return fail(formatText(uiText("Library", "not a point of the 19-line board: \"%1\""), {word}));
         out.push_back({static_cast<uint8_t>(p.x), static_cast<uint8_t>(p.y), black});
     }
     return out;

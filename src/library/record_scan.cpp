@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/file_reader.h"
+#include "base/ui_text.h"
 #include "library/move_index.h"
 #include "record/game_record.h"
 #include "record/variation_tree.h"
@@ -76,9 +77,9 @@ void RecordScanner::run() {
         try {
             scanned = scanRecordFile(path, withMoves_);
         } catch (const std::bad_alloc&) {
-            scanned = fail(path + ": not enough memory for this record");
+            scanned = fail(formatText(uiText("Library", "%1: not enough memory for this record"), {path}));
         } catch (const std::length_error&) {
-            scanned = fail(path + ": the record is too large");
+            scanned = fail(formatText(uiText("Library", "%1: the record is too large"), {path}));
         }
         bool wake = false;
         {

@@ -1,5 +1,7 @@
 #include "library/sqlite_db.h"
 
+#include "base/ui_text.h"
+
 namespace vanto::library {
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
@@ -96,7 +98,7 @@ Status SqliteDb::open(const std::string& path, Mode mode) {
     if (rc != SQLITE_OK) {
         std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         close();
-        return fail("cannot open " + path + ": " + reason);
+        return fail(formatText(uiText("Library", "cannot open %1: %2"), {path, reason}));
     }
     // Another connection writing at the same moment is waited for, not an error.
     sqlite3_busy_timeout(db_, 10000);
@@ -113,7 +115,8 @@ Status SqliteDb::attach(const std::string& path, std::string_view schema) {
     SqliteStatement st = prepare("ATTACH DATABASE ? AS " + std::string(schema));
     if (!st.valid()) return fail(prepareError_);
     st.bind(1, path);
-    if (Status s = st.run(); !s) return fail("cannot open " + path + ": " + s.reason());
+    if (Status s = st.run(); !s)
+        return fail(formatText(uiText("Library", "cannot open %1: %2"), {path, s.reason()}));
     return {};
 }
 

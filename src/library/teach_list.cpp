@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/ui_text.h"
 #include "library/library_records.h"
 #include "library/teach_records.h"
 
@@ -42,7 +43,7 @@ bool TeachList::canMove(const std::vector<size_t>& selection, bool up) const {
 }
 
 Result<size_t> TeachList::move(const LibraryFiles& files, size_t r, bool up) {
-    if (!canMove({r}, up)) return fail("no row to exchange with");
+    if (!canMove({r}, up)) return fail(uiText("Library", "no row to exchange with"));
     const size_t other = up ? r - 1 : r + 1;
     Result<std::pair<TeachRow, TeachRow>> swapped = exchangeTeachPlaces(files, rows_[r], rows_[other], up);
     if (!swapped) return fail(swapped.reason());
@@ -99,7 +100,8 @@ Result<TeachExportReport> exportTeachRecords(const LibraryFiles& files, const st
                                              const std::filesystem::path& folder,
                                              const TeachProgress& progress) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return fail(folder.string() + " is no folder");
+    if (!std::filesystem::is_directory(folder, ec))
+        return fail(formatText(uiText("Library", "%1 is no folder"), {folder.string()}));
     TeachExportReport result;
     size_t done = 0;
     for (int32_t id : ids) {

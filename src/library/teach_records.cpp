@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ui_text.h"
 #include "library/library_connection.h"
 #include "library/library_records.h"
 #include "record/record_charset.h"
@@ -10,7 +11,9 @@ namespace vanto::library {
 
 namespace {
 
-std::string noRecord(int32_t id) { return "the teaching library holds no record " + std::to_string(id); }
+std::string noRecord(int32_t id) {
+    return formatText(uiText("Library", "the teaching library holds no record %1"), {std::to_string(id)});
+}
 
 // Reads the row of id on the connection into the table's buffer.
 Status fetch(SqliteDb& db, CTeachTable& table, int32_t id) {
@@ -136,9 +139,11 @@ Result<std::pair<TeachRow, TeachRow>> moveTeachRecord(const LibraryFiles& files,
     if (!rows) return fail(rows.reason());
     const auto at = std::find_if(rows->begin(), rows->end(), [id](const TeachRow& r) { return r.nId == id; });
     if (at == rows->end()) return fail(noRecord(id));
-    if (up && at == rows->begin()) return fail("record " + std::to_string(id) + " is the first of its item");
+    if (up && at == rows->begin())
+        return fail(
+            formatText(uiText("Library", "record %1 is the first of its item"), {std::to_string(id)}));
     if (!up && at + 1 == rows->end())
-        return fail("record " + std::to_string(id) + " is the last of its item");
+        return fail(formatText(uiText("Library", "record %1 is the last of its item"), {std::to_string(id)}));
     return exchangeTeachPlaces(files, *at, up ? *(at - 1) : *(at + 1), up);
 }
 

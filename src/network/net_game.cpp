@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/ui_text.h"
 #include "board/board_position.h"
 #include "network/record_block.h"
 
@@ -9,14 +10,19 @@ namespace vanto::net {
 
 namespace {
 
-constexpr const char* kResumeFilter =
-    "All Go "
-    "Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;"
-    "*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|SGF MGT VLO "
-    "Files(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|NGF "
-    "UGF Files(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS Files(*.bdx;*.gos)|*.bdx;*.gos|IGO ISHI "
-    "Files(*.igo;*.go)|*.igo;"
-    "*.go|MAN GIB Files(*.man;*.gib)|*.man;*.gib|All Files(*.*)|*.*||";
+// The record files a resumed game can start from, with the names in the
+// user's language.
+std::string resumeFilter() {
+    return uiText("Network", "All Go Files") +
+           "(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;"
+           "*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|" +
+           uiText("Network", "SGF MGT VLO Files") + "(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|" +
+           uiText("Network", "NGF UGF Files") + "(*.ugf;*.ngf)|*.ugf;*.ngf|" +
+           uiText("Network", "BDX GOS Files") + "(*.bdx;*.gos)|*.bdx;*.gos|" +
+           uiText("Network", "IGO ISHI Files") + "(*.igo;*.go)|*.igo;*.go|" +
+           uiText("Network", "MAN GIB Files") + "(*.man;*.gib)|*.man;*.gib|" +
+           uiText("Network", "All Files") + "(*.*)|*.*||";
+}
 
 std::string today() {
     const std::time_t now = std::time(nullptr);
@@ -63,6 +69,11 @@ void NetGame::setState(NetGameState state) {
     const bool changed = state != state_;
     state_ = state;
     if (changed) host_.report("state", stateName(state));
+}
+
+std::string NetGame::ownLines() const {
+    return formatText(uiText("Network", "Our Side Name:%1"), {ownName_}) + "\r\n" +
+           formatText(uiText("Network", "Local Computer IP Address:%1"), {localAddress_});
 }
 
 void NetGame::setChat(std::string text) {
@@ -154,8 +165,7 @@ void NetGame::startSetup(std::string ownName, std::string_view localAddress) {
     date_ = today();
     editor_.tree().gameInfo().date = date_;
     waitingTicks_ = 0;
-    setChat("Our Side Name:" + ownName_ + "\r\nLocal Computer IP Address:" + localAddress_ +
-            "\r\n\r\nWaiting oppoent to connect......\r\n");
+    setChat(ownLines() + "\r\n\r\n" + uiText("Network", "Waiting oppoent to connect......") + "\r\n");
 }
 
 void NetGame::startJoin(std::string ownName, std::string_view localAddress) {
@@ -164,8 +174,7 @@ void NetGame::startJoin(std::string ownName, std::string_view localAddress) {
     ownName_ = bounded(ownName, kMaxNameBytes);
     localAddress_ = std::string(localAddress);
     editor_.setViewMode(ViewMode::Normal);
-    setChat("Our Side Name:" + ownName_ + "\r\nLocal Computer IP Address:" + localAddress_ +
-            "\r\n\r\nConnecting to Opponent computer......");
+    setChat(ownLines() + "\r\n\r\n" + uiText("Network", "Connecting to Opponent computer......"));
 }
 
 void NetGame::tick() {
@@ -212,8 +221,8 @@ void NetGame::ended() {
 void NetGame::helloCompleted() {
     helloDone_ = true;
     resume_ = Resume::None;
-    setChat("Our Side Name:" + ownName_ + "\r\nLocal Computer IP Address:" + localAddress_ +
-            "\r\nOpponent Name:" + peerName_ + "\r\nOpponent IP Address:" + peerAddress_);
+    setChat(ownLines() + "\r\n" + formatText(uiText("Network", "Opponent Name:%1"), {peerName_}) + "\r\n" +
+            formatText(uiText("Network", "Opponent IP Address:%1"), {peerAddress_}));
     host_.report("hello", peerName_);
 }
 
@@ -297,7 +306,7 @@ void NetGame::onCommand(const Command& c) {
         case Word::Pass:
             if (myTurn_) return ignore(name, "not the peer's turn");
             host_.report("received", name);
-            host_.prompt().message("", "Tenuki");
+            host_.prompt().message("", uiText("Network", "Tenuki"));
             setMyTurn(true);
             flipColourToPlay();
             return;
@@ -320,12 +329,12 @@ void NetGame::onCommand(const Command& c) {
             if (!undoPending_) return ignore(name, "no undo asked");
             undoPending_ = false;
             host_.report("received", name);
-            setChat("Opponent no allow you to undo");
+            setChat(uiText("Network", "Opponent no allow you to undo"));
             return;
         case Word::Resign:
             if (state_ != NetGameState::Playing || moves < 1) return ignore(name, "no game under way");
             host_.report("received", name);
-            setChat("Oppoent resign");
+            setChat(uiText("Network", "Oppoent resign"));
             setMyTurn(false);
             setResult(myColour_ == kColourBlack ? "B+R" : "W+R");
             setState(NetGameState::Idle);
@@ -334,7 +343,7 @@ void NetGame::onCommand(const Command& c) {
         case Word::Adjourn:
             if (state_ != NetGameState::Playing || moves < 1) return ignore(name, "no game under way");
             host_.report("received", name);
-            setChat("Opponent request to adjourn");
+            setChat(uiText("Network", "Opponent request to adjourn"));
             setMyTurn(false);
             setState(NetGameState::Idle);
             saveIfModified();
@@ -344,13 +353,13 @@ void NetGame::onCommand(const Command& c) {
             host_.report("received", name);
             setMyTurn(false);
             setState(NetGameState::Idle);
-            setChat("Opponent propose to end the game  ");
+            setChat(uiText("Network", "Opponent propose to end the game  "));
             saveIfModified();
             return;
         case Word::NewGame:
             if (state_ != NetGameState::Idle && !closedHere_) return ignore(name, "a game is under way");
             host_.report("received", name);
-            setChat("Oppoent request to open a new game  ");
+            setChat(uiText("Network", "Oppoent request to open a new game  "));
             saveIfModified();
             resume_ = Resume::None;
             resetNewGame(false);
@@ -369,14 +378,14 @@ void NetGame::onCommand(const Command& c) {
             if (resume_ != Resume::Asked) return ignore(name, "no resume asked");
             host_.report("received", name);
             resume_ = Resume::None;
-            setChat("Opponent reject to resume the game  ");
+            setChat(uiText("Network", "Opponent reject to resume the game  "));
             setState(NetGameState::Idle);
             return;
         case Word::ResumeCancel:
             if (resume_ != Resume::AwaitingBlock) return ignore(name, "no resume agreed");
             host_.report("received", name);
             resume_ = Resume::None;
-            setChat("Opponent cancel to resume the game  ");
+            setChat(uiText("Network", "Opponent cancel to resume the game  "));
             setState(NetGameState::Idle);
             return;
         case Word::FirstColour:
@@ -424,7 +433,7 @@ void NetGame::onNetPlay(const Command& c) {
 }
 
 void NetGame::onUndoRequest() {
-    if (!host_.prompt().askYesNo("", "Opponent request to undo 1 move, are you agree?")) {
+    if (!host_.prompt().askYesNo("", uiText("Network", "Opponent request to undo 1 move, are you agree?"))) {
         sendCommand(Word::UndoNo);
         return;
     }
@@ -451,21 +460,23 @@ void NetGame::takeBack(int count) {
 }
 
 void NetGame::onResumeRequest() {
-    if (!host_.prompt().askYesNo("", "Opponent request to resume the game, are you agree?")) {
+    if (!host_.prompt().askYesNo("",
+                                 uiText("Network", "Opponent request to resume the game, are you agree?"))) {
         sendCommand(Word::ResumeNo);
         return;
     }
     sendCommand(Word::ResumeYes);
     resetNewGame(false);
-    setChat("Waiting for opponent retrieve back the game record......");
+    setChat(uiText("Network", "Waiting for opponent retrieve back the game record......"));
     setState(NetGameState::Negotiating);
     resume_ = Resume::AwaitingBlock;
 }
 
 void NetGame::resumeWithFile() {
     resume_ = Resume::None;
-    setChat("Opponent is agree to resume the adjoured game, please select the game record.");
-    const std::optional<std::string> path = host_.prompt().chooseOpenFile("", "", kResumeFilter);
+    setChat(
+        uiText("Network", "Opponent is agree to resume the adjoured game, please select the game record."));
+    const std::optional<std::string> path = host_.prompt().chooseOpenFile("", "", resumeFilter());
     if (!path) {
         sendCommand(Word::ResumeCancel);
         setState(NetGameState::Idle);
@@ -476,12 +487,13 @@ void NetGame::resumeWithFile() {
     if (read) editor_.setViewMode(ViewMode::Network);
     applyingPeer_ = false;
     if (!read) return;  // both sides stay Negotiating
-    setChat("Lading the file......");
+    setChat(uiText("Network", "Lading the file......"));
     const BlockSource source = collectBlockRecords(editor_.tree());
     const std::optional<std::string> block = writeRecordBlock(source.records);
     if (!block) {
-        host_.prompt().message("",
-                               "The game has more than 1000 moves and cannot be resumed over the network.");
+        host_.prompt().message(
+            "",
+            uiText("Network", "The game has more than 1000 moves and cannot be resumed over the network."));
         sendCommand(Word::ResumeCancel);
         setState(NetGameState::Idle);
         return;
@@ -562,7 +574,8 @@ void NetGame::endGame() {
     sendCommand(Word::End);
     setMyTurn(false);
     setState(NetGameState::Idle);
-    if (editor_.modified() && host_.prompt().askYesNo("", "Record has been modified, save it or not?"))
+    if (editor_.modified() &&
+        host_.prompt().askYesNo("", uiText("Network", "Record has been modified, save it or not?")))
         host_.save();
 }
 

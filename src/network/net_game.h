@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "base/command_state.h"
+#include "base/ui_text.h"
 #include "base/user_prompt.h"
 #include "board/board_editor.h"
 #include "board/editor_observer.h"
@@ -128,8 +129,10 @@ public:
     const std::string& peerName() const { return peerName_; }
     const std::string& chatLog() const { return chat_; }
     bool undoPending() const { return undoPending_; }
-    // "Our Move" or "Opponent Move".
-    const char* turnText() const { return myTurn_ ? "Our Move" : "Opponent Move"; }
+    // "Our Move" or "Opponent Move", in the user's language.
+    std::string turnText() const {
+        return myTurn_ ? uiText("Network", "Our Move") : uiText("Network", "Opponent Move");
+    }
 
     void editorChanged(const EditorChanges& changes) override;
 
@@ -140,6 +143,8 @@ private:
     void setMyTurn(bool turn);
     void setState(NetGameState state);
     void resetNewGame(bool asBlack);
+    // The session lines of the chat pane: this side's name and address.
+    std::string ownLines() const;
     void setChat(std::string text);
     void appendChatLine(std::string_view line);
     void setPlayers();

@@ -1,5 +1,7 @@
 #include "network/phrase_list.h"
 
+#include "base/ui_text.h"
+
 namespace vanto::net {
 
 std::vector<std::string> parsePhrases(std::string_view bytes) {
@@ -19,11 +21,13 @@ std::vector<std::string> parsePhrases(std::string_view bytes) {
 
 std::vector<std::string> builtinPhrases(bool chat) {
     // The box inserts each phrase at the top, so the last one shows first.
+    // They stand in for a phrase file, so they come in the user's language.
     if (chat) {
-        return {"I think you are better resign!", "Please move faster!", "This move is really good!",
-                "Good to you!"};
+        return {uiText("Network", "I think you are better resign!"), uiText("Network", "Please move faster!"),
+                uiText("Network", "This move is really good!"), uiText("Network", "Good to you!")};
     }
-    return {"Good Tesuji Move!", "Interesting Move!", "Good Move!", "Bad Move!"};
+    return {uiText("Network", "Good Tesuji Move!"), uiText("Network", "Interesting Move!"),
+            uiText("Network", "Good Move!"), uiText("Network", "Bad Move!")};
 }
 
 }  // namespace vanto::net

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/ui_text.h"
+
 namespace vanto {
 
 namespace {
@@ -27,26 +29,26 @@ struct SummaryLine {
 };
 
 constexpr std::array<SummaryLine, 20> kSummary{{
-    {"Event", &GameInfo::event, nullptr},
-    {"Game Round", &GameInfo::round, nullptr},
-    {"Time", &GameInfo::date, nullptr},
-    {"Place", &GameInfo::place, nullptr},
-    {"Black", &GameInfo::blackPlayer, &GameInfo::blackRank},
-    {"White", &GameInfo::whitePlayer, &GameInfo::whiteRank},
-    {"Result : ", &GameInfo::result, nullptr},
-    {"Black Team", &GameInfo::blackTeam, nullptr},
-    {"White Team", &GameInfo::whiteTeam, nullptr},
-    {"Game Rule", &GameInfo::gameRule, nullptr},
-    {"Time Rule", &GameInfo::timeRule, nullptr},
-    {"Time", &GameInfo::time, nullptr},
-    {"Komi", &GameInfo::komi, nullptr},
-    {"Handicap", &GameInfo::handicap, nullptr},
-    {"Record Name", &GameInfo::recordName, nullptr},
-    {"Record Source", &GameInfo::recordSource, nullptr},
-    {"Commented By", &GameInfo::commentedBy, nullptr},
-    {"Record By", &GameInfo::recordedBy, nullptr},
-    {"Copyright", &GameInfo::copyright, nullptr},
-    {"Backgound Information", &GameInfo::background, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Event"), &GameInfo::event, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Game Round"), &GameInfo::round, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Time"), &GameInfo::date, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Place"), &GameInfo::place, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Black"), &GameInfo::blackPlayer, &GameInfo::blackRank},
+    {VANTO_TEXT_NOOP("Record", "White"), &GameInfo::whitePlayer, &GameInfo::whiteRank},
+    {VANTO_TEXT_NOOP("Record", "Result : "), &GameInfo::result, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Black Team"), &GameInfo::blackTeam, nullptr},
+    {VANTO_TEXT_NOOP("Record", "White Team"), &GameInfo::whiteTeam, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Game Rule"), &GameInfo::gameRule, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Time Rule"), &GameInfo::timeRule, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Time"), &GameInfo::time, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Komi"), &GameInfo::komi, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Handicap"), &GameInfo::handicap, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Record Name"), &GameInfo::recordName, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Record Source"), &GameInfo::recordSource, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Commented By"), &GameInfo::commentedBy, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Record By"), &GameInfo::recordedBy, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Copyright"), &GameInfo::copyright, nullptr},
+    {VANTO_TEXT_NOOP("Record", "Backgound Information"), &GameInfo::background, nullptr},
 }};
 
 }  // namespace
@@ -65,7 +67,7 @@ std::string GameInfo::summaryText() const {
     for (const auto& line : kSummary) {
         const std::string& value = this->*line.member;
         if (value.empty()) continue;
-        text += line.label;
+        text += uiText("Record", line.label);
         const std::string_view label(line.label);
         if (!label.ends_with(' ')) text += ": ";
         text += value;

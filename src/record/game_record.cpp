@@ -1,6 +1,7 @@
 #include "record/game_record.h"
 
 #include "base/file_reader.h"
+#include "base/ui_text.h"
 #include "record/format_detect.h"
 #include "record/lone_variations.h"
 #include "record/sgf_legacy_reader.h"
@@ -39,10 +40,10 @@ Result<ReadInfo> CGameRecord::readBuffer(std::string bytes, std::string_view sou
 
 Result<ReadInfo> CGameRecord::readLoaded(std::string_view sourceName) {
     format_ = FormatCode::Unrecognised;
-    if (buffer_.size() < 3) return fail("the file is too short to be a record");
+    if (buffer_.size() < 3) return fail(uiText("Record", "the file is too short to be a record"));
     format_ = detectFormat(buffer_);
     const FormatReaderEntry* reader = formatReaderFor(format_);
-    if (!reader) return fail("the file is of no known record format");
+    if (!reader) return fail(uiText("Record", "the file is of no known record format"));
     info_.reset();
     info_.sourcePath = std::string(sourceName);
     Result<ReadInfo> read = reader->read(*this);

@@ -1,5 +1,6 @@
 // CGameRecord's reads for the library: the import read and the index scan.
 #include "base/file_reader.h"
+#include "base/ui_text.h"
 #include "record/format_detect.h"
 #include "record/formats/flat_readers.h"
 #include "record/formats/main_line_scan.h"
@@ -14,7 +15,7 @@ Status CGameRecord::load(std::string bytes, std::string_view sourceName) {
     moves_.clear();
     format_ = detectFormat(buffer_);
     if (buffer_.size() < 3 || format_ == FormatCode::Unrecognised) {
-        return fail("the file is of no known record format");
+        return fail(uiText("Record", "the file is of no known record format"));
     }
     info_.reset();
     info_.sourcePath = std::string(sourceName);
@@ -51,14 +52,15 @@ Result<ReadInfo> CGameRecord::readBufferForImport(std::string bytes, std::string
 Result<ReadInfo> CGameRecord::indexScan(std::string bytes, std::string_view sourceName) {
     if (Status loaded = load(std::move(bytes), sourceName); !loaded) return fail(loaded.reason());
     if (format_ == FormatCode::Sgf) {
-        if (!scanSgfGameInfo(buffer_, info_)) return fail("no game information found");
+        if (!scanSgfGameInfo(buffer_, info_)) return fail(uiText("Record", "no game information found"));
         return ReadInfo{format_, 0};
     }
     if (format_ == FormatCode::Vlo) {
         formats::scanVloInfo(buffer_, info_);
         return ReadInfo{format_, 0};
     }
-    if (!formats::readFlatFormat(format_, buffer_, moves_, prompt_)) return fail("the file holds no record");
+    if (!formats::readFlatFormat(format_, buffer_, moves_, prompt_))
+        return fail(uiText("Record", "the file holds no record"));
     info_ = moves_.info;
     return ReadInfo{format_, static_cast<size_t>(moves_.count())};
 }

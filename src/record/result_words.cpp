@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/text_util.h"
+#include "base/ui_text.h"
 
 namespace vanto {
 
@@ -23,36 +24,56 @@ bool isNumber(std::string_view text) {
     return digit && dots <= 1;
 }
 
+// The words for a win of black and of white; an empty code is a bare "B+".
 struct Reason {
     const char* code;
-    const char* words;
+    const char* black;
+    const char* white;
 };
 
 constexpr std::array<Reason, 8> kReasons{{
-    {"R", "by resignation"}, {"Resign", "by resignation"}, {"T", "on time"},
-    {"Time", "on time"},     {"F", "by forfeit"},         {"Forfeit", "by forfeit"},
-    {"", ""},                {"?", ""},
+    {"R", VANTO_TEXT_NOOP("Record", "Black wins by resignation"),
+     VANTO_TEXT_NOOP("Record", "White wins by resignation")},
+    {"Resign", VANTO_TEXT_NOOP("Record", "Black wins by resignation"),
+     VANTO_TEXT_NOOP("Record", "White wins by resignation")},
+    {"T", VANTO_TEXT_NOOP("Record", "Black wins on time"), VANTO_TEXT_NOOP("Record", "White wins on time")},
+    {"Time", VANTO_TEXT_NOOP("Record", "Black wins on time"),
+     VANTO_TEXT_NOOP("Record", "White wins on time")},
+    {"F", VANTO_TEXT_NOOP("Record", "Black wins by forfeit"),
+     VANTO_TEXT_NOOP("Record", "White wins by forfeit")},
+    {"Forfeit", VANTO_TEXT_NOOP("Record", "Black wins by forfeit"),
+     VANTO_TEXT_NOOP("Record", "White wins by forfeit")},
+    {"", VANTO_TEXT_NOOP("Record", "Black wins"), VANTO_TEXT_NOOP("Record", "White wins")},
+    {"?", VANTO_TEXT_NOOP("Record", "Black wins"), VANTO_TEXT_NOOP("Record", "White wins")},
 }};
+
+// The margin with its unit: one template per colour and number, so a
+// translation can word each as its language wants.
+std::string winByPoints(bool black, const std::string& margin) {
+    const bool one = std::strtod(margin.c_str(), nullptr) == 1.0;
+    const std::string pattern = black ? (one ? uiText("Record", "Black wins by %1 point")
+                                             : uiText("Record", "Black wins by %1 points"))
+                                      : (one ? uiText("Record", "White wins by %1 point")
+                                             : uiText("Record", "White wins by %1 points"));
+    return formatText(pattern, {margin});
+}
 
 }  // namespace
 
 std::string resultInWords(std::string_view result) {
     const std::string text(trimmed(result));
-    if (text == "0" || equalsNoCase(text, "Draw") || equalsNoCase(text, "Jigo")) return "Draw";
-    if (equalsNoCase(text, "Void")) return "No result";
-    if (text == "?") return "Unknown result";
+    if (text == "0" || equalsNoCase(text, "Draw") || equalsNoCase(text, "Jigo"))
+        return uiText("Record", "Draw");
+    if (equalsNoCase(text, "Void")) return uiText("Record", "No result");
+    if (text == "?") return uiText("Record", "Unknown result");
     if (text.size() < 2 || text[1] != '+') return text;
     const char colour = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     if (colour != 'B' && colour != 'W') return text;
-    const std::string winner = colour == 'B' ? "Black wins" : "White wins";
     const std::string how = text.substr(2);
-    if (isNumber(how)) {
-        return winner + " by " + how + (std::strtod(how.c_str(), nullptr) == 1.0 ? " point" : " points");
-    }
+    if (isNumber(how)) return winByPoints(colour == 'B', how);
     for (const auto& reason : kReasons) {
-        if (equalsNoCase(how, reason.code)) {
-            return *reason.words ? winner + " " + reason.words : winner;
-        }
+        if (equalsNoCase(how, reason.code))
+            return uiText("Record", colour == 'B' ? reason.black : reason.white);
     }
     return text;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A game result as words for the window title: "B+R" -> "Black wins by
 // resignation", "W+3.5" -> "White wins by 3.5 points", "0" -> "Draw",
-// "Void" -> "No result", "?" -> "Unknown result". Texts that are not SGF
-// results are returned as they are.
+// "Void" -> "No result", "?" -> "Unknown result", in the user's language.
+// Texts that are not SGF results are returned as they are.
 
 #include <string>
 #include <string_view>

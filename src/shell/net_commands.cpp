@@ -267,7 +267,7 @@ void NetCommands::showChat() {
 
 void NetCommands::refreshPage() {
     if (!page_ || !sessionUi_) return;
-    page_->refresh(QString::fromLatin1(play_->game().turnText()));
+    page_->refresh(QString::fromStdString(play_->game().turnText()));
 }
 
 void NetCommands::toggleAssistant() {

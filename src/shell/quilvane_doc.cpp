@@ -7,6 +7,7 @@
 #include "app/ui/app_settings.h"
 #include "base/app_title.h"
 #include "base/file_reader.h"
+#include "base/text_util.h"
 #include "base/ui/qt_text.h"
 #include "record/game_record.h"
 #include "record/result_words.h"
@@ -328,7 +329,10 @@ QString CQuilvaneDoc::windowTitle() const {
     if (!info.blackPlayer.empty() && !info.whitePlayer.empty()) {
         players = decode(info.blackPlayer) + " VS " + decode(info.whitePlayer);
     }
-    const QString words = decode(resultInWords(info.result));
+    // Words the program made are UTF-8; a result it does not know stays in
+    // the record's character set.
+    const std::string inWords = resultInWords(info.result);
+    const QString words = inWords == trimmed(info.result) ? decode(inWords) : QString::fromStdString(inWords);
     const QString title =
         QString::fromLatin1(kApplication) + "  " + players + "  " + words + "  " + decode(info.event);
     return title.trimmed();

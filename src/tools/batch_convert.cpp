@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/ui_text.h"
 #include "record/formats/ngf_format.h"
 #include "record/formats/vlo_record.h"
 #include "record/game_record.h"
@@ -73,7 +74,8 @@ std::string convertedName(const std::string& sourceName, TargetFormat format) {
 Result<BatchReport> batchConvert(const std::string& sourceDir, const std::string& targetDir,
                                  TargetFormat format, const ToolProgress& progress) {
     std::error_code ec;
-    if (!fs::is_directory(sourceDir, ec)) return fail(sourceDir + ": not a folder");
+    if (!fs::is_directory(sourceDir, ec))
+        return fail(formatText(uiText("Tools", "%1: not a folder"), {sourceDir}));
     std::vector<fs::path> entries;
     for (fs::directory_iterator it(sourceDir, ec), end; !ec && it != end; it.increment(ec)) {
         entries.push_back(it->path());
@@ -95,7 +97,7 @@ Result<BatchReport> batchConvert(const std::string& sourceDir, const std::string
         const fs::path& source = entries[i];
         std::error_code typeEc;
         if (fs::is_directory(source, typeEc)) {
-            report.skipped.push_back({source.string(), "it is a folder"});
+            report.skipped.push_back({source.string(), uiText("Tools", "it is a folder")});
         } else {
             CVariationTree tree;
             CGameRecord record(tree);
@@ -123,12 +125,14 @@ Result<BatchReport> batchConvert(const std::string& sourceDir, const std::string
 std::string skippedSummary(const BatchReport& report) {
     if (report.skipped.empty()) return {};
     const size_t n = report.skipped.size();
-    std::string text = std::to_string(n) + (n == 1 ? " file" : " files") + " could not be read: ";
+    std::string names;
     for (size_t i = 0; i < n; ++i) {
-        if (i) text += ", ";
-        text += fs::path(report.skipped[i].source).filename().string();
+        if (i) names += ", ";
+        names += fs::path(report.skipped[i].source).filename().string();
     }
-    return text;
+    return formatText(n == 1 ? uiText("Tools", "%1 file could not be read: %2")
+                             : uiText("Tools", "%1 files could not be read: %2"),
+                      {std::to_string(n), names});
 }
 
 }  // namespace vanto::tools

@@ -7,6 +7,7 @@
 
 #include "base/atomic_file.h"
 #include "base/file_reader.h"
+#include "base/ui_text.h"
 
 namespace vanto::tools {
 namespace fs = std::filesystem;
@@ -77,17 +78,20 @@ Result<SplitReport> splitSgfFile(const std::string& source, const std::string& t
     Result<std::string> bytes = readRegularFile(source);
     if (!bytes) return fail(bytes.reason());
     SgfPieces pieces = splitSgfText(*bytes);
-    if (pieces.games.empty()) return fail(source + ": holds no complete game");
+    if (pieces.games.empty())
+        return fail(formatText(uiText("Tools", "%1: holds no complete game"), {source}));
     if (prefix.find('/') != std::string::npos)
-        return fail("the file name \"" + prefix + "\" must not hold a '/'");
+        return fail(formatText(uiText("Tools", "the file name \"%1\" must not hold a '/'"), {prefix}));
     std::error_code ec;
     fs::create_directories(targetDir, ec);
     if (ec) return fail(targetDir + ": " + ec.message());
     const fs::path dir(targetDir);
     for (size_t n = 0; n < pieces.games.size(); ++n) {
         if (sameFile(dir / splitPieceName(prefix, n), source)) {
-            return fail("piece " + std::to_string(n) + " would replace the source file " + source +
-                        "; choose another folder or file name");
+            return fail(formatText(
+                uiText("Tools",
+                       "piece %1 would replace the source file %2; choose another folder or file name"),
+                {std::to_string(n), source}));
         }
     }
     SplitReport report;
@@ -151,7 +155,7 @@ std::vector<std::string> sgfFilesOf(const std::string& dir) {
 Result<UniteReport> uniteSgfFolder(const std::string& dir, const std::string& target,
                                    const ToolProgress& progress) {
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return fail(dir + ": not a folder");
+    if (!fs::is_directory(dir, ec)) return fail(formatText(uiText("Tools", "%1: not a folder"), {dir}));
     const std::vector<std::string> names = sgfFilesOf(dir);
     UniteReport report;
     std::string out;
@@ -171,7 +175,8 @@ Result<UniteReport> uniteSgfFolder(const std::string& dir, const std::string& ta
             return report;
         }
     }
-    if (report.united.empty()) return fail(dir + ": holds no readable SGF file");
+    if (report.united.empty())
+        return fail(formatText(uiText("Tools", "%1: holds no readable SGF file"), {dir}));
     if (Status written = writeFileAtomically(target, out); !written) return fail(written.reason());
     return report;
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+
+#include "base/file_reader.h"
+#include "support/marked_ui_text.h"
 
 namespace vanto {
 namespace {
@@ -34,6 +38,15 @@ TEST(UiText, FormatPutsEachValueWhereItsMarkerStands) {
         {"%1%1", {"x"}, "xx"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatText(c.pattern, c.args), c.expected) << c.pattern;
+}
+
+TEST(UiText, FailuresOfTheCoreAreToldInTheUsersLanguage) {
+    const test::MarkedUiText translated;
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const Result<std::string> read = readRegularFile(folder);
+    ASSERT_FALSE(read.ok());
+    // The path stays as it is; the words and the kind of file are translated.
+    EXPECT_EQ(read.reason(), "⟦cannot read " + folder + ": it is ⟦a folder⟧⟧");
 }
 
 }  // namespace

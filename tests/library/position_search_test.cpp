@@ -12,6 +12,7 @@
 #include "library/move_index_store.h"
 #include "library/position_pattern.h"
 #include "library_fixture.h"
+#include "support/marked_ui_text.h"
 
 namespace vanto::library {
 namespace {
@@ -162,6 +163,12 @@ TEST(PositionPattern, MovesAreParsedFromTheirText) {
     EXPECT_EQ(*moves, (std::vector<IndexedMove>{B(16, 4), W(4, 16), B(3, 17), W(19, 1)}));
     for (const char* bad : {"Q16", "X:Q16", "B:I5", "B:Q20", "B:Z1", "B:", "B:pass"})
         EXPECT_FALSE(parsePatternMoves(bad)) << bad;
+}
+
+TEST(PositionPattern, MistakesInTheTextAreToldInTheUsersLanguage) {
+    const vanto::test::MarkedUiText translated;
+    EXPECT_EQ(parsePatternMoves("X:Q16").reason(), "⟦unknown colour in \"X:Q16\" (B, W, AB or AW)⟧");
+    EXPECT_EQ(parsePatternMoves("B:I5").reason(), "⟦not a point of the 19-line board: \"B:I5\"⟧");
 }
 
 // --- the index beside the library ------------------------------------------

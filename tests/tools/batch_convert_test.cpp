@@ -12,6 +12,7 @@
 #include "record/formats/vlo_record.h"
 #include "record/game_record.h"
 #include "record/sgf_writer.h"
+#include "support/marked_ui_text.h"
 #include "support/test_paths.h"
 #include "tools/batch_convert.h"
 
@@ -134,6 +135,15 @@ TEST_F(BatchConvertFolder, OtherFormatsAndCancel) {
     EXPECT_EQ(vlo->converted.size() + vlo->skipped.size(), 2U);
 
     EXPECT_FALSE(batchConvert((dir_ / "missing").string(), (dir_ / "x").string(), TargetFormat::Sgf).ok());
+}
+
+TEST(BatchConvertTexts, SummaryIsOneTranslatedSentenceWithTheNamesAsTheyAre) {
+    const vanto::test::MarkedUiText translated;
+    BatchReport report;
+    report.skipped = {{"/in/a.txt", ""}};
+    EXPECT_EQ(skippedSummary(report), "⟦1 file could not be read: a.txt⟧");
+    report.skipped.push_back({"/in/b", ""});
+    EXPECT_EQ(skippedSummary(report), "⟦2 files could not be read: a.txt, b⟧");
 }
 
 }  // namespace

@@ -272,9 +272,10 @@ QString BoardController::barText() const {
                 .arg(state.moveNumber)
                 .arg(state.colourToPlay == kColourBlack ? tr("Black") : tr("White"));
     if (editor_.viewMode() == ViewMode::Counting) text += tr("    Counting");
-    // What the record's author says of the position: "Bad move", ...
+    // What the record's author says of the position: "Bad move", ... (the
+    // core gives the phrases in the user's language).
     for (const std::string& phrase : editor_.annotationsOf(editor_.currentItem())) {
-        text += QStringLiteral("    ") + tr(phrase.c_str());
+        text += QStringLiteral("    ") + QString::fromStdString(phrase);
     }
     return text;
 }

@@ -17,9 +17,7 @@ class UserPrompt;
 
 namespace vanto::formats {
 
-// The message the [Header] reader shows before it gives up.
-inline constexpr std::string_view kFailedToReadFile = "Failed to read the file";
-
+// The [Header] reader tells the user through prompt when it gives up.
 void readHeaderText(std::string_view bytes, MoveList& list, UserPrompt* prompt);  // HeaderText
 void readEventText(std::string_view bytes, MoveList& list);                       // EventText
 void readHsText(std::string_view bytes, MoveList& list);                          // HsText

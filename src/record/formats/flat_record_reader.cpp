@@ -1,4 +1,5 @@
 // The readers CGameRecord runs for the flat formats and the index file.
+#include "base/ui_text.h"
 #include "record/format_detect.h"
 #include "record/formats/flat_readers.h"
 #include "record/game_record.h"
@@ -20,7 +21,7 @@ Result<ReadInfo> readFlatRecord(CGameRecord& record) {
 }
 
 Result<ReadInfo> readIndexFileRecord(CGameRecord&) {
-    return fail("this is a library index file, not a record; open it from the library");
+    return fail(uiText("Record", "this is a library index file, not a record; open it from the library"));
 }
 
 }  // namespace vanto

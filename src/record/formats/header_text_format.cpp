@@ -5,9 +5,10 @@
 // Four data lines of another shape are tolerated; the fifth ends the read.
 #include <array>
 
+#include "base/ui_text.h"
+#include "base/user_prompt.h"
 #include "record/formats/byte_text.h"
 #include "record/formats/flat_readers.h"
-#include "base/user_prompt.h"
 
 namespace vanto::formats {
 namespace {
@@ -68,7 +69,7 @@ void readHeaderText(std::string_view bytes, MoveList& list, UserPrompt* prompt) 
         if (lines[i].size() < 9) continue;
         if (readDataLine(lines[i], list)) continue;
         if (++misfits == 5) {
-            if (prompt) prompt->message("", kFailedToReadFile);
+            if (prompt) prompt->message("", uiText("Record", "Failed to read the file"));
             list.dropEntries();
             return;
         }
