@@ -152,38 +152,9 @@ size_t GameList::filter(std::string_view text) {
     return rows_.size();
 }
 
-namespace {
-// How many rows show each slot: a slot moves out with the last of them and
-// is copied for the others.
-std::vector<int> rowsPerSlot(const std::vector<int>& rows, size_t slots) {
-    std::vector<int> count(slots, 0);
-    for (int s : rows) ++count[static_cast<size_t>(s)];
-    return count;
-}
-}  // namespace
-
-std::vector<GameSlot> GameList::takeRows() {
-    std::vector<GameSlot> out;
-    out.reserve(rows_.size());
-    std::vector<int> left = rowsPerSlot(rows_, slots_.size());
-    for (int s : rows_) {
-        const auto at = static_cast<size_t>(s);
-        if (--left[at] > 0) out.push_back(slots_[at]);
-        else out.push_back(std::move(slots_[at]));
-    }
-    clear();
-    return out;
-}
-
-GameList GameList::takeAsNewList() {
+GameList GameList::copyOfRows(const std::vector<int>& rows) const {
     GameList out;
-    std::vector<int> left = rowsPerSlot(rows_, slots_.size());
-    for (int s : rows_) {
-        const auto at = static_cast<size_t>(s);
-        if (--left[at] > 0) out.add(slots_[at]);
-        else out.add(std::move(slots_[at]));
-    }
-    clear();
+    for (int s : rows) out.add(slot(s));
     return out;
 }
 

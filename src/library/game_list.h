@@ -89,11 +89,9 @@ public:
     // The rows in a new order (each a slot number).
     void setRows(std::vector<int> rows) { rows_ = std::move(rows); }
     const std::vector<int>& rows() const { return rows_; }
-    // The slots of the rows in their shown order, moved out; the list is
-    // then empty.
-    std::vector<GameSlot> takeRows();
-    // The same as a list of their own, numbered afresh in the shown order.
-    GameList takeAsNewList();
+    // Copies of the slots of these rows (slot numbers) as a list of their
+    // own, numbered afresh in that order.
+    GameList copyOfRows(const std::vector<int>& rows) const;
 
 private:
     // Deques: a million slots grow without moving the ones held (a vector's

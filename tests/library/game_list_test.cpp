@@ -97,24 +97,22 @@ TEST(GameList, EditedCellsShowTheNewTextAndIndexEditsAreDisplayOnly) {
     EXPECT_EQ(list.rowSlot(0).id, 1);
 }
 
-TEST(GameList, TakenAsANewListTheRowsAreNumberedAfreshInTheirShownOrder) {
+TEST(GameList, CopiedRowsMakeAListNumberedAfreshInTheirOrder) {
     GameList list;
     list.add(game(10, "A", "B"));
     list.add(game(11, "C", "D"));
     list.add(game(12, "E", "F"));
-    list.setRows({2, 0, 2});  // the last slot shown twice, the middle one not at all
-    list.setCellText(1, kColIndex, "edited");
-    GameList fresh = list.takeAsNewList();
-    EXPECT_EQ(list.rowCount(), 0u);
-    EXPECT_EQ(list.slotCount(), 0u);
-    ASSERT_EQ(fresh.rowCount(), 3u);
-    EXPECT_EQ(fresh.slotCount(), 3u);
+    GameList copy = list.copyOfRows({2, 0, 2});  // a slot twice, one not at all
+    ASSERT_EQ(copy.rowCount(), 3u);
+    EXPECT_EQ(copy.slotCount(), 3u);
     const int32_t ids[] = {12, 10, 12};
     for (size_t r = 0; r < 3; ++r) {
-        EXPECT_EQ(fresh.rowSlot(r).id, ids[r]);
-        EXPECT_EQ(fresh.cellText(r, kColIndex), indexText(static_cast<int64_t>(r)));  // numbered afresh
+        EXPECT_EQ(copy.rowSlot(r).id, ids[r]);
+        EXPECT_EQ(copy.cellText(r, kColIndex), indexText(static_cast<int64_t>(r)));  // numbered afresh
+        EXPECT_FALSE(copy.cellText(r, kColBlack).empty());
     }
-    EXPECT_EQ(fresh.cellText(2, kColBlack), "E");  // the copy holds the texts too
+    EXPECT_EQ(list.rowCount(), 3u);  // the list itself stays
+    EXPECT_EQ(list.cellText(2, kColBlack), "E");
 }
 
 TEST(GameList, StepsReportTopBottomAndNothingForShortLists) {

@@ -119,15 +119,6 @@ void GameListModel::setList(library::GameList list) {
     endResetModel();
 }
 
-std::vector<GameSlot> GameListModel::takeRows() {
-    dropSort();
-    beginResetModel();
-    std::vector<GameSlot> rows = list_.takeRows();
-    sortColumn_ = -1;
-    endResetModel();
-    return rows;
-}
-
 void GameListModel::append(std::vector<GameSlot>&& incoming) {
     if (incoming.empty()) return;
     const int first = static_cast<int>(list_.rowCount());

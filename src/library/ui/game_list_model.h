@@ -44,8 +44,6 @@ public:
     library::GameList takeList();
     // Shows another list whole, its rows in their order.
     void setList(library::GameList list);
-    // The rows' slots in shown order, moved out; the model is left empty.
-    std::vector<library::GameSlot> takeRows();
     void append(std::vector<library::GameSlot>&& incoming);
     // A second click on the same header sorts descending.
     void sortByHeader(int column);

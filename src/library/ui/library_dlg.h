@@ -310,6 +310,7 @@ private:
     BackgroundTask sameTask_;
     BackgroundTask exportTask_;
     BackgroundTask deleteTask_;
+    BackgroundTask releaseTask_;  // frees a list no longer shown
     library::GameListFill fill_;
 };
 

@@ -25,9 +25,10 @@ struct CLibraryDlg::ImportResult {
 };
 
 struct CLibraryDlg::SameRecordResult {
-    GameList list;            // the list, the worker's while it runs
-    std::vector<int> groups;  // the duplicates, when complete
+    GameList list;     // the list as it was, the worker's while it runs
+    GameList grouped;  // the duplicates, numbered afresh, when complete
     bool complete = false;
+    bool stopped = false;  // asked to stop (UI thread only)
 };
 
 namespace {
@@ -120,15 +121,13 @@ bool CLibraryDlg::searchSameRecord() {
     // one move each way.
     result->list = model_->takeList();
     const bool started = sameTask_.start([result](BackgroundTask::Control& control) {
-        result->groups = sameRecordGroups(result->list, result->list.rows(), [&control](int percent) {
-            control.setPercent(percent);
-            return !control.cancelled();
-        });
+        const std::vector<int> groups =
+            sameRecordGroups(result->list, result->list.rows(), [&control](int percent) {
+                control.setPercent(percent);
+                return !control.cancelled();
+            });
         result->complete = !control.cancelled();
-        // Stopped, the rows go back as they were. Either way they are
-        // numbered afresh in the order shown, as a listing numbers them.
-        if (result->complete) result->list.setRows(result->groups);
-        result->list = result->list.takeAsNewList();
+        if (result->complete) result->grouped = result->list.copyOfRows(groups);
     });
     if (!started) {
         model_->setList(std::move(result->list));
@@ -146,7 +145,12 @@ void CLibraryDlg::finishSameRecord() {
     const std::shared_ptr<SameRecordResult> result = std::move(sameResult_);
     sameResult_.reset();
     if (!result) return;
-    model_->setList(std::move(result->list));
+    // Stopped, the rows go back as they were.
+    const bool showGroups = result->complete && !result->stopped;
+    model_->setList(std::move(showGroups ? result->grouped : result->list));
+    // The other list goes on a worker: a million rows take a while to free.
+    auto gone = std::make_shared<GameList>(std::move(showGroups ? result->list : result->grouped));
+    (void)releaseTask_.start([gone](BackgroundTask::Control&) mutable { gone.reset(); });
     setProgress(100);
     emit sameRecordFinished();
 }
@@ -174,6 +178,7 @@ void CLibraryDlg::cancelWork() {
 }
 
 void CLibraryDlg::stopSameRecord(bool wait) {
+    if (sameResult_) sameResult_->stopped = true;
     sameTask_.cancel();
     if (wait) sameTask_.join();
 }
