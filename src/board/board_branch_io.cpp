@@ -33,7 +33,7 @@ bool BoardEditor::pasteSgfToBranch(std::string_view text) {
     reader.readText(text, target);
     if (!tree_.isValid(target) || !tree_.hasChildren(target)) return false;
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes, "Paste", target);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Paste"), target);
     show(target, changes);
     return true;
 }

@@ -157,7 +157,9 @@ bool BoardEditor::transformRecord(BoardTransform transform) {
     const int changed = transformTree(tree_, transform);
     if (changed < 0) return false;
     EditorChanges changes{kChangedTreeShape};
-    if (changed > 0) markModified(changes, transform == BoardTransform::Rotate ? "Rotate" : "Mirror");
+    if (changed > 0)
+        markModified(changes, transform == BoardTransform::Rotate ? VANTO_TEXT_NOOP("Board", "Rotate")
+                                                                  : VANTO_TEXT_NOOP("Board", "Mirror"));
     show(tree_.selection(), changes);
     return true;
 }
@@ -171,7 +173,7 @@ bool BoardEditor::setCurrentGameInfo(const GameInfo& info) {
     if (!changed) return false;
     tree_.setGameInfo(game, info);
     EditorChanges changes{kChangedItemText};
-    markModified(changes, "Game Information");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Game Information"));
     notify(changes);
     return true;
 }
@@ -202,6 +204,8 @@ double BoardEditor::komi() const { return parseKomi(tree_.gameInfo().komi); }
 void BoardEditor::updateStatusCount() {
     countTexts_ = position_.countScore(komi(), false);
 }
+
+void BoardEditor::recountTexts() { countTexts_ = position_.countScore(komi(), mode_ == ViewMode::Counting); }
 
 void BoardEditor::leaveCounting(EditorChanges& changes) {
     if (mode_ != ViewMode::Counting) return;
@@ -394,7 +398,7 @@ void BoardEditor::deleteWithPlan(const DeletePlan& plan) {
     }
     for (ItemHandle item : doomed) tree_.deleteItem(item);
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes, "Delete", plan.selectAfter);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Delete"), plan.selectAfter);
     show(plan.selectAfter, changes);
 }
 
@@ -413,7 +417,7 @@ void BoardEditor::tenuki() {
         const ItemHandle pass =
             tree_.addPoint(kPass, kPass, moveOfColour(colour), tree_.parent(sel), kInsertLast);
         EditorChanges changes{kChangedTreeShape, {pass}};
-        markModified(changes, "Tenuki", pass);
+        markModified(changes, VANTO_TEXT_NOOP("Board", "Tenuki"), pass);
         lastPlaced_ = tree_.decode(pass);
         show(pass, changes);
         return;
@@ -432,7 +436,7 @@ void BoardEditor::addMainBranch() {
     const ItemHandle game = nav::addMainBranch(tree_);
     EditorChanges changes{kChangedTreeShape};
     if (hadRoot) changes.added.push_back(game);
-    markModified(changes, "Add Branch");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Add Branch"));
     notify(changes);
 }
 
@@ -440,14 +444,14 @@ void BoardEditor::addSubBranch() {
     const ItemHandle branch = nav::addSubBranch(tree_, tree_.selection());
     if (branch == kNoItem) return;
     EditorChanges changes{kChangedTreeShape, {branch}};
-    markModified(changes, "Add Branch");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Add Branch"));
     notify(changes);
 }
 
 void BoardEditor::toggleRecount() {
     tree_.setRecountVariations(!tree_.recountVariations);
     EditorChanges changes{kChangedState};
-    markModified(changes, "Move Numbers");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Move Numbers"));
     show(tree_.selection(), changes);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/command_ids.h"
+#include "base/ui_text.h"
 #include "board/board_editor.h"
 
 namespace vanto {
@@ -84,11 +85,18 @@ std::optional<CommandState> BoardEditor::commandState(int id) const {
     const CommandEntry* e = findCommand(id);
     if (!e) return std::nullopt;
     CommandState state{(this->*(e->enabled))(), (this->*(e->checked))(), {}};
-    // The menu names the step undo and redo take.
-    if (id == cmd::kUndo)
-        state.text = history_.canUndo() ? "&Undo " + undoName() + "\tCtrl+Z" : "&Undo\tCtrl+Z";
-    if (id == cmd::kRedo)
-        state.text = history_.canRedo() ? "&Redo " + redoName() + "\tCtrl+Y" : "&Redo\tCtrl+Y";
+    // The menu names the step undo and redo take, in the user's language
+    // (the step's name is marked where the step is made).
+    if (id == cmd::kUndo) {
+        state.text = history_.canUndo() ? formatText(uiText("Board", "&Undo %1\tCtrl+Z"),
+                                                     {uiText("Board", undoName().c_str())})
+                                        : uiText("Menu", "&Undo\tCtrl+Z");
+    }
+    if (id == cmd::kRedo) {
+        state.text = history_.canRedo() ? formatText(uiText("Board", "&Redo %1\tCtrl+Y"),
+                                                     {uiText("Board", redoName().c_str())})
+                                        : uiText("Menu", "&Redo\tCtrl+Y");
+    }
     return state;
 }
 

@@ -16,7 +16,7 @@ bool BoardEditor::insertDiagramMark(int startNumber) {
     const ItemHandle mark =
         tree_.addDiagramMark(kDiagramMarkText, static_cast<uint32_t>(startNumber), tree_.parent(sel), sel);
     EditorChanges changes{kChangedTreeShape, {mark}};
-    markModified(changes, "Turn to Next Diagram", mark);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Turn to Next Diagram"), mark);
     show(mark, changes);
     return true;
 }

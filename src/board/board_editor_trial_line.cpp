@@ -29,7 +29,7 @@ bool BoardEditor::addTrialLine(ItemHandle game, ItemHandle after, std::span<cons
         last = tree_.appendPoint(r.x, r.y, *type, variation);
     }
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes, "Try Play", last);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Try Play"), last);
     show(last, changes);
     return true;
 }

@@ -196,7 +196,7 @@ PlaceResult BoardEditor::insertItem(int x, int y, const Action& action, Insertio
     EditorChanges changes{kChangedTreeShape};
     if (alsoAdded != kNoItem) changes.added.push_back(alsoAdded);
     changes.added.push_back(item);
-    markModified(changes, "Placement", item);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Placement"), item);
     show(item, changes);
     return result;
 }
@@ -220,7 +220,7 @@ PlaceResult BoardEditor::removeItem(ItemHandle item) {
     }
     result.changed = true;
     EditorChanges changes{kChangedTreeShape};
-    markModified(changes, "Delete", current);
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Delete"), current);
     show(current, changes);
     return result;
 }
@@ -406,7 +406,7 @@ void BoardEditor::doubleClick(int x, int y) {
     const uint32_t id = commentIdOf(tree_.selection());
     tree_.setComment(id, tree_.commentOf(id) + symbol);
     EditorChanges changes{kChangedComment};
-    markModified(changes, "Comment");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Comment"));
     notify(changes);
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ui_text.h"
 #include "board/placement_journal.h"
 #include "record/variation_tree.h"
 
@@ -58,16 +59,16 @@ struct PreviousPoint {
     int itemId = 0;
 };
 
-// The words of the counting texts; a translation replaces them.
+// The counting texts, each a whole line with its values as %1, %2 so a
+// translation can put them where its language wants them. They are shown
+// through uiText("Board", ...).
 struct ScoreWords {
-    std::string point = "Point";
-    std::string black = "Black:";
-    std::string white = "White:";
-    std::string territoryTake = "Territory+Take:";
-    std::string blackRank = "Black Rank:";
-    std::string whiteRank = "White Rank:";
-    std::string areaHeading = "China Rule (Point, Komi) :";
-    std::string territoryHeading = "Japan Rule (Territory, Take, Komi) :";
+    std::string area = VANTO_TEXT_NOOP("Board", "Point:Black:%1,White:%2");
+    std::string territory = VANTO_TEXT_NOOP("Board", "Territory+Take:Black:%1 White:%2");
+    std::string blackRank = VANTO_TEXT_NOOP("Board", "Black Rank:%1");
+    std::string whiteRank = VANTO_TEXT_NOOP("Board", "White Rank:%1");
+    std::string areaHeading = VANTO_TEXT_NOOP("Board", "China Rule (Point, Komi) :");
+    std::string territoryHeading = VANTO_TEXT_NOOP("Board", "Japan Rule (Territory, Take, Komi) :");
 };
 
 // The result of CountScore. Counts are doubled so a neutral point can be split.

@@ -32,7 +32,7 @@ bool BoardEditor::setComment(ItemHandle item, const std::string& bytes) {
     if (tree_.commentOf(id) == bytes) return false;
     tree_.setComment(id, bytes);
     EditorChanges changes;
-    markModified(changes, "Comment");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Comment"));
     notify(changes);
     return true;
 }
@@ -66,7 +66,7 @@ bool BoardEditor::renameNode(ItemHandle item, const std::string& bytes) {
     }
     EditorChanges changes{kChangedItemText};
     changes.renamed = item;
-    markModified(changes, "Node Name");
+    markModified(changes, VANTO_TEXT_NOOP("Board", "Node Name"));
     notify(changes);
     return true;
 }
