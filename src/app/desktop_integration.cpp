@@ -1,6 +1,7 @@
 #include "app/desktop_integration.h"
 
 #include "base/atomic_file.h"
+#include "base/ui_text.h"
 
 #include <fstream>
 #include <iterator>
@@ -13,19 +14,26 @@ const std::vector<RecordExtension>& recordExtensions() {
     // "go", "man" and "bf" are also source code and manual pages: a low
     // weight lets the system keep its own types for those files.
     static const std::vector<RecordExtension> kExtensions = {
-        {"sgf", "application/x-go-sgf", "Smart Game Format File", 50, 0, "SGF"},
-        {"bdx", "application/x-vanto-bdx", "Neostone Record File ", 50, 4, "BDX"},
-        {"mgt", "application/x-vanto-mgt", "Same As SGF File", 50, 2, "MGT"},
-        {"man", "application/x-vanto-man", "Man Record File", 10, 5, "MAN"},
-        {"gos", "application/x-vanto-gos", "Record File of an Online Go Service (GOS)", 50, 6, "GOS"},
-        {"ngf", "application/x-vanto-ngf", "Record File of an Online Go Server (NGF)", 50, 7, "NGF"},
-        {"ugf", "application/x-vanto-ugf", "Japan Record File", 50, 8, "UGF"},
-        {"go", "application/x-vanto-go", "Record File of an Online Go Service (GO)", 10, 9, "GO"},
-        {"igo", "application/x-vanto-igo", "VanteloKifuStudio Index File", 50, 3, "IGO"},
-        {"gib", "application/x-vanto-gib", "Record File of an Online Go Service (GIB)", 50, 10, "GIB"},
-        {"vlo", "application/x-vanto-vlo", "VanteloKifuStudio File", 50, 1, "VLO"},
-        {"bf", "application/x-vanto-bf", "Record File of an Online Go Service (BF)", 10, 11, "BF"},
-        {"gom", "application/x-vanto-gom", "Record File of an Online Go Service (GOM)", 50, 12, "GOM"},
+        {"sgf", "application/x-go-sgf", VANTO_TEXT_NOOP("App", "Smart Game Format File"), 50, 0, "SGF"},
+        {"bdx", "application/x-vanto-bdx", VANTO_TEXT_NOOP("App", "Neostone Record File "), 50, 4, "BDX"},
+        {"mgt", "application/x-vanto-mgt", VANTO_TEXT_NOOP("App", "Same As SGF File"), 50, 2, "MGT"},
+        {"man", "application/x-vanto-man", VANTO_TEXT_NOOP("App", "Man Record File"), 10, 5, "MAN"},
+        {"gos", "application/x-vanto-gos",
+         VANTO_TEXT_NOOP("App", "Record File of an Online Go Service (GOS)"), 50, 6, "GOS"},
+        {"ngf", "application/x-vanto-ngf", VANTO_TEXT_NOOP("App", "Record File of an Online Go Server (NGF)"),
+         50, 7, "NGF"},
+        {"ugf", "application/x-vanto-ugf", VANTO_TEXT_NOOP("App", "Japan Record File"), 50, 8, "UGF"},
+        {"go", "application/x-vanto-go", VANTO_TEXT_NOOP("App", "Record File of an Online Go Service (GO)"),
+         10, 9, "GO"},
+        {"igo", "application/x-vanto-igo", VANTO_TEXT_NOOP("App", "VanteloKifuStudio Index File"), 50, 3,
+         "IGO"},
+        {"gib", "application/x-vanto-gib",
+         VANTO_TEXT_NOOP("App", "Record File of an Online Go Service (GIB)"), 50, 10, "GIB"},
+        {"vlo", "application/x-vanto-vlo", VANTO_TEXT_NOOP("App", "VanteloKifuStudio File"), 50, 1, "VLO"},
+        {"bf", "application/x-vanto-bf", VANTO_TEXT_NOOP("App", "Record File of an Online Go Service (BF)"),
+         10, 11, "BF"},
+        {"gom", "application/x-vanto-gom",
+         VANTO_TEXT_NOOP("App", "Record File of an Online Go Service (GOM)"), 50, 12, "GOM"},
     };
     return kExtensions;
 }

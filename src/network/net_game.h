@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "base/command_state.h"
+#include "base/ui_text.h"
 #include "base/user_prompt.h"
 #include "board/board_editor.h"
 #include "board/editor_observer.h"
@@ -129,7 +130,10 @@ public:
     const std::string& chatLog() const { return chat_; }
     bool undoPending() const { return undoPending_; }
     // "Our Move" or "Opponent Move".
-    const char* turnText() const { return myTurn_ ? "Our Move" : "Opponent Move"; }
+    // Shown through uiText("Network", ...).
+    const char* turnText() const {
+        return myTurn_ ? VANTO_TEXT_NOOP("Network", "Our Move") : VANTO_TEXT_NOOP("Network", "Opponent Move");
+    }
 
     void editorChanged(const EditorChanges& changes) override;
 

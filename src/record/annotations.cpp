@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/ui_text.h"
 #include "record/raw_properties.h"
 
 namespace vanto {
@@ -16,16 +17,18 @@ struct Annotation {
 };
 
 constexpr std::array<Annotation, 9> kAnnotations{{
-    {"DO", "Move in doubt", nullptr, nullptr},
-    {"IT", "Interesting move", nullptr, nullptr},
-    {"GB", nullptr, "In black Favor", "Black Favor"},
-    {"GW", nullptr, "In white favor", "White Favor"},
-    {"BM", nullptr, "Bad move", "Bad Move"},
-    {"TE", nullptr, "Local point good move", "Local point good move"},
-    {"DM", nullptr, "Situation is running smooth so far", "Situation is running smooth sofar"},
-    {"UC", nullptr, "Difficult to judge situation favor which size",
-     "Situation now is entry into cticial phase"},
-    {"HO", nullptr, "Situation now entry into important phase", nullptr},
+    {"DO", VANTO_TEXT_NOOP("Record", "Move in doubt"), nullptr, nullptr},
+    {"IT", VANTO_TEXT_NOOP("Record", "Interesting move"), nullptr, nullptr},
+    {"GB", nullptr, VANTO_TEXT_NOOP("Record", "In black Favor"), VANTO_TEXT_NOOP("Record", "Black Favor")},
+    {"GW", nullptr, VANTO_TEXT_NOOP("Record", "In white favor"), VANTO_TEXT_NOOP("Record", "White Favor")},
+    {"BM", nullptr, VANTO_TEXT_NOOP("Record", "Bad move"), VANTO_TEXT_NOOP("Record", "Bad Move")},
+    {"TE", nullptr, VANTO_TEXT_NOOP("Record", "Local point good move"),
+     VANTO_TEXT_NOOP("Record", "Local point good move")},
+    {"DM", nullptr, VANTO_TEXT_NOOP("Record", "Situation is running smooth so far"),
+     VANTO_TEXT_NOOP("Record", "Situation is running smooth sofar")},
+    {"UC", nullptr, VANTO_TEXT_NOOP("Record", "Difficult to judge situation favor which size"),
+     VANTO_TEXT_NOOP("Record", "Situation now is entry into cticial phase")},
+    {"HO", nullptr, VANTO_TEXT_NOOP("Record", "Situation now entry into important phase"), nullptr},
 }};
 
 const Annotation* annotationFor(std::string_view id) {
@@ -45,7 +48,7 @@ std::vector<std::string> annotationPhrases(std::string_view raw) {
         if (const Annotation* a = annotationFor(p.id)) {
             const std::string_view v = p.firstValue;
             const char* phrase = v.empty() ? a->onEmpty : v == "1" ? a->onOne : v == "2" ? a->onTwo : nullptr;
-            if (phrase) phrases.emplace_back(phrase);
+            if (phrase) phrases.push_back(uiText("Record", phrase));
         }
         return false;
     });

@@ -13,7 +13,7 @@ namespace vanto {
 bool isAnnotationProperty(std::string_view identifier);
 
 // The phrases of the annotation properties among a node's kept properties,
-// in their order: "Bad move", "White Favor", ...
+// in their order: "Bad move", "White Favor", ... in the user's language.
 std::vector<std::string> annotationPhrases(std::string_view keptProperties);
 
 }  // namespace vanto

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/text_util.h"
+#include "base/ui_text.h"
 
 namespace vanto {
 
@@ -23,36 +24,52 @@ bool isNumber(std::string_view text) {
     return digit && dots <= 1;
 }
 
+// The whole sentence for each winner, so a translation can word it freely.
 struct Reason {
     const char* code;
-    const char* words;
+    const char* black;
+    const char* white;
 };
 
 constexpr std::array<Reason, 8> kReasons{{
-    {"R", "by resignation"}, {"Resign", "by resignation"}, {"T", "on time"},
-    {"Time", "on time"},     {"F", "by forfeit"},         {"Forfeit", "by forfeit"},
-    {"", ""},                {"?", ""},
+    {"R", VANTO_TEXT_NOOP("Record", "Black wins by resignation"),
+     VANTO_TEXT_NOOP("Record", "White wins by resignation")},
+    {"Resign", VANTO_TEXT_NOOP("Record", "Black wins by resignation"),
+     VANTO_TEXT_NOOP("Record", "White wins by resignation")},
+    {"T", VANTO_TEXT_NOOP("Record", "Black wins on time"), VANTO_TEXT_NOOP("Record", "White wins on time")},
+    {"Time", VANTO_TEXT_NOOP("Record", "Black wins on time"),
+     VANTO_TEXT_NOOP("Record", "White wins on time")},
+    {"F", VANTO_TEXT_NOOP("Record", "Black wins by forfeit"),
+     VANTO_TEXT_NOOP("Record", "White wins by forfeit")},
+    {"Forfeit", VANTO_TEXT_NOOP("Record", "Black wins by forfeit"),
+     VANTO_TEXT_NOOP("Record", "White wins by forfeit")},
+    {"", VANTO_TEXT_NOOP("Record", "Black wins"), VANTO_TEXT_NOOP("Record", "White wins")},
+    {"?", VANTO_TEXT_NOOP("Record", "Black wins"), VANTO_TEXT_NOOP("Record", "White wins")},
 }};
 
 }  // namespace
 
 std::string resultInWords(std::string_view result) {
     const std::string text(trimmed(result));
-    if (text == "0" || equalsNoCase(text, "Draw") || equalsNoCase(text, "Jigo")) return "Draw";
-    if (equalsNoCase(text, "Void")) return "No result";
-    if (text == "?") return "Unknown result";
+    if (text == "0" || equalsNoCase(text, "Draw") || equalsNoCase(text, "Jigo"))
+        return uiText("Record", "Draw");
+    if (equalsNoCase(text, "Void")) return uiText("Record", "No result");
+    if (text == "?") return uiText("Record", "Unknown result");
     if (text.size() < 2 || text[1] != '+') return text;
     const char colour = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     if (colour != 'B' && colour != 'W') return text;
-    const std::string winner = colour == 'B' ? "Black wins" : "White wins";
+    const bool black = colour == 'B';
     const std::string how = text.substr(2);
     if (isNumber(how)) {
-        return winner + " by " + how + (std::strtod(how.c_str(), nullptr) == 1.0 ? " point" : " points");
+        const bool one = std::strtod(how.c_str(), nullptr) == 1.0;
+        const char* pattern = black ? (one ? VANTO_TEXT_NOOP("Record", "Black wins by %1 point")
+                                           : VANTO_TEXT_NOOP("Record", "Black wins by %1 points"))
+                                    : (one ? VANTO_TEXT_NOOP("Record", "White wins by %1 point")
+                                           : VANTO_TEXT_NOOP("Record", "White wins by %1 points"));
+        return formatText(uiText("Record", pattern), {how});
     }
     for (const auto& reason : kReasons) {
-        if (equalsNoCase(how, reason.code)) {
-            return *reason.words ? winner + " " + reason.words : winner;
-        }
+        if (equalsNoCase(how, reason.code)) return uiText("Record", black ? reason.black : reason.white);
     }
     return text;
 }
