@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/ui/retranslator.h"
 #include "network/net_game.h"
 
 namespace vanto::net_ui {
@@ -22,22 +23,24 @@ NetworkPage::NetworkPage(StateOf stateOf, Run run, QWidget* parent)
     turn_->setFont(bold);
     layout->addWidget(turn_);
     auto* grid = new QGridLayout;
-    const std::pair<int, const char*> commands[] = {
-        {net::kNetPassCommand, "Tenuki"},
-        {114, "Rollback"},
-        {116, "Resign"},
-        {115, "Adjourned"},
-        {113, "End Game"},
-        {112, "New Game"},
-        {120, "Resume..."},
-        {32860, "Select Stone"},
-        {32819, "Play First(Black)"},
+    static const std::pair<int, const char*> commands[] = {
+        {net::kNetPassCommand, QT_TR_NOOP("Tenuki")},
+        {114, QT_TR_NOOP("Rollback")},
+        {116, QT_TR_NOOP("Resign")},
+        {115, QT_TR_NOOP("Adjourned")},
+        {113, QT_TR_NOOP("End Game")},
+        {112, QT_TR_NOOP("New Game")},
+        {120, QT_TR_NOOP("Resume...")},
+        {32860, QT_TR_NOOP("Select Stone")},
+        {32819, QT_TR_NOOP("Play First(Black)")},
     };
     int i = 0;
+    auto* texts = new base_ui::Retranslator(this);
     for (const auto& [id, text] : commands) {
-        auto* b = new QPushButton(tr(text), this);
+        auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("net%1").arg(id));
         connect(b, &QPushButton::clicked, this, [run, id = id] { run(id); });
+        texts->add([b, source = text] { b->setText(tr(source)); });
         grid->addWidget(b, i / 2, i % 2);
         buttons_.emplace_back(id, b);
         ++i;
