@@ -38,7 +38,8 @@ FileAssociationsDialog::FileAssociationsDialog(const std::vector<std::string>& a
         format->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         format->setData(Qt::UserRole, QString::fromLatin1(ext.extension));
         list_->setItem(ext.dialogRow, 0, format);
-        list_->setItem(ext.dialogRow, 1, new QTableWidgetItem(QString::fromLatin1(ext.description)));
+        list_->setItem(ext.dialogRow, 1,
+                       new QTableWidgetItem(QCoreApplication::translate("App", ext.description)));
     }
     layout->addWidget(list_);
 
