@@ -34,6 +34,7 @@
 #include "shell/other_setting_dialog.h"
 #include "shell/quilvane_doc.h"
 #include "shell/shell_fakes.h"
+#include "tools/ui/try_play_window.h"
 
 using namespace vanto;
 using namespace vanto::shell;
@@ -179,6 +180,24 @@ private slots:
         }
         QTRY_COMPARE(help.windowTitle(), QStringLiteral("VanteloKifuStudio Help"));
         QCOMPARE(help.homeAction()->text(), QStringLiteral("&Home"));
+    }
+
+    // The try-play windows stay open beside the main window.
+    void tryPlayWindowsFollowTheLanguage() {
+        Session s;
+        QVERIFY(s.open("(;PB[Alice]PW[Bob];B[aa];W[bb])"));
+        tools_ui::TryPlayWindow tryPlay(s.app.editor(), s.prompt);
+        tools_ui::TryPlayWindow pattern(s.prompt);
+        tryPlay.show();
+        pattern.show();
+        {
+            MarkingTranslator marks;
+            QTRY_VERIFY(tryPlay.windowTitle().startsWith(kMarkOpen));
+            for (QWidget* window : std::initializer_list<QWidget*>{&tryPlay, &pattern})
+                QVERIFY2(unmarkedTexts(window).isEmpty(), qPrintable(joined(unmarkedTexts(window))));
+        }
+        QTRY_COMPARE(tryPlay.windowTitle(), QStringLiteral("Try Play In New Window"));
+        QCOMPARE(pattern.searchButton()->text(), QStringLiteral("Search"));
     }
 
     // The network page lives through a session: its buttons follow.

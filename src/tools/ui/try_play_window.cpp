@@ -10,6 +10,7 @@
 
 #include "base/ui/command_icons.h"
 #include "base/ui/qt_text.h"
+#include "base/ui/retranslator.h"
 #include "base/user_prompt.h"
 #include "board/board_editor.h"
 #include "board/ui/board_view.h"
@@ -39,13 +40,11 @@ TryPlayWindow::TryPlayWindow(BoardEditor& editor, UserPrompt& prompt, QWidget* p
     session_.open(TryPlaySession::startPathOf(tree, tree.selection()), editor.position().boardSize(),
                   editor.position().colourToPlay());
     build();
-    setWindowTitle(tr("Try Play In New Window"));
 }
 
 TryPlayWindow::TryPlayWindow(UserPrompt& prompt, QWidget* parent) : QDialog(parent), prompt_(prompt) {
     session_.openPattern();
     build();
-    setWindowTitle(tr("Please Input Play(Fuseki)"));
 }
 
 TryPlayWindow::~TryPlayWindow() = default;
@@ -62,11 +61,11 @@ void TryPlayWindow::build() {
     board_->setPosition(&session_.position());
     board_->installEventFilter(this);
 
-    begin_ = columnButton(tr("Begin"), "begin");
-    previous_ = columnButton(tr("Previous"), "previous");
-    next_ = columnButton(tr("Next"), "next");
-    end_ = columnButton(tr("End"), "end");
-    resume_ = columnButton(patternMode() ? tr("Clear") : tr("Resume"), "resume");
+    begin_ = columnButton(QString(), "begin");
+    previous_ = columnButton(QString(), "previous");
+    next_ = columnButton(QString(), "next");
+    end_ = columnButton(QString(), "end");
+    resume_ = columnButton(QString(), "resume");
     connect(begin_, &QPushButton::clicked, this, [this] { step(&TryPlaySession::begin); });
     connect(previous_, &QPushButton::clicked, this, [this] { step(&TryPlaySession::previous); });
     connect(next_, &QPushButton::clicked, this, [this] { step(&TryPlaySession::next); });
@@ -78,18 +77,18 @@ void TryPlayWindow::build() {
     column->setContentsMargins(0, 20, 0, 10);
     for (QPushButton* b : {begin_, previous_, next_, end_, resume_}) column->addWidget(b);
     if (patternMode()) {
-        noOrder_ = new QCheckBox(tr("No Match Order"));
+        noOrder_ = new QCheckBox;
         noOrder_->setObjectName("noMatchOrder");
-        noBlack_ = new QCheckBox(tr("No Match Black"));
+        noBlack_ = new QCheckBox;
         noBlack_->setObjectName("noMatchBlack");
-        noWhite_ = new QCheckBox(tr("No Match White"));
+        noWhite_ = new QCheckBox;
         noWhite_->setObjectName("noMatchWhite");
-        stepsLabel_ = new QLabel(tr("Search Steps"));
+        stepsLabel_ = new QLabel;
         steps_ = new QLineEdit(QString::number(kDefaultSearchSteps));
         steps_->setObjectName("searchSteps");
-        search_ = columnButton(tr("Search"), "search");
+        search_ = columnButton(QString(), "search");
         search_->setDefault(true);
-        cancel_ = columnButton(tr("Cancel"), "cancel");
+        cancel_ = columnButton(QString(), "cancel");
         connect(search_, &QPushButton::clicked, this, &TryPlayWindow::acceptPattern);
         connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
         for (QWidget* w : std::initializer_list<QWidget*>{noOrder_, noBlack_, noWhite_, stepsLabel_, steps_})
@@ -98,8 +97,7 @@ void TryPlayWindow::build() {
         column->addWidget(search_);
         column->addWidget(cancel_);
     } else {
-        save_ = columnButton(tr("Save"), "save");
-        save_->setToolTip(tr("Keep the tried line as a variation of the record"));
+        save_ = columnButton(QString(), "save");
         connect(save_, &QPushButton::clicked, this, [this] { saveLine(); });
         column->addWidget(save_);
         column->addStretch(1);
@@ -118,7 +116,30 @@ void TryPlayWindow::build() {
     layout->addWidget(board_, 1);
     layout->addWidget(columnWidget);
     resize(board_ui::BoardView::kMinimumSide + 200, board_ui::BoardView::kMinimumSide + 120);
+    // The window lives on: its texts follow a change of language.
+    auto* texts = new base_ui::Retranslator(this);
+    texts->add([this] { retranslateUi(); });
     showPosition();
+}
+
+void TryPlayWindow::retranslateUi() {
+    setWindowTitle(patternMode() ? tr("Please Input Play(Fuseki)") : tr("Try Play In New Window"));
+    begin_->setText(tr("Begin"));
+    previous_->setText(tr("Previous"));
+    next_->setText(tr("Next"));
+    end_->setText(tr("End"));
+    resume_->setText(patternMode() ? tr("Clear") : tr("Resume"));
+    if (patternMode()) {
+        noOrder_->setText(tr("No Match Order"));
+        noBlack_->setText(tr("No Match Black"));
+        noWhite_->setText(tr("No Match White"));
+        stepsLabel_->setText(tr("Search Steps"));
+        search_->setText(tr("Search"));
+        cancel_->setText(tr("Cancel"));
+    } else {
+        save_->setText(tr("Save"));
+        save_->setToolTip(tr("Keep the tried line as a variation of the record"));
+    }
 }
 
 void TryPlayWindow::showPosition() {
