@@ -139,6 +139,27 @@ private slots:
         QVERIFY(s.pane("areaPane").startsWith(kMarkOpen));
     }
 
+    // The frame's questions, messages and file filters reach the user
+    // translated; the record's file name stays as it is.
+    void messagesComeTranslated() {
+        Session s;
+        QVERIFY(s.open("(;PB[Alice]PW[Bob];B[aa])"));
+        MarkingTranslator marks;
+        s.io.failWrites = true;
+        s.prompt.saveNames.push_back(s.dir.filePath("copy.sgf"));
+        QVERIFY(!s.app.document().saveAs());
+        QCOMPARE(s.prompt.saveFilters.value(0).left(10), QStringLiteral("⟦SGF File "));
+        QVERIFY(s.prompt.informed.value(0).startsWith(QStringLiteral("⟦Save file failure")));
+        s.app.document().setModifiedFlag(true);
+        s.prompt.yesNoCancel.push_back(UserPrompt::Answer::Cancel);
+        QVERIFY(!s.app.document().openByPath(s.dir.filePath("game.sgf")));
+        QCOMPARE(s.prompt.asked.value(0), QStringLiteral("⟦Record has been modified, save it or not?⟧"));
+        s.app.document().setModifiedFlag(false);
+        QVERIFY(!s.app.document().openByPath(s.dir.filePath("missing.sgf")));
+        QVERIFY(s.prompt.informed.value(1).startsWith(QStringLiteral("⟦Cannot open ") +
+                                                      s.dir.filePath("missing.sgf")));
+    }
+
     // Dialogs are built fresh each time: built under the translator, every
     // text is marked.
     void dialogsShowOnlyTranslatedTexts() {
