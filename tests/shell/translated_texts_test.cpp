@@ -16,6 +16,8 @@
 #include "base/command_ids.h"
 #include "base/ui/text_line.h"
 #include "board/ui/board_frame.h"
+#include "board/ui/board_settings_dialog.h"
+#include "board/ui/board_size_dialog.h"
 #include "board/ui/figure_dialogs.h"
 #include "library/ui/library_dlg.h"
 #include "marking_translator.h"
