@@ -76,6 +76,8 @@ BoardController::BoardController(const Parts& parts, QWidget* frameParent)
     view->setLabelTextSource(
         [this](int id) { return charset_.decode(editor_.tree().labelOf(static_cast<uint32_t>(id))); });
     view->installEventFilter(this);
+    // A change of language reaches the frame: the bar and the counting texts follow.
+    frame_->installEventFilter(this);
     connect(frame_, &BoardFrame::barCloseClicked, this, [this] {
         app_ui::ViewOptions options = settings_.options();
         options.hideBoardBar = true;
@@ -151,13 +153,12 @@ void BoardController::addPaneMenuItems() {
     };
     barAction_ = make(QString(), "actionBoardBar", &app_ui::ViewOptions::hideBoardBar);
     paneAction_ = make(QString(), "actionButtonPane", &app_ui::ViewOptions::hideButtonPane);
-    // The menu items, the bar and the counting texts in the current language.
+    // The menu items in the current language.
     auto* texts = new base_ui::Retranslator(frame_);
     texts->add([this] {
         barAction_->setText(tr("Board &Bar"));
         paneAction_->setText(tr("Board Button &Pane"));
     });
-    frame_->installEventFilter(this);
     if (!menu) return;
     const QList<QAction*> actions = menu->actions();
     const qsizetype at = actions.indexOf(anchor);
