@@ -15,7 +15,7 @@ namespace vanto {
 struct RecordExtension {
     const char* extension;     // "sgf"
     const char* mimeType;      // "application/x-go-sgf"
-    const char* description;   // "Smart Game Format File"
+    const char* description;   // "Smart Game Format File" (shown through uiText("App", ...))
     int globWeight;            // 50 normal; lower where the extension is shared with common files
     int dialogRow;             // row in "Modify File Associations"
     const char* format;        // "SGF", the row's label

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/ui_text.h"
 #include "board/board_position.h"
 
 namespace vanto {
@@ -116,12 +117,15 @@ ScoreResult BoardPosition::countScore(double komi, bool splitNeutral, const Scor
 
     const std::string blackPart = territoryPart(r.blackTerritory, blackCaptures_, r.blackScore);
     const std::string whitePart = territoryPart(r.whiteTerritory, whiteCaptures_, r.whiteScore);
-    r.areaText = words.point + ":" +
-                 format("%s%.2f,%s%.2f", words.black.c_str(), r.blackArea, words.white.c_str(), r.whiteArea);
-    r.territoryText = words.territoryTake + words.black + blackPart + " " + words.white + whitePart;
-    r.fullText = words.areaHeading + "\r\n" + format("%s%.2f\r\n", words.blackRank.c_str(), r.blackArea) +
-                 format("%s%.2f", words.whiteRank.c_str(), r.whiteArea) + "\r\n" + words.territoryHeading +
-                 "\r\n" + words.blackRank + blackPart + "\r\n" + words.whiteRank + whitePart + "\r\n";
+    const auto text = [](const std::string& pattern, std::initializer_list<std::string_view> values) {
+        return formatText(uiText("Board", pattern.c_str()), values);
+    };
+    r.areaText = text(words.area, {format("%.2f", r.blackArea), format("%.2f", r.whiteArea)});
+    r.territoryText = text(words.territory, {blackPart, whitePart});
+    r.fullText = text(words.areaHeading, {}) + "\r\n" + text(words.blackRank, {format("%.2f", r.blackArea)}) +
+                 "\r\n" + text(words.whiteRank, {format("%.2f", r.whiteArea)}) + "\r\n" +
+                 text(words.territoryHeading, {}) + "\r\n" + text(words.blackRank, {blackPart}) + "\r\n" +
+                 text(words.whiteRank, {whitePart}) + "\r\n";
     return r;
 }
 

@@ -206,6 +206,8 @@ void BoardEditor::updateStatusCount() {
     countTexts_ = position_.countScore(komi(), false);
 }
 
+void BoardEditor::recountTexts() { countTexts_ = position_.countScore(komi(), mode_ == ViewMode::Counting); }
+
 void BoardEditor::leaveCounting(EditorChanges& changes) {
     if (mode_ != ViewMode::Counting) return;
     mode_ = savedMode_;

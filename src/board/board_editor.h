@@ -114,6 +114,8 @@ public:
     // Counting texts: after every rebuild the short count without splitting;
     // in counting mode the split count, whose full text the comment pane shows.
     const CountTexts& countTexts() const { return countTexts_; }
+    // The counting texts made again, in the language now set (uiText).
+    void recountTexts();
     // The moves the record has after the position shown, for the board to
     // hint at: the line's next move first, then the variations' first moves.
     // None while the hints are off, while training, with Show Next, and

@@ -59,16 +59,16 @@ struct PreviousPoint {
     int itemId = 0;
 };
 
-// The words of the counting texts, in the user's language when made.
+// The counting texts, each a whole line with its values as %1, %2 so a
+// translation can put them where its language wants them. They are shown
+// through uiText("Board", ...).
 struct ScoreWords {
-    std::string point = uiText("Board", "Point");
-    std::string black = uiText("Board", "Black:");
-    std::string white = uiText("Board", "White:");
-    std::string territoryTake = uiText("Board", "Territory+Take:");
-    std::string blackRank = uiText("Board", "Black Rank:");
-    std::string whiteRank = uiText("Board", "White Rank:");
-    std::string areaHeading = uiText("Board", "China Rule (Point, Komi) :");
-    std::string territoryHeading = uiText("Board", "Japan Rule (Territory, Take, Komi) :");
+    std::string area = VANTO_TEXT_NOOP("Board", "Point:Black:%1,White:%2");
+    std::string territory = VANTO_TEXT_NOOP("Board", "Territory+Take:Black:%1 White:%2");
+    std::string blackRank = VANTO_TEXT_NOOP("Board", "Black Rank:%1");
+    std::string whiteRank = VANTO_TEXT_NOOP("Board", "White Rank:%1");
+    std::string areaHeading = VANTO_TEXT_NOOP("Board", "China Rule (Point, Komi) :");
+    std::string territoryHeading = VANTO_TEXT_NOOP("Board", "Japan Rule (Territory, Take, Komi) :");
 };
 
 // The result of CountScore. Counts are doubled so a neutral point can be split.

@@ -80,11 +80,14 @@ std::optional<Autosave::Pending> Autosave::pending() const {
 bool Autosave::offerRestore(UserPrompt& prompt) {
     const auto left = pending();
     if (!left) return false;
-    const QString what = left->originalPath.isEmpty() ? tr("an unsaved record")
-                                                      : QFileInfo(left->originalPath).fileName();
+    const QString written = QLocale().toString(left->written, QLocale::ShortFormat);
     const QString text =
-        tr("VanteloKifuStudio did not close properly. Restore the autosaved copy of %1 from %2?")
-            .arg(what, QLocale().toString(left->written, QLocale::ShortFormat));
+        left->originalPath.isEmpty()
+            ? tr("VanteloKifuStudio did not close properly. Restore the autosaved copy of an unsaved record "
+                 "from %1?")
+                  .arg(written)
+            : tr("VanteloKifuStudio did not close properly. Restore the autosaved copy of %1 from %2?")
+                  .arg(QFileInfo(left->originalPath).fileName(), written);
     bool restored = false;
     if (prompt.askYesNo("", text.toStdString())) {
         restored = doc_.openRecovered(left->recordPath);

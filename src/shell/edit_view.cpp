@@ -1,6 +1,7 @@
 #include "shell/edit_view.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -59,9 +60,16 @@ QStringList EditView::loadPhrases(const QString& path) {
 }
 
 void EditView::setPhrases(const QStringList& phrases) {
+    builtInShown_ = phrases == builtInPhrases();
     phrases_->clear();
     phrases_->addItems(phrases);
     phrases_->setCurrentIndex(-1);
+}
+
+// The program's own phrases follow the language; the user's stay as written.
+void EditView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && builtInShown_) setPhrases(builtInPhrases());
+    QWidget::changeEvent(event);
 }
 
 void EditView::setEditFont(const QFont& font) {

@@ -37,6 +37,9 @@ public:
 signals:
     void phraseChosen(const QString& phrase);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void usePhrase(const QString& phrase);
     void keepReadable();
@@ -44,6 +47,7 @@ private:
     QPlainTextEdit* comment_ = nullptr;
     QComboBox* phrases_ = nullptr;
     bool chatMode_ = false;
+    bool builtInShown_ = false;  // the phrases are the program's own
 };
 
 }  // namespace vanto::shell

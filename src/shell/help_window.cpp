@@ -10,6 +10,7 @@
 
 #include "base/ui/command_icons.h"
 #include "base/ui/dialog_host.h"
+#include "base/ui/retranslator.h"
 
 namespace vanto::shell {
 
@@ -37,28 +38,39 @@ HelpWindow::HelpWindow(const QString& homePath, base_ui::DialogHost& dialogs, QW
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::openLink);
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::showTitle);
 
-    QToolBar* bar = addToolBar(tr("Navigation"));
+    QToolBar* bar = addToolBar(QString());
     bar->setObjectName("helpNavigation");
     bar->setMovable(false);
-    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"), browser_,
+    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QString(), browser_,
                            &QTextBrowser::backward);
     back_->setShortcut(QKeySequence::Back);
-    forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"), browser_,
+    forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QString(), browser_,
                               &QTextBrowser::forward);
     forward_->setShortcut(QKeySequence::Forward);
     home_ =
-        bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Home"), this, &HelpWindow::goHome);
+        bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QString(), this, &HelpWindow::goHome);
     home_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     back_->setEnabled(false);
     forward_->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
-    auto* close = new QAction(tr("Close"), this);
+    auto* close = new QAction(this);
     close->setShortcuts({QKeySequence::Close, QKeySequence(Qt::Key_Escape)});
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 
     goHome();
+    auto* texts = new base_ui::Retranslator(this);
+    texts->add([this, bar, close] {
+        bar->setWindowTitle(tr("Navigation"));
+        back_->setText(tr("&Back"));
+        forward_->setText(tr("&Forward"));
+        home_->setText(tr("&Home"));
+        close->setText(tr("Close"));
+        // The page of the manual says what it says; the program's own texts follow.
+        if (missing_) showMissing();
+        else showTitle();
+    });
 }
 
 void HelpWindow::present() {

@@ -4,6 +4,7 @@
 #include "app/ui/app_settings.h"
 #include "base/command_ids.h"
 #include "base/ui/qt_text.h"
+#include "base/ui_text.h"
 #include "library/library_files.h"
 #include "library/library_maintenance.h"
 #include "library/ui/library_dlg.h"
@@ -90,7 +91,9 @@ void LibraryCommands::maintain(const std::function<void()>& command) {
     // The library files are copied or replaced: nothing may write them
     // meanwhile, and the window's readers stop first.
     if (window_->importBusy()) {
-        prompt_.message("", "The library is busy importing records; try again when the import has finished.");
+        prompt_.message("",
+                        tr("The library is busy importing records; try again when the import has finished.")
+                            .toStdString());
         return;
     }
     window_->stopWorkers();
@@ -99,27 +102,28 @@ void LibraryCommands::maintain(const std::function<void()>& command) {
 
 void LibraryCommands::reportFailure(const Status& status) {
     // The reason goes with the message: a failure is never silent.
-    prompt_.message("", "Failed\n\n" + status.reason());
+    prompt_.message("", formatText(tr("Failed\n\n%1").toStdString(), {status.reason()}));
 }
 
 void LibraryCommands::backup(library::LibraryKind kind) {
-    const auto folder = prompt_.chooseFolder("Select table of content");
+    const auto folder = prompt_.chooseFolder(tr("Select table of content").toStdString());
     if (!folder) return;
     Status s;
-    runWithProgress(frame_, QObject::tr("Backing up the library..."), ProgressKind::Busy,
+    runWithProgress(frame_, tr("Backing up the library..."), ProgressKind::Busy,
                     [&](BackgroundTask::Control&) { s = library::backupLibrary(files_, kind, *folder); });
     if (!s) reportFailure(s);
 }
 
 void LibraryCommands::load(library::LibraryKind kind) {
     const bool game = kind == library::LibraryKind::Game;
-    if (!prompt_.askYesNo("", game ? "The go library will replace current go library, continue?"
-                                   : "The teach library will replace current teach library, continue?"))
+    if (!prompt_.askYesNo(
+            "", game ? tr("The go library will replace current go library, continue?").toStdString()
+                     : tr("The teach library will replace current teach library, continue?").toStdString()))
         return;
-    const auto file = prompt_.chooseOpenFile("", "", "DAT Files(*.dat)|*.dat||");
+    const auto file = prompt_.chooseOpenFile("", "", tr("DAT Files(*.dat)|*.dat||").toStdString());
     if (!file) return;
     Status s;
-    runWithProgress(frame_, QObject::tr("Loading the library..."), ProgressKind::Busy,
+    runWithProgress(frame_, tr("Loading the library..."), ProgressKind::Busy,
                     [&](BackgroundTask::Control&) { s = library::loadLibrary(files_, kind, *file); });
     if (!s) {
         reportFailure(s);
@@ -135,16 +139,16 @@ void LibraryCommands::load(library::LibraryKind kind) {
 void LibraryCommands::compact(library::LibraryKind kind) {
     Status s;
     runWithProgress(
-        frame_, QObject::tr("Compressing the library..."), ProgressKind::Busy,
+        frame_, tr("Compressing the library..."), ProgressKind::Busy,
         [&](BackgroundTask::Control&) { s = library::compactLibrary(files_, kind, resourceDir_); });
     if (!s) reportFailure(s);
 }
 
 void LibraryCommands::update() {
-    const auto file = prompt_.chooseOpenFile("", "", "DAT Files(*.dat)|*.dat||");
+    const auto file = prompt_.chooseOpenFile("", "", tr("DAT Files(*.dat)|*.dat||").toStdString());
     if (!file) return;
     std::optional<Result<library::UpdateReport>> done;
-    runWithProgress(frame_, QObject::tr("Updating the library..."), ProgressKind::Share,
+    runWithProgress(frame_, tr("Updating the library..."), ProgressKind::Share,
                     [&](BackgroundTask::Control& control) {
                         library::ImportOptions options;
                         options.progress = [&control](const library::ImportProgress& p) {
@@ -154,7 +158,7 @@ void LibraryCommands::update() {
                     });
     Result<library::UpdateReport>& report = *done;
     if (!report) {
-        prompt_.message("", "Failed\n\n" + report.reason());
+        prompt_.message("", formatText(tr("Failed\n\n%1").toStdString(), {report.reason()}));
         return;
     }
     window_->listRecords(report->games.ids);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include <QCoreApplication>
 #include <filesystem>
 
 #include "base/command_state.h"
@@ -21,6 +22,8 @@ class CLibraryDlg;
 namespace vanto::shell {
 
 class LibraryCommands : public CommandStateProvider, public LibraryRecordWriter {
+    Q_DECLARE_TR_FUNCTIONS(vanto::shell::LibraryCommands)
+
 public:
     LibraryCommands(CQuilvaneDoc& doc, UserPrompt& prompt, QWidget* frame);
     ~LibraryCommands() override;

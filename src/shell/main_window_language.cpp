@@ -8,6 +8,7 @@
 #include "base/command_ids.h"
 #include "base/ui/command_table.h"
 #include "shell/main_window.h"
+#include "shell/quilvane_doc.h"
 
 namespace vanto::shell {
 
@@ -43,6 +44,8 @@ void MainWindow::retranslateUi() {
             source.isEmpty() ? base_ui::commandText(id) : base_ui::menuLabel(source.constData());
         if (!text.isEmpty()) setActionText(action, text);
     }
+    // The title names the result in words.
+    setWindowTitle(doc_.windowTitle());
     // Texts that follow the state (Undo's) come back with the refresh.
     refreshCommands();
 }

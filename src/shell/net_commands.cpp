@@ -1,6 +1,7 @@
 #include "shell/net_commands.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "app/ui/app_settings.h"
 #include "base/command_ids.h"
 #include "base/ui/dialog_host.h"
+#include "base/ui/retranslator.h"
 #include "board/board_editor.h"
 #include "board/ui/record_text_panes.h"
 #include "network/phrase_list.h"
@@ -72,7 +74,7 @@ NetCommands::NetCommands(const Parts& parts, QObject* parent)
         window_.requestCommandRefresh();
     });
     connect(play_.get(), &net_ui::NetPlay::peerClosed, this, [this] {
-        prompt_.message("", "Opponent is disconnect  ");
+        prompt_.message("", tr("Opponent is disconnect  ").toStdString());
         leaveSessionUi();
     });
     connect(play_.get(), &net_ui::NetPlay::connectFailed, this, [this] { onConnectFailed(); });
@@ -160,9 +162,9 @@ bool NetCommands::setUp(const QString& name) {
 void NetCommands::join(const QString& name, const QString& address) {
     const net_ui::PeerAddress peer = net_ui::parsePeerAddress(address, port_);
     if (!peer.ok) {
-        prompt_.message("",
-                        "IP Address you entry is no correct, please re-enter  \r\n"
-                        "If you are no connect into Internet, will show this message as well  ");
+        prompt_.message("", tr("IP Address you entry is no correct, please re-enter  \r\n"
+                               "If you are no connect into Internet, will show this message as well  ")
+                                .toStdString());
         return;
     }
     if (!doc_.saveModified()) return;
@@ -187,10 +189,11 @@ void NetCommands::join(const QString& name, const QString& address) {
 
 void NetCommands::onConnectFailed() {
     closeProgress();
-    const bool retry = prompt_.askYesNo("",
-                                        "Connecting to Opponent computer fail. Please check whether now your "
-                                        "computer is connect into Internet or "
-                                        "Opponent already setup the game.\r\nRetry To Make Connection?");
+    const bool retry =
+        prompt_.askYesNo("", tr("Connecting to Opponent computer fail. Please check whether now your "
+                                "computer is connect into Internet or "
+                                "Opponent already setup the game.\r\nRetry To Make Connection?")
+                                 .toStdString());
     if (retry) {
         join(joinName_, joinAddress_);
         return;
@@ -229,6 +232,12 @@ void NetCommands::enterSessionUi() {
     if (!page_) {
         page_ = new net_ui::NetworkPage([this](int id) { return window_.commandState(id); },
                                         [this](int id) { window_.dispatchCommand(id); });
+        // The tab's text follows the language while the page is shown.
+        auto* texts = new base_ui::Retranslator(page_);
+        texts->add([this, pane] {
+            pane->setTabText(pane->indexOf(page_), tr("Network"));
+            refreshPage();
+        });
     }
     pane->insertTab(2, page_, tr("Network"));
     pane->setCurrentWidget(page_);
@@ -280,7 +289,8 @@ void NetCommands::toggleAssistant() {
     net_ui::AssistantFolderDialog dialog(
         QString::fromStdString(watch_.folder().string()),
         [this] {
-            const std::optional<std::string> folder = prompt_.chooseFolder("Select table of content");
+            const std::optional<std::string> folder =
+                prompt_.chooseFolder(tr("Select table of content").toStdString());
             return folder ? QString::fromStdString(*folder) : QString();
         },
         &window_);

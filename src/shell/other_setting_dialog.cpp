@@ -29,17 +29,27 @@ struct CheckControl {
 };
 
 constexpr std::array<CheckControl, 11> kChecks{{
-    {1100, "Variation Move Number Re-count Mode", &app_ui::ViewOptions::recountVariations},
-    {1102, "Play Sound", &app_ui::ViewOptions::playSound},
-    {1101, "Guess Mode", &app_ui::ViewOptions::guessMode},
-    {1047, "Right Click Clean Out Try Play Move", &app_ui::ViewOptions::rightClickDelete},
-    {1048, "Display Node Internal Result", &app_ui::ViewOptions::displayNodeResult},
-    {1049, "Marking Stone", &app_ui::ViewOptions::markingStone},
-    {1050, "Uppercase Letter Label", &app_ui::ViewOptions::uppercaseLabels},
+    {1100, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Variation Move Number Re-count Mode"),
+     &app_ui::ViewOptions::recountVariations},
+    {1102, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Play Sound"),
+     &app_ui::ViewOptions::playSound},
+    {1101, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Guess Mode"),
+     &app_ui::ViewOptions::guessMode},
+    {1047, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Right Click Clean Out Try Play Move"),
+     &app_ui::ViewOptions::rightClickDelete},
+    {1048, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Display Node Internal Result"),
+     &app_ui::ViewOptions::displayNodeResult},
+    {1049, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Marking Stone"),
+     &app_ui::ViewOptions::markingStone},
+    {1050, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Uppercase Letter Label"),
+     &app_ui::ViewOptions::uppercaseLabels},
     {1051, "", &app_ui::ViewOptions::languageOption},
-    {1046, "Show Next Mode", &app_ui::ViewOptions::showNext},
-    {1160, "No Show Variation", &app_ui::ViewOptions::noShowVariation},
-    {1161, "Next Move Hints", &app_ui::ViewOptions::nextMoveHints},
+    {1046, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Show Next Mode"),
+     &app_ui::ViewOptions::showNext},
+    {1160, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "No Show Variation"),
+     &app_ui::ViewOptions::noShowVariation},
+    {1161, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Next Move Hints"),
+     &app_ui::ViewOptions::nextMoveHints},
 }};
 
 struct SoundControl {
@@ -50,9 +60,12 @@ struct SoundControl {
 };
 
 const std::array<SoundControl, 3> kSounds{{
-    {1014, 1105, "Stone Sound", &app_ui::ViewOptions::moveSound},
-    {1015, 1107, "Dead Stone Sound", &app_ui::ViewOptions::captureSound},
-    {1016, 1111, "Variation Sound", &app_ui::ViewOptions::variationSound},
+    {1014, 1105, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Stone Sound"),
+     &app_ui::ViewOptions::moveSound},
+    {1015, 1107, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Dead Stone Sound"),
+     &app_ui::ViewOptions::captureSound},
+    {1016, 1111, QT_TRANSLATE_NOOP("vanto::shell::OtherSettingDialog", "Variation Sound"),
+     &app_ui::ViewOptions::variationSound},
 }};
 
 constexpr std::array<int, 3> kExclusive{1101, 1048, 1046};
@@ -197,8 +210,8 @@ void OtherSettingDialog::exclusive(QCheckBox* ticked) {
 void OtherSettingDialog::chooseSound(QLineEdit* field) {
     base_ui::DialogPrompt dialogs(this);
     UserPrompt& prompt = prompt_ ? *prompt_ : dialogs;
-    const auto path =
-        prompt.chooseOpenFile(tr("Sound").toStdString(), base_ui::toPath(field->text()), "WAV Files(*.wav)|*.wav||");
+    const auto path = prompt.chooseOpenFile(tr("Sound").toStdString(), base_ui::toPath(field->text()),
+                                            tr("WAV Files(*.wav)|*.wav||").toStdString());
     if (path) field->setText(base_ui::fromPath(*path).left(260));
 }
 

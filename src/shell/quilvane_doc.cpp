@@ -28,11 +28,14 @@ QByteArray rawBytes(const std::string& bytes) {
 }
 
 // Shown whenever a write fails; the record then stays modified.
-constexpr const char* kSaveFailure =
-    "Save file failure  \r\nPlease confirm target destination is writable  ";
+constexpr const char* kSaveFailure = QT_TRANSLATE_NOOP(
+    "vanto::shell::CQuilvaneDoc", "Save file failure  \r\nPlease confirm target destination is writable  ");
 
-constexpr const char* kSaveFilter = "SGF File(*.sgf)|*.sgf||";
-constexpr const char* kSaveAsFilter = "SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||";
+// File dialog filters: the names are texts, the patterns stay as they are.
+constexpr const char* kSaveFilter =
+    QT_TRANSLATE_NOOP("vanto::shell::CQuilvaneDoc", "SGF File(*.sgf)|*.sgf||");
+constexpr const char* kSaveAsFilter =
+    QT_TRANSLATE_NOOP("vanto::shell::CQuilvaneDoc", "SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||");
 
 class WaitCursor {
 public:
@@ -57,12 +60,14 @@ QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(
 }  // namespace
 
 const char* CQuilvaneDoc::openFilter() {
-    return "All Go Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|"
-           "*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|"
-           "SGF MGT VLO Files(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|"
-           "NGF UGF Files(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS Files(*.bdx;*.gos)|*.bdx;*.gos|"
-           "IGO ISHI Files(*.igo;*.go)|*.igo;*.go|MAN GIB Files(*.man;*.gib)|*.man;*.gib|"
-           "All Files(*.*)|*.*||";
+    return QT_TRANSLATE_NOOP(
+        "vanto::shell::CQuilvaneDoc",
+        "All Go Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|"
+        "*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|"
+        "SGF MGT VLO Files(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|"
+        "NGF UGF Files(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS Files(*.bdx;*.gos)|*.bdx;*.gos|"
+        "IGO ISHI Files(*.igo;*.go)|*.igo;*.go|MAN GIB Files(*.man;*.gib)|*.man;*.gib|"
+        "All Files(*.*)|*.*||");
 }
 
 CQuilvaneDoc::CQuilvaneDoc(BoardEditor& editor, RecordIo& io, UserPrompt& prompt, QObject* parent)
@@ -167,7 +172,8 @@ bool CQuilvaneDoc::openByDialog() {
         firstOpen_ = false;
         if (!recent_.isEmpty()) folder = QFileInfo(recent_.first()).absolutePath();
     }
-    const auto chosen = prompt_->chooseOpenFile(tr("Open").toStdString(), toPath(folder), openFilter());
+    const auto chosen =
+        prompt_->chooseOpenFile(tr("Open").toStdString(), toPath(folder), toUtf8(tr(openFilter())));
     if (!chosen) return false;
     const QString path = fromPath(*chosen);
     // Index files of the library go to the record manager.
@@ -267,7 +273,8 @@ bool CQuilvaneDoc::save() {
 bool CQuilvaneDoc::saveToFile(const QString& suggestedName) {
     QString path = fileName();
     if (path.isEmpty() || (kind_ != RecordKind::Sgf && kind_ != RecordKind::Vlo)) {
-        const auto chosen = prompt_->chooseSaveFile(tr("Save").toStdString(), toPath(suggestedName), kSaveFilter, "sgf");
+        const auto chosen = prompt_->chooseSaveFile(tr("Save").toStdString(), toPath(suggestedName),
+                                                    toUtf8(tr(kSaveFilter)), "sgf");
         if (!chosen) return false;
         path = fromPath(*chosen);
         kind_ = RecordKind::Sgf;
@@ -279,7 +286,7 @@ bool CQuilvaneDoc::saveToFile(const QString& suggestedName) {
 // believe the work is stored.
 bool CQuilvaneDoc::writeAndRemember(const QString& path, const QString& title) {
     if (!writeTo(path)) {
-        prompt_->message(title.toStdString(), kSaveFailure);
+        prompt_->message(title.toStdString(), toUtf8(tr(kSaveFailure)));
         return false;
     }
     addRecentFile(path);
@@ -287,7 +294,8 @@ bool CQuilvaneDoc::writeAndRemember(const QString& path, const QString& title) {
 }
 
 bool CQuilvaneDoc::saveAs() {
-    const auto chosen = prompt_->chooseSaveFile(tr("Save As").toStdString(), "MyGoFile", kSaveAsFilter, "sgf");
+    const auto chosen =
+        prompt_->chooseSaveFile(tr("Save As").toStdString(), "MyGoFile", toUtf8(tr(kSaveAsFilter)), "sgf");
     if (!chosen) return false;
     const QString path = fromPath(*chosen);
     const QString suffix = QFileInfo(path).suffix();
@@ -298,10 +306,11 @@ bool CQuilvaneDoc::saveAs() {
 
 bool CQuilvaneDoc::saveAsNgf() {
     const std::string title = tr("Save As NGF File").toStdString();
-    const auto chosen = prompt_->chooseSaveFile(title, "MyGoFile", "NGF Files(*.ngf)|*.ngf||", "ngf");
+    const auto chosen =
+        prompt_->chooseSaveFile(title, "MyGoFile", toUtf8(tr("NGF Files(*.ngf)|*.ngf||")), "ngf");
     if (!chosen) return false;
     if (!io_->writeNgf(tree(), *chosen)) {
-        prompt_->message(title, kSaveFailure);
+        prompt_->message(title, toUtf8(tr(kSaveFailure)));
         return false;
     }
     return true;
@@ -327,7 +336,7 @@ QString CQuilvaneDoc::windowTitle() const {
     const GameInfo& info = editor_.currentGameInfo();
     QString players;
     if (!info.blackPlayer.empty() && !info.whitePlayer.empty()) {
-        players = decode(info.blackPlayer) + " VS " + decode(info.whitePlayer);
+        players = tr("%1 VS %2").arg(decode(info.blackPlayer), decode(info.whitePlayer));
     }
     // Words the program made are UTF-8; a result it does not know stays in
     // the record's character set.

@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/ui_text.h"
 #include "record/format_detect.h"
 #include "record/formats/ngf_format.h"
 #include "record/formats/vlo_record.h"
@@ -35,15 +36,15 @@ public:
             tree = std::move(aside);
             return kindOfFormat(read->format);
         } catch (const std::bad_alloc&) {
-            return fail("not enough memory to read " + path);
+            return fail(formatText(uiText("App", "not enough memory to read %1"), {path}));
         } catch (const std::length_error&) {
-            return fail(path + " is too large to read");
+            return fail(formatText(uiText("App", "%1 is too large to read"), {path}));
         }
     }
 
     Status write(const CVariationTree& tree, const std::string& path, RecordKind kind) override {
         if (kind == RecordKind::Vlo) return formats::writeVlo(tree, path);
-        if (kind != RecordKind::Sgf) return fail("no writer for this record kind");
+        if (kind != RecordKind::Sgf) return fail(uiText("App", "no writer for this record kind"));
         return saveSgfFile(tree, path);
     }
 

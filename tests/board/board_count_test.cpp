@@ -104,13 +104,34 @@ TEST(CountScoreTest, FullTextHasBothRules) {
               "White Rank:4+0->7.25\r\n");
 }
 
-TEST(CountScoreTest, TranslatedWordsReplaceTheEnglish) {
+TEST(CountScoreTest, OtherWordsReplaceTheEnglish) {
     BoardPosition position;
     ScoreWords words;
-    words.point = "P";
-    words.black = "B=";
-    words.white = "W=";
-    EXPECT_EQ(position.countScore(1, false, words).areaText, "P:B=-0.50,W=0.50");
+    words.area = "%2=W %1=B";
+    EXPECT_EQ(position.countScore(1, false, words).areaText, "0.50=W -0.50=B");
+}
+
+// The texts come out in the user's language, values where the translation
+// puts them.
+std::string reversedScoreTexts(const char* context, const char* english) {
+    const std::string_view text = english;
+    if (std::string_view(context) != "Board") return english;
+    if (text == "Point:Black:%1,White:%2") return "W%2 B%1";
+    if (text == "Black Rank:%1") return "[%1] B";
+    if (text == "China Rule (Point, Komi) :") return "AREA";
+    return english;
+}
+
+TEST(CountScoreTest, TextsGoThroughTheTranslator) {
+    BoardPosition position;
+    drawBoard(position, kGame);
+    setUiTextTranslator(&reversedScoreTexts);
+    const ScoreResult r = position.countScore(6.5, true);
+    setUiTextTranslator(nullptr);
+    EXPECT_EQ(r.areaText, "W15.75 B9.25");
+    EXPECT_EQ(r.territoryText, "Territory+Take:Black:3+0->-0.25 White:4+0->7.25");
+    EXPECT_TRUE(r.fullText.starts_with("AREA\r\n[9.25] B\r\nWhite Rank:15.75\r\n")) << r.fullText;
+    EXPECT_EQ(position.countScore(6.5, true).areaText, "Point:Black:9.25,White:15.75");
 }
 
 TEST(CountScoreTest, CapturesCountForTerritoryOnly) {

@@ -43,7 +43,8 @@ TEST_F(BoardTextsTest, QuestionsAndFileChoicesAreTranslated) {
 TEST_F(BoardTextsTest, CountingTextsUseTheTranslatedWords) {
     fresh(9);
     const CountTexts texts = position.countScore(1, false);
-    EXPECT_EQ(texts.area, marked("Point") + ":" + marked("Black:") + "-0.50," + marked("White:") + "0.50");
+    // One whole line, its values put into the translated template.
+    EXPECT_EQ(texts.area, "⟦Point:Black:-0.50,White:0.50⟧");
 }
 
 TEST(BoardTextsTranslated, DiagramReportPutsTheValuesIntoTheTranslatedTemplates) {

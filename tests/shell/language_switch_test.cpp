@@ -12,7 +12,9 @@
 #include "app/language_choice.h"
 #include "app/ui/language_switcher.h"
 #include "base/command_ids.h"
+#include "base/ui/text_line.h"
 #include "library/ui/library_dlg.h"
+#include "marking_translator.h"
 #include "shell/app_window.h"
 #include "shell/library_commands.h"
 #include "shell/main_window.h"
@@ -39,6 +41,7 @@ struct Session {
         return menu ? menu->title() : QStringLiteral("<no menu %1>").arg(QString::fromLatin1(name));
     }
     QAction* action(int id) { return window.findChild<QAction*>(QStringLiteral("cmd_%1").arg(id)); }
+    QString statusPane(const char* name) { return window.findChild<base_ui::TextLine*>(name)->text(); }
     void choose(Language language) { window.dispatchCommand(app::languageCommand(language)); }
     // Exactly the current language's item is checked and disabled.
     bool marksShow(Language current) {
@@ -122,6 +125,25 @@ private slots:
         auto* bar = s.window.findChild<QToolBar*>("operatingBar");
         QVERIFY(bar);
         QCOMPARE(bar->windowTitle(), QStringLiteral("Operating bar"));
+    }
+
+    // The status bar's counting texts come from the core; they follow a
+    // change of language and come back whole.
+    void statusBarFollowsTheLanguage() {
+        Session s;
+        const QString english = s.statusPane("areaPane");
+        const QString territory = s.statusPane("territoryPane");
+        QVERIFY(english.startsWith("Point:Black:"));
+        s.choose(Language::Japanese);
+        QTRY_COMPARE(s.menuTitle("menu_File"), QStringLiteral("ファイル(&F)"));
+        {
+            test::MarkingTranslator marks;
+            QTRY_COMPARE(s.statusPane("areaPane"), test::kMarkOpen + english + test::kMarkClose);
+            QCOMPARE(s.statusPane("territoryPane"), test::kMarkOpen + territory + test::kMarkClose);
+        }
+        s.choose(Language::Own);
+        QTRY_COMPARE(s.statusPane("areaPane"), english);
+        QCOMPARE(s.statusPane("territoryPane"), territory);
     }
 
     void choiceSurvivesRestart() {

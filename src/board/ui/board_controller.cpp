@@ -16,6 +16,7 @@
 #include "base/command_ids.h"
 #include "base/ui/command_host.h"
 #include "base/ui/dialog_host.h"
+#include "base/ui/retranslator.h"
 #include "base/ui/step_keys.h"
 #include "board/board_transform.h"
 #include "board/ui/board_frame.h"
@@ -75,6 +76,8 @@ BoardController::BoardController(const Parts& parts, QWidget* frameParent)
     view->setLabelTextSource(
         [this](int id) { return charset_.decode(editor_.tree().labelOf(static_cast<uint32_t>(id))); });
     view->installEventFilter(this);
+    // A change of language reaches the frame: the bar and the counting texts follow.
+    frame_->installEventFilter(this);
     connect(frame_, &BoardFrame::barCloseClicked, this, [this] {
         app_ui::ViewOptions options = settings_.options();
         options.hideBoardBar = true;
@@ -148,8 +151,14 @@ void BoardController::addPaneMenuItems() {
                 [action, hidden](const app_ui::ViewOptions& options) { action->setChecked(!(options.*hidden)); });
         return action;
     };
-    barAction_ = make(tr("Board &Bar"), "actionBoardBar", &app_ui::ViewOptions::hideBoardBar);
-    paneAction_ = make(tr("Board Button &Pane"), "actionButtonPane", &app_ui::ViewOptions::hideButtonPane);
+    barAction_ = make(QString(), "actionBoardBar", &app_ui::ViewOptions::hideBoardBar);
+    paneAction_ = make(QString(), "actionButtonPane", &app_ui::ViewOptions::hideButtonPane);
+    // The menu items in the current language.
+    auto* texts = new base_ui::Retranslator(frame_);
+    texts->add([this] {
+        barAction_->setText(tr("Board &Bar"));
+        paneAction_->setText(tr("Board Button &Pane"));
+    });
     if (!menu) return;
     const QList<QAction*> actions = menu->actions();
     const qsizetype at = actions.indexOf(anchor);
@@ -262,22 +271,21 @@ void BoardController::commandsRefreshed() {
 
 QString BoardController::barText() const {
     const GameInfo& info = editor_.currentGameInfo();
-    QString text;
+    QStringList parts;
     if (!info.blackPlayer.empty() || !info.whitePlayer.empty()) {
-        text = tr("%1 (Black)  VS  %2 (White)    ")
-                   .arg(charset_.decode(info.blackPlayer), charset_.decode(info.whitePlayer));
+        parts << tr("%1 (Black)  VS  %2 (White)")
+                     .arg(charset_.decode(info.blackPlayer), charset_.decode(info.whitePlayer));
     }
     const PositionState& state = editor_.position().state();
-    text += tr("Move %1    %2 to play")
-                .arg(state.moveNumber)
-                .arg(state.colourToPlay == kColourBlack ? tr("Black") : tr("White"));
-    if (editor_.viewMode() == ViewMode::Counting) text += tr("    Counting");
+    parts << (state.colourToPlay == kColourBlack ? tr("Move %1    Black to play")
+                                                 : tr("Move %1    White to play"))
+                 .arg(state.moveNumber);
+    if (editor_.viewMode() == ViewMode::Counting) parts << tr("Counting");
     // What the record's author says of the position: "Bad move", ... (the
-    // core gives the phrases in the user's language).
-    for (const std::string& phrase : editor_.annotationsOf(editor_.currentItem())) {
-        text += QStringLiteral("    ") + QString::fromStdString(phrase);
-    }
-    return text;
+    // phrases come in the user's language).
+    for (const std::string& phrase : editor_.annotationsOf(editor_.currentItem()))
+        parts << QString::fromStdString(phrase);
+    return parts.join(QStringLiteral("    "));
 }
 
 void BoardController::updateCursor() {
@@ -308,6 +316,13 @@ void BoardController::autoPlayTick() {
 // ---- input -------------------------------------------------------------------------
 
 bool BoardController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_ && event->type() == QEvent::LanguageChange) {
+        editor_.recountTexts();
+        const CountTexts& texts = editor_.countTexts();
+        emit scoreTextsChanged(QString::fromStdString(texts.area), QString::fromStdString(texts.territory));
+        frame_->setBarText(barText());
+        return false;
+    }
     if (watched != frame_->view()) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:

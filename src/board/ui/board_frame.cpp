@@ -10,6 +10,7 @@
 #include "base/command_ids.h"
 #include "base/ui/command_icons.h"
 #include "base/ui/command_table.h"
+#include "base/ui/retranslator.h"
 #include "board/ui/board_view.h"
 #include "board/ui/button_overflow.h"
 
@@ -28,49 +29,48 @@ struct PaneButton {
 // Button -> command. "New record entering mode" and the pane's "Save as..."
 // have no menu item of their own.
 constexpr std::array<PaneButton, 36> kPaneButtons{{
-    {1045, kFirstMove, "First move"},
-    {1046, kPreviousMove, "Previous move"},
-    {1075, kFastBackward, "Back 10 moves"},
-    {1047, kJumpToMove, "Go to move..."},
-    {1076, kFastForward, "Forward 10 moves"},
-    {1050, kNextMove, "Next move"},
-    {1048, kLastMove, "Last move"},
-    {1052, kPreviousVariation, "Previous variation"},
-    {1051, kNextVariation, "Next variation"},
-    {1054, kPreviousComment, "Previous comment"},
-    {1053, kNextComment, "Next comment"},
-    {1049, kAutomaticPlay, "Automatic play"},
-    {1069, kVariationMode, "Variation mode"},
-    {1070, kInsertMode, "Insert mode"},
-    {1071, kModifyMode, "Edit mode"},
-    {1060, kNewRecordMode, "New record entering mode"},
-    {1072, kReruriMode, "Reruri mode"},
-    {1074, kShowVariationMode, "Show variation mode"},
-    {1073, kNoShowVariationMode, "No show variation mode"},
-    {1078, kShowNextMode, "Show next mode"},
-    {1080, kRecountMode, "Variation re-count mode"},
-    {1058, kTrain, "Train life and death"},
-    {1065, kMarkingStone, "Move numbers"},
-    {1066, kCoordinate, "Coordinates"},
-    {1067, kSetBoard, "Board settings..."},
-    {1079, kPlaySound, "Play sound"},
-    {1063, kGameInformation, "Game information..."},
-    {1064, kRecentFile1, "Open the most recent file"},
-    {1062, kSaveAsButton, "Save as..."},
-    {1061, kPrint, "Print..."},
-    {1055, kViewLibrary, "Library"},
-    {1056, kPreviousRecord, "Previous record"},
-    {1057, kNextRecord, "Next record"},
-    {1068, kTryPlayWindow, "Try play in a new window"},
-    {1059, kFullScreen, "Full screen"},
-    {1077, kExit, "Close the program"},
+    {1045, kFirstMove, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "First move")},
+    {1046, kPreviousMove, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Previous move")},
+    {1075, kFastBackward, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Back 10 moves")},
+    {1047, kJumpToMove, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Go to move...")},
+    {1076, kFastForward, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Forward 10 moves")},
+    {1050, kNextMove, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Next move")},
+    {1048, kLastMove, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Last move")},
+    {1052, kPreviousVariation, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Previous variation")},
+    {1051, kNextVariation, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Next variation")},
+    {1054, kPreviousComment, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Previous comment")},
+    {1053, kNextComment, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Next comment")},
+    {1049, kAutomaticPlay, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Automatic play")},
+    {1069, kVariationMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Variation mode")},
+    {1070, kInsertMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Insert mode")},
+    {1071, kModifyMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Edit mode")},
+    {1060, kNewRecordMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "New record entering mode")},
+    {1072, kReruriMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Reruri mode")},
+    {1074, kShowVariationMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Show variation mode")},
+    {1073, kNoShowVariationMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "No show variation mode")},
+    {1078, kShowNextMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Show next mode")},
+    {1080, kRecountMode, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Variation re-count mode")},
+    {1058, kTrain, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Train life and death")},
+    {1065, kMarkingStone, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Move numbers")},
+    {1066, kCoordinate, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Coordinates")},
+    {1067, kSetBoard, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Board settings...")},
+    {1079, kPlaySound, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Play sound")},
+    {1063, kGameInformation, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Game information...")},
+    {1064, kRecentFile1, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Open the most recent file")},
+    {1062, kSaveAsButton, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Save as...")},
+    {1061, kPrint, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Print...")},
+    {1055, kViewLibrary, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Library")},
+    {1056, kPreviousRecord, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Previous record")},
+    {1057, kNextRecord, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Next record")},
+    {1068, kTryPlayWindow, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Try play in a new window")},
+    {1059, kFullScreen, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Full screen")},
+    {1077, kExit, QT_TRANSLATE_NOOP("vanto::board_ui::BoardFrame", "Close the program")},
 }};
 
 QToolButton* makeCloseButton(QWidget* parent, const QString& name) {
     auto* close = new QToolButton(parent);
     close->setObjectName(name);
     close->setText(QStringLiteral("\u00d7"));
-    close->setToolTip(QObject::tr("Hide"));
     close->setAutoRaise(true);
     close->setFixedSize(16, 16);
     return close;
@@ -108,6 +108,27 @@ BoardFrame::BoardFrame(base_ui::CommandHost& commands, QWidget* parent) : QWidge
     layout->addWidget(bar_);
     layout->addWidget(view_, 1);
     layout->addWidget(pane_);
+    auto* texts = new base_ui::Retranslator(this);
+    texts->add([this] { retranslateUi(); });
+}
+
+// The tips, the placeholder and the faces of buttons without a picture in
+// the current language.
+void BoardFrame::retranslateUi() {
+    nodeNameBox_->setPlaceholderText(tr("Node name"));
+    nodeNameBox_->setToolTip(tr("The name of the current move or branch"));
+    for (const char* name : {"boardBarClose", "buttonPaneClose"}) {
+        if (auto* close = findChild<QToolButton*>(QLatin1String(name))) close->setToolTip(tr("Hide"));
+    }
+    for (QToolButton* button : std::as_const(buttons_)) {
+        const int id = button->property("buttonId").toInt();
+        for (const auto& b : kPaneButtons) {
+            if (b.button != id) continue;
+            const QString tip = tr(b.tip);
+            if (button->icon().isNull()) button->setText(initials(tip));
+            button->setToolTip(tip);
+        }
+    }
 }
 
 QWidget* BoardFrame::makeBar() {
@@ -122,8 +143,6 @@ QWidget* BoardFrame::makeBar() {
     row->addWidget(barText_, 1);
     nodeNameBox_ = new QLineEdit(bar);
     nodeNameBox_->setObjectName("nodeNameBox");
-    nodeNameBox_->setPlaceholderText(tr("Node name"));
-    nodeNameBox_->setToolTip(tr("The name of the current move or branch"));
     nodeNameBox_->setClearButtonEnabled(true);
     nodeNameBox_->setMaximumWidth(220);
     nodeNameBox_->setMinimumWidth(60);
@@ -152,9 +171,7 @@ QWidget* BoardFrame::makePane() {
         button->setIconSize(QSize(16, 16));
         QIcon icon = base_ui::commandIcon(b.command);
         if (icon.isNull()) icon = base_ui::commandIcon(b.button);   // a picture of the button's own
-        if (icon.isNull()) button->setText(initials(tr(b.tip)));
-        else button->setIcon(icon);
-        button->setToolTip(tr(b.tip));
+        if (!icon.isNull()) button->setIcon(icon);
         const int command = b.command;
         connect(button, &QToolButton::clicked, this, [this, command] { commands_.dispatchCommand(command); });
         row->addWidget(button);

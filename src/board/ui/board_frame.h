@@ -53,6 +53,7 @@ signals:
     void paneCloseClicked();
 
 private:
+    void retranslateUi();
     QWidget* makeBar();
     QWidget* makePane();
 

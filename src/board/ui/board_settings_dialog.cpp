@@ -69,7 +69,7 @@ QSlider* slider(const char* name, int maximum) {
 BoardSettingsDialog::BoardSettingsDialog(const BoardSettings& current, ApplyFunction apply, QWidget* parent,
                                          ApplyFunction store)
     : QDialog(parent), settings_(current), original_(current), apply_(std::move(apply)), store_(std::move(store)) {
-    setWindowTitle(QStringLiteral("Setting Game Board"));
+    setWindowTitle(tr("Setting Game Board"));
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
     groups->addWidget(makeBoardGroup());
@@ -80,7 +80,7 @@ BoardSettingsDialog::BoardSettingsDialog(const BoardSettings& current, ApplyFunc
     status_->setObjectName(QStringLiteral("status"));
     layout->addWidget(status_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    auto* defaults = buttons->addButton(QStringLiteral("Default"), QDialogButtonBox::ResetRole);
+    auto* defaults = buttons->addButton(tr("Default"), QDialogButtonBox::ResetRole);
     defaults->setObjectName(QStringLiteral("default"));
     connect(defaults, &QPushButton::clicked, this, &BoardSettingsDialog::resetToDefaults);
     connect(buttons, &QDialogButtonBox::accepted, this, &BoardSettingsDialog::accept);
@@ -90,21 +90,21 @@ BoardSettingsDialog::BoardSettingsDialog(const BoardSettings& current, ApplyFunc
 }
 
 QWidget* BoardSettingsDialog::makeBoardGroup() {
-    auto* box = new QGroupBox(QStringLiteral("Board"));
+    auto* box = new QGroupBox(tr("Board"));
     auto* grid = new QGridLayout(box);
     boardTypes_ = new QButtonGroup(this);
-    grid->addWidget(radio(QStringLiteral("Inside Board"), "insideBoard", boardTypes_, 0), 0, 0);
+    grid->addWidget(radio(tr("Inside Board"), "insideBoard", boardTypes_, 0), 0, 0);
     boardList_ = new QComboBox;
     boardList_->setObjectName(QStringLiteral("boardList"));
-    for (int i = 1; i <= builtInTextureCount(); ++i) boardList_->addItem(QStringLiteral("Board Pattern %1").arg(i));
+    for (int i = 1; i <= builtInTextureCount(); ++i) boardList_->addItem(tr("Board Pattern %1").arg(i));
     grid->addWidget(boardList_, 0, 1, 1, 2);
-    grid->addWidget(radio(QStringLiteral("Monotone Board"), "monotoneBoard", boardTypes_, 1), 1, 0);
+    grid->addWidget(radio(tr("Monotone Board"), "monotoneBoard", boardTypes_, 1), 1, 0);
     boardSwatch_ = new QLabel;
     boardSwatch_->setFixedSize(40, 18);
     grid->addWidget(boardSwatch_, 1, 1);
     auto* boardColour = dots("boardColourButton");
     grid->addWidget(boardColour, 1, 2);
-    grid->addWidget(radio(QStringLiteral("Custom Board"), "customBoard", boardTypes_, 2), 2, 0);
+    grid->addWidget(radio(tr("Custom Board"), "customBoard", boardTypes_, 2), 2, 0);
     auto* boardBrowse = dots("boardFileButton");
     grid->addWidget(boardBrowse, 2, 2);
     boardFile_ = pathField("boardFile");
@@ -125,30 +125,30 @@ QWidget* BoardSettingsDialog::makeBoardGroup() {
 }
 
 QWidget* BoardSettingsDialog::makeStoneGroup() {
-    auto* box = new QGroupBox(QStringLiteral("Stone"));
+    auto* box = new QGroupBox(tr("Stone"));
     auto* grid = new QGridLayout(box);
     stoneTypes_ = new QButtonGroup(this);
-    grid->addWidget(radio(QStringLiteral("Inside Stone"), "insideStone", stoneTypes_, 0), 0, 0);
+    grid->addWidget(radio(tr("Inside Stone"), "insideStone", stoneTypes_, 0), 0, 0);
     styleList_ = new QComboBox;
     styleList_->setObjectName(QStringLiteral("styleList"));
-    for (int i = 1; i <= kStoneStyleCount; ++i) styleList_->addItem(QStringLiteral("Stone Type %1").arg(i));
+    for (int i = 1; i <= kStoneStyleCount; ++i) styleList_->addItem(tr("Stone Type %1").arg(i));
     grid->addWidget(styleList_, 0, 1, 1, 2);
-    grid->addWidget(radio(QStringLiteral("Monotone Stone"), "monotoneStone", stoneTypes_, 1), 1, 0);
-    grid->addWidget(radio(QStringLiteral("Custom Stone"), "customStone", stoneTypes_, 2), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Custom Black")), 3, 0);
+    grid->addWidget(radio(tr("Monotone Stone"), "monotoneStone", stoneTypes_, 1), 1, 0);
+    grid->addWidget(radio(tr("Custom Stone"), "customStone", stoneTypes_, 2), 2, 0);
+    grid->addWidget(new QLabel(tr("Custom Black")), 3, 0);
     blackFile_ = pathField("blackFile");
     grid->addWidget(blackFile_, 3, 1);
     auto* blackBrowse = dots("blackFileButton");
     grid->addWidget(blackBrowse, 3, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Custom White")), 4, 0);
+    grid->addWidget(new QLabel(tr("Custom White")), 4, 0);
     whiteFile_ = pathField("whiteFile");
     grid->addWidget(whiteFile_, 4, 1);
     auto* whiteBrowse = dots("whiteFileButton");
     grid->addWidget(whiteBrowse, 4, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Resize Stone")), 5, 0);
+    grid->addWidget(new QLabel(tr("Resize Stone")), 5, 0);
     resize_ = slider("resizeStone", 10);
     grid->addWidget(resize_, 5, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Grey Grade")), 6, 0);
+    grid->addWidget(new QLabel(tr("Grey Grade")), 6, 0);
     grey_ = slider("greyGrade", 12);
     grid->addWidget(grey_, 6, 1, 1, 2);
 
@@ -182,9 +182,9 @@ QWidget* BoardSettingsDialog::makeStoneGroup() {
 }
 
 QWidget* BoardSettingsDialog::makeOtherGroup() {
-    auto* box = new QGroupBox(QStringLiteral("Other"));
+    auto* box = new QGroupBox(tr("Other"));
     auto* row = new QHBoxLayout(box);
-    row->addWidget(new QLabel(QStringLiteral("Board Color")));
+    row->addWidget(new QLabel(tr("Board Color")));
     backgroundSwatch_ = new QLabel;
     backgroundSwatch_->setFixedSize(40, 18);
     row->addWidget(backgroundSwatch_);
@@ -199,10 +199,10 @@ QWidget* BoardSettingsDialog::makeOtherGroup() {
             apply();
         });
     };
-    check(lines3d_, QStringLiteral("3D Line"), "lines3d", &BoardSettings::lines3d);
-    check(coordinates_, QStringLiteral("Coordiante"), "coordinates", &BoardSettings::coordinates);
-    check(wideLines_, QStringLiteral("Wide Lines"), "wideLines", &BoardSettings::wideLines);
-    check(bigBoard_, QStringLiteral("Big Board"), "bigBoard", &BoardSettings::bigBoard);
+    check(lines3d_, tr("3D Line"), "lines3d", &BoardSettings::lines3d);
+    check(coordinates_, tr("Coordiante"), "coordinates", &BoardSettings::coordinates);
+    check(wideLines_, tr("Wide Lines"), "wideLines", &BoardSettings::wideLines);
+    check(bigBoard_, tr("Big Board"), "bigBoard", &BoardSettings::bigBoard);
     connect(background, &QPushButton::clicked, this, [this] { pickColour(false); });
     return box;
 }
@@ -236,11 +236,11 @@ void BoardSettingsDialog::apply() {
 bool BoardSettingsDialog::chooseCustomFile(CustomFile which, const QString& path) {
     const std::string bytes = path.toStdString();
     if (!fitsSettingsPath(bytes)) {
-        status_->setText(QStringLiteral("The path is too long: %1").arg(path));
+        status_->setText(tr("The path is too long: %1").arg(path));
         return false;
     }
     if (QImageReader(path).read().isNull()) {
-        status_->setText(QStringLiteral("The image cannot be read: %1").arg(path));
+        status_->setText(tr("The image cannot be read: %1").arg(path));
         return false;
     }
     status_->clear();
@@ -264,7 +264,7 @@ bool BoardSettingsDialog::chooseCustomFile(CustomFile which, const QString& path
 
 void BoardSettingsDialog::browse(CustomFile which) {
     const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                      QStringLiteral("Image Files (*.bmp *.png);;BMP Files(*.bmp)"));
+                                                      tr("Image Files (*.bmp *.png);;BMP Files(*.bmp)"));
     if (!path.isEmpty()) chooseCustomFile(which, path);
 }
 

@@ -11,12 +11,12 @@
 namespace vanto::board_ui {
 
 BoardSizeDialog::BoardSizeDialog(int currentSize, QWidget* parent) : QDialog(parent), size_(currentSize) {
-    setWindowTitle(QStringLiteral("Setting Board Size"));
+    setWindowTitle(tr("Setting Board Size"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     field_ = new QLineEdit(QString::number(currentSize));
     field_->setObjectName(QStringLiteral("boardSize"));
-    form->addRow(QStringLiteral("Board Size"), field_);
+    form->addRow(tr("Board Size"), field_);
     layout->addLayout(form);
     message_ = new QLabel;
     message_->setObjectName(QStringLiteral("message"));
@@ -33,7 +33,7 @@ void BoardSizeDialog::accept() {
     const int size = ok ? acceptedBoardSize(value) : 0;
     if (size == 0) {
         // The value is refused and the dialog stays open.
-        message_->setText(QStringLiteral("Please enter an integer between 3 and 29."));
+        message_->setText(tr("Please enter an integer between 3 and 29."));
         field_->selectAll();
         field_->setFocus();
         return;

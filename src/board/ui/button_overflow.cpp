@@ -28,6 +28,7 @@ ButtonOverflow::ButtonOverflow(QWidget* row, QList<QToolButton*> buttons, QToolB
 
 bool ButtonOverflow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == row_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) arrange();
+    if (watched == row_ && event->type() == QEvent::LanguageChange) overflow_->setToolTip(tr("More buttons"));
     return QObject::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 #include "base/command_ids.h"
 #include "base/ui/command_host.h"
 #include "base/ui/dialog_host.h"
+#include "base/ui_text.h"
 #include "base/user_prompt.h"
 #include "board/board_editor.h"
 #include "board/ui/board_view.h"
@@ -89,7 +90,7 @@ bool DiagramCommands::executeCommand(int id) {
     switch (id) {
         case kEdit: enter(false); return true;
         case kClearAndReenter: enter(true); return true;
-        case kInputTest: prompt_.message("Input Test", input_.verify().text); return true;
+        case kInputTest: prompt_.message(tr("Input Test").toStdString(), input_.verify().text); return true;
         case kPreviousDiagram: input_.previousDiagram(); break;
         case kNextDiagram: input_.nextDiagram(); break;
         case kUniteDiagrams:
@@ -120,7 +121,8 @@ bool DiagramCommands::executeCommand(int id) {
             if (id == kNew || id == kOpen) {
                 if (!sheetTouched_) return false;
                 const bool leaveSheet = prompt_.askYesNo(
-                    "", "The typed diagram has not been made into a record. Leave diagram input?");
+                    "", tr("The typed diagram has not been made into a record. Leave diagram input?")
+                            .toStdString());
                 if (leaveSheet) editor_.setViewMode(ViewMode::Normal);
                 return !leaveSheet;
             }
@@ -133,7 +135,7 @@ bool DiagramCommands::executeCommand(int id) {
 bool DiagramCommands::enter(bool clearOnly) {
     if (editor_.modified()) {
         const UserPrompt::Answer answer =
-            prompt_.askYesNoCancel("", "Record has been modified, save it or not?");
+            prompt_.askYesNoCancel("", tr("Record has been modified, save it or not?").toStdString());
         if (answer == UserPrompt::Answer::Cancel) return false;
         if (answer == UserPrompt::Answer::Yes && saveRecord_ && !saveRecord_()) return false;
     }
@@ -168,7 +170,7 @@ void DiagramCommands::sheetChanged() {
 std::optional<std::vector<ElementRecord>> DiagramCommands::checkedRecords() {
     const DiagramReport report = input_.verify();
     if (!report.right) {
-        prompt_.message("Input Test", report.text);
+        prompt_.message(tr("Input Test").toStdString(), report.text);
         return std::nullopt;
     }
     return input_.records();
@@ -178,7 +180,9 @@ bool DiagramCommands::leave() {
     const DiagramReport report = input_.verify();
     if (!report.right) {
         const bool giveUp = prompt_.askYesNo(
-            "Input Test", report.text + "\nLeave diagram input without making a record of the sheet?");
+            tr("Input Test").toStdString(),
+            formatText(tr("%1\nLeave diagram input without making a record of the sheet?").toStdString(),
+                       {report.text}));
         if (!giveUp) return false;
         editor_.setViewMode(ViewMode::Normal);
         return true;

@@ -212,10 +212,9 @@ bool DiagramInputView::event(QEvent* event) {
             const SheetPoint& s = cell->inBox ? sheet.boxAt(cell->x, cell->y) : sheet.at(cell->x, cell->y);
             QString text;
             if (!cell->inBox && s.mark == kSheetMarkPreset) {
-                text = tr("Preset stone index number:") +
-                       QString::number(input_.presetIndexAt(cell->x, cell->y));
+                text = tr("Preset stone index number:%1").arg(input_.presetIndexAt(cell->x, cell->y));
             } else if (s.number > 0) {
-                text = tr("Index within the records set number:") + QString::number(s.number);
+                text = tr("Index within the records set number:%1").arg(s.number);
             }
             if (!text.isEmpty()) {
                 QToolTip::showText(help->globalPos(), text, this);

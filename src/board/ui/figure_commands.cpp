@@ -15,6 +15,7 @@
 #include "base/command_ids.h"
 #include "base/ui/command_host.h"
 #include "base/ui/dialog_host.h"
+#include "base/ui_text.h"
 #include "base/user_prompt.h"
 #include "board/board_editor.h"
 #include "board/ui/board_view.h"
@@ -28,8 +29,9 @@ using namespace cmd;
 
 namespace {
 
-constexpr const char* kImageFilter =
-    "Bmp Files(*.bmp)|*.bmp|PNG Files(*.png)|*.png|SVG Files(*.svg)|*.svg|PDF Files(*.pdf)|*.pdf||";
+constexpr const char* kImageFilter = QT_TRANSLATE_NOOP(
+    "vanto::board_ui::FigureCommands",
+    "Bmp Files(*.bmp)|*.bmp|PNG Files(*.png)|*.png|SVG Files(*.svg)|*.svg|PDF Files(*.pdf)|*.pdf||");
 constexpr int kSmallestSelection = 30;
 
 }  // namespace
@@ -177,8 +179,7 @@ FigurePageOptions FigureCommands::pageOptions() const {
         const auto text = [this](const std::string& bytes) {
             return decode_ ? decode_(bytes) : QString::fromUtf8(bytes.c_str());
         };
-        options.title = text(info.blackPlayer) + QStringLiteral(" (B) - ") + text(info.whitePlayer) +
-                        QStringLiteral(" (W)");
+        options.title = tr("%1 (B) - %2 (W)").arg(text(info.blackPlayer), text(info.whitePlayer));
     }
     return options;
 }
@@ -186,7 +187,7 @@ FigurePageOptions FigureCommands::pageOptions() const {
 void FigureCommands::printFigures(QPrinter& printer, const std::vector<Figure>& figures) const {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        prompt_.message("", "The printer cannot be used.");
+        prompt_.message("", tr("The printer cannot be used.").toStdString());
         return;
     }
     paintFigurePages(printer, painter, figures, pageOptions());
@@ -225,7 +226,8 @@ void FigureCommands::pageSetup() {
 
 void FigureCommands::printGame() {
     const std::optional<int> every = prompt_.askNumber(
-        "Print Game as Figures", "Start a new figure every how many moves? (0: at diagram marks only)", 0,
+        tr("Print Game as Figures").toStdString(),
+        tr("Start a new figure every how many moves? (0: at diagram marks only)").toStdString(), 0,
         kFigureStoneLimit, 100);
     if (!every) return;
     const std::vector<Figure> figures = gameFigures(*every);
@@ -239,7 +241,8 @@ Status FigureCommands::saveFigureFile(const std::string& path, const Figure& fig
                                       int bits) const {
     PictureFormat format = PictureFormat::Bmp;
     if (!pictureFormatOf(path, format))
-        return fail(path + ": images are saved as BMP, PNG, SVG or PDF files");
+        return fail(
+            formatText(tr("%1: images are saved as BMP, PNG, SVG or PDF files").toStdString(), {path}));
     Result<std::string> bytes =
         format == PictureFormat::Pdf
             ? Result<std::string>(std::string(figuresPdf({figure}, pageOptions()).toStdString()))
@@ -251,8 +254,8 @@ Status FigureCommands::saveFigureFile(const std::string& path, const Figure& fig
 void FigureCommands::saveRecordImage() {
     ImageAttributeDialog attributes(view_.window());
     if (dialogs_.runDialog(attributes) != QDialog::Accepted) return;
-    const std::optional<std::string> path =
-        prompt_.chooseSaveFile("Save game record as image file", "", kImageFilter, "bmp");
+    const std::optional<std::string> path = prompt_.chooseSaveFile(
+        tr("Save game record as image file").toStdString(), "", tr(kImageFilter).toStdString(), "bmp");
     if (!path) return;
     const std::optional<Figure> figure = figureToPrint();
     if (!figure) return;
@@ -292,9 +295,10 @@ QImage FigureCommands::boardImage(bool blackWhite, bool selectionOnly) const {
 Status FigureCommands::saveBoardFile(const std::string& path, bool blackWhite, bool selectionOnly) const {
     PictureFormat format = PictureFormat::Bmp;
     if (!pictureFormatOf(path, format))
-        return fail(path + ": images are saved as BMP, PNG, SVG or PDF files");
+        return fail(
+            formatText(tr("%1: images are saved as BMP, PNG, SVG or PDF files").toStdString(), {path}));
     const QRect area = selectionOnly ? selection_ : boardRect();
-    if (area.isEmpty()) return fail("There is no board area to save.");
+    if (area.isEmpty()) return fail(tr("There is no board area to save.").toStdString());
     Result<std::string> bytes = fail("");
     if (format == PictureFormat::Svg || format == PictureFormat::Pdf) {
         // Drawn again as vector pictures, cut to the area.
@@ -314,8 +318,8 @@ Status FigureCommands::saveBoardFile(const std::string& path, bool blackWhite, b
 }
 
 void FigureCommands::saveBoard(bool blackWhite, bool selectionOnly) {
-    const std::optional<std::string> path =
-        prompt_.chooseSaveFile("Save Board as Image", "", kImageFilter, "bmp");
+    const std::optional<std::string> path = prompt_.chooseSaveFile(tr("Save Board as Image").toStdString(),
+                                                                   "", tr(kImageFilter).toStdString(), "bmp");
     if (!path) return;
     if (const Status saved = saveBoardFile(*path, blackWhite, selectionOnly); !saved)
         prompt_.message("", saved.reason());

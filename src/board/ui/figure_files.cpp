@@ -1,6 +1,7 @@
 #include "board/ui/figure_files.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
@@ -103,12 +104,19 @@ Result<std::string> figureFileBytes(PictureFormat format, const Figure& figure, 
 
 Result<std::string> imageFileBytes(PictureFormat format, const QImage& image, int bits) {
     if (format == PictureFormat::Bmp) return encodeBmp(rgbPixelsOf(image), bits);
-    if (format != PictureFormat::Png) return fail("an image is written as PNG or BMP");
+    if (format != PictureFormat::Png)
+        return fail(
+            QCoreApplication::translate("vanto::board_ui::FigureFiles", "an image is written as PNG or BMP")
+                .toStdString());
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image)) return fail("cannot make the image: " + writer.errorString().toStdString());
+    if (!writer.write(image)) {
+        return fail(QCoreApplication::translate("vanto::board_ui::FigureFiles", "cannot make the image: %1")
+                        .arg(writer.errorString())
+                        .toStdString());
+    }
     return fromBytes(png);
 }
 

@@ -1,5 +1,6 @@
 #include "board/ui/figure_painter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
@@ -259,7 +260,8 @@ void paintFigurePage(QPainter& painter, const Figure& figure, const QRectF& page
         painter.setFont(font);
         painter.setPen(kInk);
         painter.drawText(l.passes, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Pass: ") + numbers.join(QStringLiteral(", ")));
+                         QCoreApplication::translate("vanto::board_ui::FigurePainter", "Pass: %1")
+                             .arg(numbers.join(QStringLiteral(", "))));
     }
     painter.restore();
 }

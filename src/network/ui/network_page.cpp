@@ -23,7 +23,7 @@ NetworkPage::NetworkPage(StateOf stateOf, Run run, QWidget* parent)
     turn_->setFont(bold);
     layout->addWidget(turn_);
     auto* grid = new QGridLayout;
-    const std::pair<int, const char*> commands[] = {
+    static const std::pair<int, const char*> commands[] = {
         {net::kNetPassCommand, QT_TR_NOOP("Tenuki")},
         {114, QT_TR_NOOP("Rollback")},
         {116, QT_TR_NOOP("Resign")},

@@ -20,17 +20,27 @@ struct InfoRow {
 
 // Two columns of fields, in this order; the background text goes below.
 constexpr std::array<InfoRow, 21> kRows{{
-    {"Event", "EV", &GameInfo::event},          {"Round", "RO", &GameInfo::round},
-    {"Date", "DT", &GameInfo::date},            {"Place", "PC", &GameInfo::place},
-    {"Black", "PB", &GameInfo::blackPlayer},    {"Black rank", "BR", &GameInfo::blackRank},
-    {"White", "PW", &GameInfo::whitePlayer},    {"White rank", "WR", &GameInfo::whiteRank},
-    {"Black team", "BT", &GameInfo::blackTeam}, {"White eam", "WT", &GameInfo::whiteTeam},
-    {"Result", "RE", &GameInfo::result},        {"Rules", "RU", &GameInfo::gameRule},
-    {"Overtime", "OT", &GameInfo::timeRule},    {"Timelimit", "TM", &GameInfo::time},
-    {"Komi", "KM", &GameInfo::komi},            {"Handicap", "HA", &GameInfo::handicap},
-    {"Game name", "GN", &GameInfo::recordName}, {"Source", "SO", &GameInfo::recordSource},
-    {"Comment", "AN", &GameInfo::commentedBy},  {"User", "US", &GameInfo::recordedBy},
-    {"Copyright", "CP", &GameInfo::copyright},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Event"), "EV", &GameInfo::event},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Round"), "RO", &GameInfo::round},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Date"), "DT", &GameInfo::date},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Place"), "PC", &GameInfo::place},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Black"), "PB", &GameInfo::blackPlayer},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Black rank"), "BR", &GameInfo::blackRank},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "White"), "PW", &GameInfo::whitePlayer},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "White rank"), "WR", &GameInfo::whiteRank},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Black team"), "BT", &GameInfo::blackTeam},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "White eam"), "WT", &GameInfo::whiteTeam},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Result"), "RE", &GameInfo::result},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Rules"), "RU", &GameInfo::gameRule},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Overtime"), "OT", &GameInfo::timeRule},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Timelimit"), "TM", &GameInfo::time},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Komi"), "KM", &GameInfo::komi},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Handicap"), "HA", &GameInfo::handicap},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Game name"), "GN", &GameInfo::recordName},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Source"), "SO", &GameInfo::recordSource},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Comment"), "AN", &GameInfo::commentedBy},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "User"), "US", &GameInfo::recordedBy},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::GameInfoDialog", "Copyright"), "CP", &GameInfo::copyright},
 }};
 
 }  // namespace

@@ -28,11 +28,19 @@ struct PaneButton {
 };
 
 constexpr PaneButton kButtons[] = {
-    {"First", kFirstMove},   {"Previous", kPreviousMove}, {"Next", kNextMove},
-    {"Last", kLastMove},     {"New Game", kNew},          {"Open File", kOpen},
-    {"Exchange", kExchangeMove}, {"Save", kSave},         {"Save As", kSaveAsButton},
-    {"Print", kPrint},       {"Numbers", kMarkingStone},  {"Coordiante", kCoordinate},
-    {"Sound", kPlaySound},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "First"), kFirstMove},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Previous"), kPreviousMove},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Next"), kNextMove},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Last"), kLastMove},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "New Game"), kNew},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Open File"), kOpen},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Exchange"), kExchangeMove},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Save"), kSave},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Save As"), kSaveAsButton},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Print"), kPrint},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Numbers"), kMarkingStone},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Coordiante"), kCoordinate},
+    {QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Sound"), kPlaySound},
 };
 
 struct ContextItem {
@@ -42,23 +50,24 @@ struct ContextItem {
 };
 
 constexpr ContextItem kContextItems[] = {
-    {kAddMainBranch, "&Add Main Branch", false},
-    {kAddSubBranch, "Add &Sub Branch", false},
-    {kLoadFileToBranch, "&Load File to Branch...", false},
-    {kPasteSgfToBranch, "&Paste SGF to Branch", false},
-    {kCopyBranch, "&Copy Branch", false},
+    {kAddMainBranch, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "&Add Main Branch"), false},
+    {kAddSubBranch, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Add &Sub Branch"), false},
+    {kLoadFileToBranch, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "&Load File to Branch..."), false},
+    {kPasteSgfToBranch, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "&Paste SGF to Branch"), false},
+    {kCopyBranch, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "&Copy Branch"), false},
     {0, nullptr, false},
-    {kInsertMode, "Insert stone", false},
-    {kModifyMode, "Edit next move", false},
-    {kVariationMode, "Add branch(Variation)", false},
+    {kInsertMode, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Insert stone"), false},
+    {kModifyMode, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Edit next move"), false},
+    {kVariationMode, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Add branch(Variation)"), false},
     {0, nullptr, false},
-    {kReruriMode, "&Reruri Mode\tCtrl+W", true},
-    {kRecountMode, "Variation Move Number &Re-count Mode", true},
-    {kDeleteNode, "&Delete Node or Branch\tCtrl+Del", true},
-    {kExchangeMove, "&Exchange Move", true},
-    {kTenuki, "Tenu&ki", true},
-    {kCountTerritory, "C&ount Territory", true},
-    {kShowPaneToolbar, "Show &Toolbar", true},
+    {kReruriMode, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "&Reruri Mode\tCtrl+W"), true},
+    {kRecountMode, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Variation Move Number &Re-count Mode"),
+     true},
+    {kDeleteNode, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "&Delete Node or Branch\tCtrl+Del"), true},
+    {kExchangeMove, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "&Exchange Move"), true},
+    {kTenuki, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Tenu&ki"), true},
+    {kCountTerritory, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "C&ount Territory"), true},
+    {kShowPaneToolbar, QT_TRANSLATE_NOOP("vanto::record_ui::TreePane", "Show &Toolbar"), true},
 };
 
 // Until the user drags it, the variation tree keeps three quarters of the
@@ -100,14 +109,47 @@ TreePane::TreePane(CVariationTree& tree, base_ui::CommandHost& commands, QWidget
     setObjectName("treePane");
     model_ = new VariationTreeModel(tree_, false, this);
     outlineModel_ = new VariationTreeModel(tree_, true, this);
-    addTab(makeCurrentGamePage(), tr("Current Game"));
+    addTab(makeCurrentGamePage(), QString());
     // The shortcut, control panel and library pages stay empty for now.
     for (const char* title : {"Shortcut", "Control Pannel", "Library"}) {
         auto* page = new QWidget(this);
         page->setObjectName(QString::fromLatin1(title).remove(' ').toLower() + "Page");
-        addTab(page, tr(title));
+        addTab(page, QString());
     }
+    retranslateUi();
     reloadTree();
+}
+
+// The tabs, the buttons and the move line in the current language; the trees
+// show their fixed item texts again.
+void TreePane::retranslateUi() {
+    // Pages of others (the network page) set their own tab texts.
+    const std::pair<const char*, const char*> pages[] = {
+        {"currentGamePage", QT_TR_NOOP("Current Game")},
+        {"shortcutPage", QT_TR_NOOP("Shortcut")},
+        {"controlpannelPage", QT_TR_NOOP("Control Pannel")},
+        {"libraryPage", QT_TR_NOOP("Library")},
+    };
+    for (const auto& [name, title] : pages) {
+        for (int i = 0; i < count(); ++i)
+            if (widget(i)->objectName() == QLatin1String(name)) setTabText(i, tr(title));
+    }
+    if (buttons_) {
+        for (const auto& button : kButtons) {
+            auto* tool = buttons_->findChild<QToolButton*>(QStringLiteral("paneButton_%1").arg(button.id));
+            tool->setText(tr(button.label));
+            tool->setToolTip(tool->text());
+            tool->setMinimumWidth(QFontMetrics(tool->font()).horizontalAdvance(tool->text()) + 8);
+        }
+    }
+    if (moveInfo_) setMoveInfo(moveCount_, colourToPlay_);
+    for (VariationTreeModel* model : {model_, outlineModel_})
+        if (model) model->retranslate();
+}
+
+void TreePane::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QTabWidget::changeEvent(event);
 }
 
 TreePane::~TreePane() = default;
@@ -162,7 +204,7 @@ QWidget* TreePane::makeButtons(QWidget* parent) {
         tool->setText(tr(button.label));
         tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tool->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        tool->setToolTip(tr(button.label));
+        tool->setToolTip(tool->text());
         // A smaller face and little padding: the labels fit the narrow right
         // column and leave the height to the trees. A label is never cut.
         QFont font = tool->font();
@@ -227,9 +269,11 @@ void TreePane::showSelection() {
 }
 
 void TreePane::setMoveInfo(int moveCount, int colourToPlay) {
-    moveInfo_->setText(tr("Move %1   %2 to play")
-                           .arg(moveCount)
-                           .arg(colourToPlay == 0 ? tr("White") : tr("Black")));
+    moveCount_ = moveCount;
+    colourToPlay_ = colourToPlay;
+    // Whole sentences, so a translation may order them as its language wants.
+    moveInfo_->setText(colourToPlay == 0 ? tr("Move %1   White to play").arg(moveCount)
+                                         : tr("Move %1   Black to play").arg(moveCount));
 }
 
 void TreePane::onCurrentChanged(QTreeView* view, const QModelIndex& current) {
@@ -270,8 +314,7 @@ QMenu* TreePane::buildContextMenu(bool outline) {
             menu->addSeparator();
             continue;
         }
-        QString text = QString::fromLatin1(item.text);
-        QAction* action = menu->addAction(text.section('\t', 0, 0));
+        QAction* action = menu->addAction(tr(item.text).section('\t', 0, 0));
         action->setObjectName(QStringLiteral("ctx_%1").arg(item.id));
         const CommandState state = stateOf(item.id);
         action->setEnabled(state.enabled);

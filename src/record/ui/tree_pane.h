@@ -70,12 +70,14 @@ signals:    // The user picks another item: the panes that show the current item
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static constexpr size_t kMaxShownDepth = 1000;
     ItemHandle withinShownDepth(ItemHandle item) const;
     QWidget* makeCurrentGamePage();
     QWidget* makeButtons(QWidget* parent);
+    void retranslateUi();
     void onCurrentChanged(QTreeView* view, const QModelIndex& current);
     void openContextMenu(QTreeView* view, const QPoint& pos);
 
@@ -90,6 +92,8 @@ private:
     QWidget* buttons_ = nullptr;
     QSplitter* split_ = nullptr;
     base_ui::TextLine* moveInfo_ = nullptr;
+    int moveCount_ = 0;
+    int colourToPlay_ = 1;
     bool syncing_ = false;
 };
 

@@ -10,6 +10,17 @@ namespace vanto::record_ui {
 
 namespace {
 
+// The texts the program itself gives items; the record keeps them in
+// English, the tree shows them in the user's language. Any other text is
+// the record's own and is shown as it is.
+constexpr const char* kFixedItemTexts[] = {
+    QT_TRANSLATE_NOOP("vanto::record_ui::VariationTreeModel", "Game Information"),
+    QT_TRANSLATE_NOOP("vanto::record_ui::VariationTreeModel", "Game Record"),
+    QT_TRANSLATE_NOOP("vanto::record_ui::VariationTreeModel", "Variation"),
+    QT_TRANSLATE_NOOP("vanto::record_ui::VariationTreeModel", "Node"),
+    QT_TRANSLATE_NOOP("vanto::record_ui::VariationTreeModel", "Turn to next diagram"),
+};
+
 const QColor kInk(40, 40, 48);
 const QColor kMarkRed(200, 50, 40);
 const QColor kLabelBlue(40, 100, 190);
@@ -318,8 +329,12 @@ QVariant VariationTreeModel::data(const QModelIndex& index, int role) const {
     if (!item || !tree_.isValid(item)) return {};
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
-            return decode_(tree_.text(item));
+        case Qt::ToolTipRole: {
+            const std::string& text = tree_.text(item);
+            for (const char* fixed : kFixedItemTexts)
+                if (text == fixed) return tr(fixed);
+            return decode_(text);
+        }
         case Qt::DecorationRole: return itemIcon(itemPicture(tree_, item, item == tree_.selection()));
         default:
             return {};
@@ -336,6 +351,12 @@ void VariationTreeModel::resetFromTree() {
     beginResetModel();
     cache_.clear();
     endResetModel();
+}
+
+void VariationTreeModel::retranslate() {
+    // The rows stay as they are; only their texts and widths change.
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
 }
 
 void VariationTreeModel::notifyInserted(ItemHandle item) {

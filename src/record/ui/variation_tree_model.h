@@ -36,6 +36,8 @@ public:
     bool shows(ItemHandle item) const;
 
     void resetFromTree();
+    // The language changed: the fixed item texts are shown again.
+    void retranslate();
     void notifyInserted(ItemHandle item);
     void notifyChanged(ItemHandle item);
     // Repaints the icons of the previous and the new selection.

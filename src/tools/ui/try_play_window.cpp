@@ -116,28 +116,30 @@ void TryPlayWindow::build() {
     layout->addWidget(board_, 1);
     layout->addWidget(columnWidget);
     resize(board_ui::BoardView::kMinimumSide + 200, board_ui::BoardView::kMinimumSide + 120);
-    // The window may stay open while the language changes.
+    // The window lives on: its texts follow a change of language.
     auto* texts = new base_ui::Retranslator(this);
-    texts->add([this] {
-        setWindowTitle(patternMode() ? tr("Please Input Play(Fuseki)") : tr("Try Play In New Window"));
-        begin_->setText(tr("Begin"));
-        previous_->setText(tr("Previous"));
-        next_->setText(tr("Next"));
-        end_->setText(tr("End"));
-        resume_->setText(patternMode() ? tr("Clear") : tr("Resume"));
-        if (patternMode()) {
-            noOrder_->setText(tr("No Match Order"));
-            noBlack_->setText(tr("No Match Black"));
-            noWhite_->setText(tr("No Match White"));
-            stepsLabel_->setText(tr("Search Steps"));
-            search_->setText(tr("Search"));
-            cancel_->setText(tr("Cancel"));
-        } else {
-            save_->setText(tr("Save"));
-            save_->setToolTip(tr("Keep the tried line as a variation of the record"));
-        }
-    });
+    texts->add([this] { retranslateUi(); });
     showPosition();
+}
+
+void TryPlayWindow::retranslateUi() {
+    setWindowTitle(patternMode() ? tr("Please Input Play(Fuseki)") : tr("Try Play In New Window"));
+    begin_->setText(tr("Begin"));
+    previous_->setText(tr("Previous"));
+    next_->setText(tr("Next"));
+    end_->setText(tr("End"));
+    resume_->setText(patternMode() ? tr("Clear") : tr("Resume"));
+    if (patternMode()) {
+        noOrder_->setText(tr("No Match Order"));
+        noBlack_->setText(tr("No Match Black"));
+        noWhite_->setText(tr("No Match White"));
+        stepsLabel_->setText(tr("Search Steps"));
+        search_->setText(tr("Search"));
+        cancel_->setText(tr("Cancel"));
+    } else {
+        save_->setText(tr("Save"));
+        save_->setToolTip(tr("Keep the tried line as a variation of the record"));
+    }
 }
 
 void TryPlayWindow::showPosition() {

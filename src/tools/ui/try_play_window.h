@@ -75,6 +75,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The texts in the current language.
+    void retranslateUi();
     void build();
     void showPosition();
     void step(void (TryPlaySession::*move)());
