@@ -2,6 +2,483 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>App</name>
+    <message>
+        <source>Smart Game Format File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neostone Record File </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same As SGF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Man Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File of an Online Go Service (GOS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File of an Online Go Server (NGF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japan Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File of an Online Go Service (GO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VanteloKifuStudio Index File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File of an Online Go Service (GIB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VanteloKifuStudio File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File of an Online Go Service (BF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File of an Online Go Service (GOM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GoSet.ini has no path to be saved to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Visit VanteloKifuStudio Homepage And Download %1 File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pipe (FIFO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create a file beside %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: not enough memory for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: it is %2, more than the limit of %3 (VANTO_RECORD_SIZE_LIMIT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory to read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is too large to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no writer for this record kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>the colour depth must be 1, 4, 8 or 24 bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is too large for a BMP file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished">開く</translation>
+    </message>
+    <message>
+        <source>SGF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLO File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to # Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">削除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation type="unfinished">削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Tenuki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1	Ctrl+Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1	Ctrl+Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn to Next Diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try one more time, OK?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point:Black:%1,White:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Territory+Take:Black:%1 White:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Rank:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Rank:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>China Rule (Point, Komi) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japan Rule (Territory, Take, Komi) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Area: Row: %1 Column: %2 Value: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Area: Row: %1 Column: %2 Value: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input is no valid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>And~ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That preset Stone is no exist, please change your setting  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That previous game record stone is no exist, please change your setting  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure %1 (%2-%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>%1 is not an index file (its first line is not &quot;%2&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing (run &quot;vanto-cli library init&quot; or start Vanto once)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no library file (no table %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no directory row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the copy of %1 is incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 index rows without their data row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 data rows without their index row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records whose sizes disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 teaching records whose sizes disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game library holds no record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the teaching library holds no record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game library has no directory row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the teaching library has no directory row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot flush %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a replacement must stay in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no update file (no table %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a temporary folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the move index cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a pattern stone lies off the 19-line board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Steps must lie between 1 and 500</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a move needs a colour: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown colour in &quot;%1&quot; (B, W, AB or AW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a point of the 19-line board: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not enough memory for this record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the record is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no row to exchange with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record %1 is the first of its item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record %1 is the last of its item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
@@ -605,38 +1082,454 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>Network</name>
     <message>
-        <source>Hide</source>
-        <translation>隠す</translation>
+        <source>All Go Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SGF MGT VLO Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NGF UGF Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BDX GOS Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IGO ISHI Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAN GIB Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our Side Name:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Computer IP Address:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting oppoent to connect......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to Opponent computer......</source>
+        <translation type="unfinished">相手のコンピューターに接続しています......</translation>
+    </message>
+    <message>
+        <source>Opponent Name:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent IP Address:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tenuki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent no allow you to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oppoent resign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent request to adjourn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent propose to end the game  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oppoent request to open a new game  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent reject to resume the game  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent cancel to resume the game  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent request to undo 1 move, are you agree?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent request to resume the game, are you agree?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for opponent retrieve back the game record......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent is agree to resume the adjoured game, please select the game record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lading the file......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has more than 1000 moves and cannot be resumed over the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record has been modified, save it or not?</source>
+        <translation type="unfinished">棋譜が変更されています。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Our Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opponent Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I think you are better resign!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please move faster!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This move is really good!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good to you!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good Tesuji Move!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interesting Move!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good Move!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad Move!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Move in doubt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interesting move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In black Favor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Favor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In white favor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Favor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local point good move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situation is running smooth so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situation is running smooth sofar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficult to judge situation favor which size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situation now is entry into cticial phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situation now entry into important phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this is a library index file, not a record; open it from the library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished">棋戦</translation>
+    </message>
+    <message>
+        <source>Game Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished">黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">白</translation>
+    </message>
+    <message>
+        <source>Result : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handicap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commented By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backgound Information</source>
+        <translation type="unfinished">背景情報</translation>
+    </message>
+    <message>
+        <source>the file is too short to be a record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is of no known record format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no game information found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black wins by resignation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White wins by resignation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black wins on time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White wins on time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black wins by forfeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White wins by forfeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black wins by %1 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black wins by %1 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White wins by %1 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White wins by %1 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordTools</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>1 file could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchPane</name>
+    <message>
+        <source>Search Event</source>
+        <translation type="unfinished">棋戦名で検索</translation>
+    </message>
+    <message>
+        <source>Search Other Info</source>
+        <translation type="unfinished">その他の情報で検索</translation>
     </message>
     <message>
         <source>Exact Match</source>
-        <translation>完全一致</translation>
+        <translation type="unfinished">完全一致</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation>検索</translation>
+        <translation type="unfinished">検索</translation>
     </message>
     <message>
-        <source>Backing up the library...</source>
-        <translation>ライブラリをバックアップしています...</translation>
+        <source>Search Title</source>
+        <translation type="unfinished">題名で検索</translation>
     </message>
     <message>
-        <source>Loading the library...</source>
-        <translation>ライブラリを読み込んでいます...</translation>
+        <source>Search Key Words</source>
+        <translation type="unfinished">キーワードで検索</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>%1: not a folder</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compressing the library...</source>
-        <translation>ライブラリを圧縮しています...</translation>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Updating the library...</source>
-        <translation>ライブラリを更新しています...</translation>
+        <source>%1 file could not be read: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>%1 files could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds no complete game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file name &quot;%1&quot; must not hold a &apos;/&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>piece %1 would replace the source file %2; choose another folder or file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: holds no readable SGF file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -650,28 +1543,24 @@
         <translation>碁盤ボタンパネル(&amp;P)</translation>
     </message>
     <message>
-        <source>%1 (Black)  VS  %2 (White)    </source>
-        <translation>%1 (黒)  対  %2 (白)    </translation>
-    </message>
-    <message>
-        <source>Move %1    %2 to play</source>
-        <translation>%1手目    %2番</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>黒</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>白</translation>
-    </message>
-    <message>
-        <source>    Counting</source>
-        <translation>    地を計算中</translation>
-    </message>
-    <message>
         <source>The board cannot be turned: a point would leave the board.</source>
         <translation>盤面を回転できません。盤の外に出てしまう点があります。</translation>
+    </message>
+    <message>
+        <source>%1 (Black)  VS  %2 (White)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1    Black to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1    White to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -684,6 +1573,272 @@
         <source>The name of the current move or branch</source>
         <translation>現在の手または分岐の名前</translation>
     </message>
+    <message>
+        <source>First move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back 10 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to move...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward 10 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous variation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next variation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New record entering mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reruri mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show variation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No show variation mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variation re-count mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Train life and death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game information...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the most recent file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try play in a new window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished">隠す</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::BoardSettingsDialog</name>
+    <message>
+        <source>Setting Game Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished">既定</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inside Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Pattern %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monotone Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inside Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stone Type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monotone Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey Grade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordiante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Big Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path is too long: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files (*.bmp *.png);;BMP Files(*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::BoardSizeDialog</name>
+    <message>
+        <source>Setting Board Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between 3 and 29.</source>
+        <translation type="unfinished">1 から 500 までの整数を入力してください。 {3 ?} {29.?}</translation>
+    </message>
 </context>
 <context>
     <name>vanto::board_ui::ButtonOverflow</name>
@@ -693,14 +1848,91 @@
     </message>
 </context>
 <context>
-    <name>vanto::board_ui::DiagramInputView</name>
+    <name>vanto::board_ui::DiagramCommands</name>
     <message>
-        <source>Preset stone index number:</source>
-        <translation>初期配置の石の番号:</translation>
+        <source>Input Test</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Index within the records set number:</source>
-        <translation>棋譜内の番号:</translation>
+        <source>The typed diagram has not been made into a record. Leave diagram input?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record has been modified, save it or not?</source>
+        <translation type="unfinished">棋譜が変更されています。保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1
+Leave diagram input without making a record of the sheet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::DiagramInputView</name>
+    <message>
+        <source>Preset stone index number:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index within the records set number:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::FigureCommands</name>
+    <message>
+        <source>Bmp Files(*.bmp)|*.bmp|PNG Files(*.png)|*.png|SVG Files(*.svg)|*.svg|PDF Files(*.pdf)|*.pdf||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (B) - %2 (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Game as Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a new figure every how many moves? (0: at diagram marks only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: images are saved as BMP, PNG, SVG or PDF files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save game record as image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no board area to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Board as Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::FigureFiles</name>
+    <message>
+        <source>an image is written as PNG or BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the image: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vanto::board_ui::FigurePainter</name>
+    <message>
+        <source>Pass: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -813,14 +2045,6 @@
     <message>
         <source>Show the left part</source>
         <translation>左側を表示</translation>
-    </message>
-    <message>
-        <source>Search Event</source>
-        <translation>棋戦名で検索</translation>
-    </message>
-    <message>
-        <source>Search Other Info</source>
-        <translation>その他の情報で検索</translation>
     </message>
     <message>
         <source>Create Item Index</source>
@@ -944,6 +2168,46 @@
 
 %1</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished">黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">白</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished">棋戦</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Go Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IGO File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All File</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vanto::library_ui::CLibraryTree</name>
@@ -1031,10 +2295,6 @@
         <translation>下へ</translation>
     </message>
     <message>
-        <source>Search Title</source>
-        <translation>題名で検索</translation>
-    </message>
-    <message>
         <source>Search Key Words</source>
         <translation>キーワードで検索</translation>
     </message>
@@ -1118,6 +2378,14 @@
         <source>&amp;Delete</source>
         <translation>削除(&amp;D)</translation>
     </message>
+    <message>
+        <source>All Go Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vanto::library_ui::CTrainSettingDlg</name>
@@ -1136,6 +2404,22 @@
     <message>
         <source>After Setting, Please Select Teach From Teach Library</source>
         <translation>設定後、教材ライブラリから教材を選んでください</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished">黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">白</translation>
+    </message>
+    <message>
+        <source>Bath</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1174,6 +2458,38 @@
     <message>
         <source>Has comments</source>
         <translation>コメントあり</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished">インデックス</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished">棋戦</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished">黒</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">白</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished">ファイル名</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +2550,45 @@
     </message>
 </context>
 <context>
+    <name>vanto::net_ui::NetworkPage</name>
+    <message>
+        <source>Tenuki</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjourned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play First(Black)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vanto::net_ui::SetupGameDialog</name>
     <message>
         <source>Network Play  Setup The Game</source>
@@ -1258,6 +2613,90 @@
         <source>Backgound Information</source>
         <translation>背景情報</translation>
     </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished">棋戦</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished">黒</translation>
+    </message>
+    <message>
+        <source>Black rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished">白</translation>
+    </message>
+    <message>
+        <source>White rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White eam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timelimit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handicap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vanto::record_ui::TreePane</name>
@@ -1266,20 +2705,140 @@
         <translation>現在の棋譜</translation>
     </message>
     <message>
-        <source>Move %1   %2 to play</source>
-        <translation>%1手目   %2番</translation>
-    </message>
-    <message>
-        <source>White</source>
-        <translation>白</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>黒</translation>
-    </message>
-    <message>
         <source>Re&amp;fresh</source>
         <translation>最新の状態に更新(&amp;F)</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished">前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished">次へ</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished">名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordiante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished">効果音</translation>
+    </message>
+    <message>
+        <source>&amp;Add Main Branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Sub Branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load File to Branch...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste SGF to Branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Branch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit next move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add branch(Variation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reruri Mode	Ctrl+W</source>
+        <translation type="unfinished">Reruri モード(&amp;R)	Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Variation Move Number &amp;Re-count Mode</source>
+        <translation type="unfinished">変化の手数振り直しモード(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Node or Branch	Ctrl+Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exchange Move</source>
+        <translation type="unfinished">手番交代(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Tenu&amp;ki</source>
+        <translation type="unfinished">手抜き(&amp;K)</translation>
+    </message>
+    <message>
+        <source>C&amp;ount Territory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Pannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1   White to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1   Black to play</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1287,6 +2846,26 @@
     <message>
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Game Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn to next diagram</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1307,16 +2886,16 @@
 <context>
     <name>vanto::shell::Autosave</name>
     <message>
-        <source>an unsaved record</source>
-        <translation>未保存の棋譜</translation>
-    </message>
-    <message>
         <source>VanteloKifuStudio did not close properly. Restore the autosaved copy of %1 from %2?</source>
         <translation>VanteloKifuStudio は正しく終了しませんでした。%2 に自動保存された %1 のコピーを復元しますか?</translation>
     </message>
     <message>
         <source>Keep the autosaved copy for the next start?</source>
         <translation>自動保存されたコピーを次回の起動まで残しますか?</translation>
+    </message>
+    <message>
+        <source>VanteloKifuStudio did not close properly. Restore the autosaved copy of an unsaved record from %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1348,6 +2927,31 @@
     <message>
         <source>Record has been modified, save it or not?</source>
         <translation>棋譜が変更されています。保存しますか?</translation>
+    </message>
+    <message>
+        <source>Save file failure  <byte value="xd"/>
+Please confirm target destination is writable  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SGF File(*.sgf)|*.sgf||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Go Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|SGF MGT VLO Files(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|NGF UGF Files(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS Files(*.bdx;*.gos)|*.bdx;*.gos|IGO ISHI Files(*.igo;*.go)|*.igo;*.go|MAN GIB Files(*.man;*.gib)|*.man;*.gib|All Files(*.*)|*.*||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NGF Files(*.ngf)|*.ngf||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 VS %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1432,6 +3036,51 @@
     </message>
 </context>
 <context>
+    <name>vanto::shell::LibraryCommands</name>
+    <message>
+        <source>The library is busy importing records; try again when the import has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select table of content</source>
+        <translation type="unfinished">目次を選択</translation>
+    </message>
+    <message>
+        <source>Backing up the library...</source>
+        <translation type="unfinished">ライブラリをバックアップしています...</translation>
+    </message>
+    <message>
+        <source>The go library will replace current go library, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teach library will replace current teach library, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAT Files(*.dat)|*.dat||</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the library...</source>
+        <translation type="unfinished">ライブラリを読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Compressing the library...</source>
+        <translation type="unfinished">ライブラリを圧縮しています...</translation>
+    </message>
+    <message>
+        <source>Updating the library...</source>
+        <translation type="unfinished">ライブラリを更新しています...</translation>
+    </message>
+</context>
+<context>
     <name>vanto::shell::MainWindow</name>
     <message>
         <source>File Associations</source>
@@ -1491,6 +3140,24 @@
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
+    <message>
+        <source>Opponent is disconnect  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address you entry is no correct, please re-enter  <byte value="xd"/>
+If you are no connect into Internet, will show this message as well  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to Opponent computer fail. Please check whether now your computer is connect into Internet or Opponent already setup the game.<byte value="xd"/>
+Retry To Make Connection?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select table of content</source>
+        <translation type="unfinished">目次を選択</translation>
+    </message>
 </context>
 <context>
     <name>vanto::shell::OtherSettingDialog</name>
@@ -1529,6 +3196,62 @@
     <message>
         <source>Sound</source>
         <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Variation Move Number Re-count Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guess Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Click Clean Out Try Play Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Node Internal Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking Stone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppercase Letter Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Next Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Show Variation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Move Hints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stone Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dead Stone Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variation Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV Files(*.wav)|*.wav||</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1607,6 +3330,14 @@
     <message>
         <source>Choose the folder to save to first.</source>
         <translation>先に保存先のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 games written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text from byte %1 on closes no game and was not written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1713,6 +3444,14 @@
     <message>
         <source>Choose the file to save to first.</source>
         <translation>先に保存先のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>SGF Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
