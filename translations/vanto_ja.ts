@@ -5,477 +5,477 @@
     <name>App</name>
     <message>
         <source>Smart Game Format File</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart Game Format ファイル</translation>
     </message>
     <message>
         <source>Neostone Record File </source>
-        <translation type="unfinished"></translation>
+        <translation>Neostone 棋譜ファイル </translation>
     </message>
     <message>
         <source>Same As SGF File</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF と同じ形式のファイル</translation>
     </message>
     <message>
         <source>Man Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Man 棋譜ファイル</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GOS)</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン囲碁サービスの棋譜ファイル (GOS)</translation>
     </message>
     <message>
         <source>Record File of an Online Go Server (NGF)</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン囲碁サーバーの棋譜ファイル (NGF)</translation>
     </message>
     <message>
         <source>Japan Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>日本式の棋譜ファイル</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GO)</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン囲碁サービスの棋譜ファイル (GO)</translation>
     </message>
     <message>
         <source>VanteloKifuStudio Index File</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio インデックスファイル</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GIB)</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン囲碁サービスの棋譜ファイル (GIB)</translation>
     </message>
     <message>
         <source>VanteloKifuStudio File</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio ファイル</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (BF)</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン囲碁サービスの棋譜ファイル (BF)</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GOM)</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン囲碁サービスの棋譜ファイル (GOM)</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を作成できません: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>cannot read %1: it is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません (種類: %2)</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません</translation>
     </message>
     <message>
         <source>GoSet.ini has no path to be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>GoSet.ini の保存先のパスがありません</translation>
     </message>
     <message>
         <source>Please Visit VanteloKifuStudio Homepage And Download %1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio のホームページから %1 ファイルをダウンロードしてください</translation>
     </message>
     <message>
         <source>a pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>パイプ (FIFO)</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ソケット</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイル以外</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
         <source>cannot write %1: it is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません (種類: %2)</translation>
     </message>
     <message>
         <source>cannot create a file beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と同じ場所にファイルを作成できません: %2</translation>
     </message>
     <message>
         <source>cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を置き換えられません: %2</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイト</translation>
     </message>
     <message>
         <source>cannot read %1: not enough memory for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: %2 分のメモリが足りません</translation>
     </message>
     <message>
         <source>cannot read %1: it is %2, more than the limit of %3 (VANTO_RECORD_SIZE_LIMIT)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: サイズが %2 で、上限の %3 を超えています (VANTO_RECORD_SIZE_LIMIT)</translation>
     </message>
     <message>
         <source>not enough memory to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込むためのメモリが足りません</translation>
     </message>
     <message>
         <source>%1 is too large to read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は大きすぎて読み込めません</translation>
     </message>
     <message>
         <source>no writer for this record kind</source>
-        <translation type="unfinished"></translation>
+        <translation>この種類の棋譜は書き出せません</translation>
     </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>the colour depth must be 1, 4, 8 or 24 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>色深度は 1、4、8、24 ビットのいずれかでなければなりません</translation>
     </message>
     <message>
         <source>the picture is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が空です</translation>
     </message>
     <message>
         <source>the picture is too large for a BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が大きすぎて BMP ファイルにできません</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開く</translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>SGF File</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF ファイル</translation>
     </message>
     <message>
         <source>VLO File</source>
-        <translation type="unfinished"></translation>
+        <translation>VLO ファイル</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>反転</translation>
     </message>
     <message>
         <source>Game Information</source>
-        <translation type="unfinished"></translation>
+        <translation>対局情報</translation>
     </message>
     <message>
         <source>Jump to # Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先の手数</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">削除</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished">削除してもよろしいですか?</translation>
+        <translation>削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>手抜き</translation>
     </message>
     <message>
         <source>Add Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>分岐の追加</translation>
     </message>
     <message>
         <source>Move Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>手数の振り直し</translation>
     </message>
     <message>
         <source>&amp;Undo %1	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す: %1(&amp;U)	Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し: %1(&amp;R)	Ctrl+Y</translation>
     </message>
     <message>
         <source>Turn to Next Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>ここから次の図へ</translation>
     </message>
     <message>
         <source>Try Play</source>
-        <translation type="unfinished"></translation>
+        <translation>試し打ち</translation>
     </message>
     <message>
         <source>Input Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>文字の入力</translation>
     </message>
     <message>
         <source>Letters:</source>
-        <translation type="unfinished"></translation>
+        <translation>文字:</translation>
     </message>
     <message>
         <source>Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>石の配置</translation>
     </message>
     <message>
         <source>Please try one more time, OK?</source>
-        <translation type="unfinished"></translation>
+        <translation>違います。もう一度やってみますか?</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>コメント</translation>
     </message>
     <message>
         <source>Point:Black:%1,White:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>目数:黒:%1、白:%2</translation>
     </message>
     <message>
         <source>Territory+Take:Black:%1 White:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>地+アゲハマ:黒:%1 白:%2</translation>
     </message>
     <message>
         <source>Black Rank:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>黒:%1</translation>
     </message>
     <message>
         <source>White Rank:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>白:%1</translation>
     </message>
     <message>
         <source>China Rule (Point, Komi) :</source>
-        <translation type="unfinished"></translation>
+        <translation>中国ルール (石と地、コミ) :</translation>
     </message>
     <message>
         <source>Japan Rule (Territory, Take, Komi) :</source>
-        <translation type="unfinished"></translation>
+        <translation>日本ルール (地、アゲハマ、コミ) :</translation>
     </message>
     <message>
         <source>Right Area: Row: %1 Column: %2 Value: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>右の欄: 行: %1 列: %2 値: %3</translation>
     </message>
     <message>
         <source>Left Area: Row: %1 Column: %2 Value: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>左の欄: 行: %1 列: %2 値: %3</translation>
     </message>
     <message>
         <source>Input is no valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な入力:</translation>
     </message>
     <message>
         <source>And~ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>および %1</translation>
     </message>
     <message>
         <source>Repeat;</source>
-        <translation type="unfinished"></translation>
+        <translation>以上が重複しています。</translation>
     </message>
     <message>
         <source>Repeat Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>重複した入力:</translation>
     </message>
     <message>
         <source>No Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>入力されていない手数:</translation>
     </message>
     <message>
         <source>Input Right</source>
-        <translation type="unfinished"></translation>
+        <translation>入力は正しいです</translation>
     </message>
     <message>
         <source>That preset Stone is no exist, please change your setting  </source>
-        <translation type="unfinished"></translation>
+        <translation>その初期配置の石はありません。設定を変更してください  </translation>
     </message>
     <message>
         <source>That previous game record stone is no exist, please change your setting  </source>
-        <translation type="unfinished"></translation>
+        <translation>その前の図の石はありません。設定を変更してください  </translation>
     </message>
     <message>
         <source>Node Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ノード名</translation>
     </message>
     <message>
         <source>Figure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1図</translation>
     </message>
     <message>
         <source>Figure %1 (%2-%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1図 (%2-%3)</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>%1 is not an index file (its first line is not &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はインデックスファイルではありません (1 行目が「%2」ではありません)</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーではありません</translation>
     </message>
     <message>
         <source>%1 is missing (run &quot;vanto-cli library init&quot; or start Vanto once)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が見つかりません (&quot;vanto-cli library init&quot; を実行するか、Vanto を一度起動してください)</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が見つかりません</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は壊れています: %2</translation>
     </message>
     <message>
         <source>%1 is no library file (no table %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はライブラリファイルではありません (テーブル %2 がありません)</translation>
     </message>
     <message>
         <source>%1 has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にディレクトリの行がありません</translation>
     </message>
     <message>
         <source>the copy of %1 is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のコピーが不完全です</translation>
     </message>
     <message>
         <source>%1 index rows without their data row</source>
-        <translation type="unfinished"></translation>
+        <translation>データ行のないインデックス行が %1 行あります</translation>
     </message>
     <message>
         <source>%1 data rows without their index row</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス行のないデータ行が %1 行あります</translation>
     </message>
     <message>
         <source>%1 records whose sizes disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズが一致しない棋譜が %1 件あります</translation>
     </message>
     <message>
         <source>%1 teaching records whose sizes disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズが一致しない教材が %1 件あります</translation>
     </message>
     <message>
         <source>the game library holds no record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜ライブラリに棋譜 %1 がありません</translation>
     </message>
     <message>
         <source>the teaching library holds no record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>教材ライブラリに棋譜 %1 がありません</translation>
     </message>
     <message>
         <source>the game library has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜ライブラリにディレクトリの行がありません</translation>
     </message>
     <message>
         <source>the teaching library has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>教材ライブラリにディレクトリの行がありません</translation>
     </message>
     <message>
         <source>cannot replace %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 で置き換えられません</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません</translation>
     </message>
     <message>
         <source>cannot flush %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をディスクに書き出せません</translation>
     </message>
     <message>
         <source>cannot copy %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 にコピーできません</translation>
     </message>
     <message>
         <source>a replacement must stay in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換えるファイルは %1 の中になければなりません</translation>
     </message>
     <message>
         <source>%1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすでに存在します</translation>
     </message>
     <message>
         <source>%1 is no update file (no table %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は更新ファイルではありません (テーブル %2 がありません)</translation>
     </message>
     <message>
         <source>cannot make a temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>一時フォルダーを作成できません</translation>
     </message>
     <message>
         <source>the move index cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>着手の索引を書き込めません</translation>
     </message>
     <message>
         <source>a pattern stone lies off the 19-line board</source>
-        <translation type="unfinished"></translation>
+        <translation>パターンの石が 19 路盤の外にあります</translation>
     </message>
     <message>
         <source>Search Steps must lie between 1 and 500</source>
-        <translation type="unfinished"></translation>
+        <translation>検索する手数は 1 から 500 まででなければなりません</translation>
     </message>
     <message>
         <source>a move needs a colour: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>手には色が必要です: 「%1」</translation>
     </message>
     <message>
         <source>unknown colour in &quot;%1&quot; (B, W, AB or AW)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の色が不明です (B、W、AB、AW のいずれか)</translation>
     </message>
     <message>
         <source>not a point of the 19-line board: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>19 路盤の点ではありません: 「%1」</translation>
     </message>
     <message>
         <source>%1: not enough memory for this record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: この棋譜を読み込むためのメモリが足りません</translation>
     </message>
     <message>
         <source>%1: the record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 棋譜が大きすぎます</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません: %2</translation>
     </message>
     <message>
         <source>no row to exchange with</source>
-        <translation type="unfinished"></translation>
+        <translation>入れ替える行がありません</translation>
     </message>
     <message>
         <source>%1 is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーではありません</translation>
     </message>
     <message>
         <source>record %1 is the first of its item</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜 %1 はこの項目の先頭です</translation>
     </message>
     <message>
         <source>record %1 is the last of its item</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜 %1 はこの項目の末尾です</translation>
     </message>
 </context>
 <context>
@@ -1085,451 +1085,451 @@
     <name>Network</name>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての棋譜ファイル</translation>
     </message>
     <message>
         <source>SGF MGT VLO Files</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF MGT VLO ファイル</translation>
     </message>
     <message>
         <source>NGF UGF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>NGF UGF ファイル</translation>
     </message>
     <message>
         <source>BDX GOS Files</source>
-        <translation type="unfinished"></translation>
+        <translation>BDX GOS ファイル</translation>
     </message>
     <message>
         <source>IGO ISHI Files</source>
-        <translation type="unfinished"></translation>
+        <translation>IGO ISHI ファイル</translation>
     </message>
     <message>
         <source>MAN GIB Files</source>
-        <translation type="unfinished"></translation>
+        <translation>MAN GIB ファイル</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <source>Our Side Name:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の名前:%1</translation>
     </message>
     <message>
         <source>Local Computer IP Address:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>この機器の IP アドレス:%1</translation>
     </message>
     <message>
         <source>Waiting oppoent to connect......</source>
-        <translation type="unfinished"></translation>
+        <translation>相手の接続を待っています......</translation>
     </message>
     <message>
         <source>Connecting to Opponent computer......</source>
-        <translation type="unfinished">相手のコンピューターに接続しています......</translation>
+        <translation>相手のコンピューターに接続しています......</translation>
     </message>
     <message>
         <source>Opponent Name:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>相手の名前:%1</translation>
     </message>
     <message>
         <source>Opponent IP Address:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>相手の IP アドレス:%1</translation>
     </message>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>手抜き</translation>
     </message>
     <message>
         <source>Opponent no allow you to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>相手は待ったを認めませんでした</translation>
     </message>
     <message>
         <source>Oppoent resign</source>
-        <translation type="unfinished"></translation>
+        <translation>相手が投了しました</translation>
     </message>
     <message>
         <source>Opponent request to adjourn</source>
-        <translation type="unfinished"></translation>
+        <translation>相手が打ち掛けを求めました</translation>
     </message>
     <message>
         <source>Opponent propose to end the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>相手が終局を提案しています  </translation>
     </message>
     <message>
         <source>Oppoent request to open a new game  </source>
-        <translation type="unfinished"></translation>
+        <translation>相手が新規対局を申し込んでいます  </translation>
     </message>
     <message>
         <source>Opponent reject to resume the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>相手は打ち継ぎを断りました  </translation>
     </message>
     <message>
         <source>Opponent cancel to resume the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>相手は打ち継ぎを取り消しました  </translation>
     </message>
     <message>
         <source>Opponent request to undo 1 move, are you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>相手が1手の待ったを求めています。同意しますか?</translation>
     </message>
     <message>
         <source>Opponent request to resume the game, are you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>相手が打ち継ぎを求めています。同意しますか?</translation>
     </message>
     <message>
         <source>Waiting for opponent retrieve back the game record......</source>
-        <translation type="unfinished"></translation>
+        <translation>相手が棋譜を読み込むのを待っています......</translation>
     </message>
     <message>
         <source>Opponent is agree to resume the adjoured game, please select the game record.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手が打ち掛けの対局の打ち継ぎに同意しました。棋譜を選んでください。</translation>
     </message>
     <message>
         <source>Lading the file......</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込んでいます......</translation>
     </message>
     <message>
         <source>The game has more than 1000 moves and cannot be resumed over the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>この対局は1000手を超えているため、ネットワークで打ち継ぐことはできません。</translation>
     </message>
     <message>
         <source>Record has been modified, save it or not?</source>
-        <translation type="unfinished">棋譜が変更されています。保存しますか?</translation>
+        <translation>棋譜が変更されています。保存しますか?</translation>
     </message>
     <message>
         <source>Our Move</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の番</translation>
     </message>
     <message>
         <source>Opponent Move</source>
-        <translation type="unfinished"></translation>
+        <translation>相手の番</translation>
     </message>
     <message>
         <source>I think you are better resign!</source>
-        <translation type="unfinished"></translation>
+        <translation>投了した方がいいと思いますよ!</translation>
     </message>
     <message>
         <source>Please move faster!</source>
-        <translation type="unfinished"></translation>
+        <translation>早く打ってください!</translation>
     </message>
     <message>
         <source>This move is really good!</source>
-        <translation type="unfinished"></translation>
+        <translation>この手は本当に良い手です!</translation>
     </message>
     <message>
         <source>Good to you!</source>
-        <translation type="unfinished"></translation>
+        <translation>お見事!</translation>
     </message>
     <message>
         <source>Good Tesuji Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>いい手筋ですね!</translation>
     </message>
     <message>
         <source>Interesting Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>面白い手ですね!</translation>
     </message>
     <message>
         <source>Good Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>好手ですね!</translation>
     </message>
     <message>
         <source>Bad Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>悪手ですね!</translation>
     </message>
 </context>
 <context>
     <name>Record</name>
     <message>
         <source>Move in doubt</source>
-        <translation type="unfinished"></translation>
+        <translation>疑問手</translation>
     </message>
     <message>
         <source>Interesting move</source>
-        <translation type="unfinished"></translation>
+        <translation>面白い手</translation>
     </message>
     <message>
         <source>In black Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>黒有利</translation>
     </message>
     <message>
         <source>Black Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>黒優勢</translation>
     </message>
     <message>
         <source>In white favor</source>
-        <translation type="unfinished"></translation>
+        <translation>白有利</translation>
     </message>
     <message>
         <source>White Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>白優勢</translation>
     </message>
     <message>
         <source>Bad move</source>
-        <translation type="unfinished"></translation>
+        <translation>悪手</translation>
     </message>
     <message>
         <source>Bad Move</source>
-        <translation type="unfinished"></translation>
+        <translation>大悪手</translation>
     </message>
     <message>
         <source>Local point good move</source>
-        <translation type="unfinished"></translation>
+        <translation>好手</translation>
     </message>
     <message>
         <source>Situation is running smooth so far</source>
-        <translation type="unfinished"></translation>
+        <translation>ここまで互角の形勢</translation>
     </message>
     <message>
         <source>Situation is running smooth sofar</source>
-        <translation type="unfinished"></translation>
+        <translation>ここまでまったくの互角</translation>
     </message>
     <message>
         <source>Difficult to judge situation favor which size</source>
-        <translation type="unfinished"></translation>
+        <translation>形勢不明</translation>
     </message>
     <message>
         <source>Situation now is entry into cticial phase</source>
-        <translation type="unfinished"></translation>
+        <translation>形勢は重大な局面を迎えています</translation>
     </message>
     <message>
         <source>Situation now entry into important phase</source>
-        <translation type="unfinished"></translation>
+        <translation>重要な局面</translation>
     </message>
     <message>
         <source>this is a library index file, not a record; open it from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>これはライブラリのインデックスファイルで、棋譜ではありません。ライブラリから開いてください</translation>
     </message>
     <message>
         <source>Failed to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めませんでした</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">棋戦</translation>
+        <translation>棋戦</translation>
     </message>
     <message>
         <source>Game Round</source>
-        <translation type="unfinished"></translation>
+        <translation>回戦</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黒</translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Result : </source>
-        <translation type="unfinished"></translation>
+        <translation>結果 : </translation>
     </message>
     <message>
         <source>Black Team</source>
-        <translation type="unfinished"></translation>
+        <translation>黒チーム</translation>
     </message>
     <message>
         <source>White Team</source>
-        <translation type="unfinished"></translation>
+        <translation>白チーム</translation>
     </message>
     <message>
         <source>Game Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>ルール</translation>
     </message>
     <message>
         <source>Time Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>秒読み</translation>
     </message>
     <message>
         <source>Komi</source>
-        <translation type="unfinished"></translation>
+        <translation>コミ</translation>
     </message>
     <message>
         <source>Handicap</source>
-        <translation type="unfinished"></translation>
+        <translation>置き石</translation>
     </message>
     <message>
         <source>Record Name</source>
-        <translation type="unfinished"></translation>
+        <translation>対局名</translation>
     </message>
     <message>
         <source>Record Source</source>
-        <translation type="unfinished"></translation>
+        <translation>出典</translation>
     </message>
     <message>
         <source>Commented By</source>
-        <translation type="unfinished"></translation>
+        <translation>解説</translation>
     </message>
     <message>
         <source>Record By</source>
-        <translation type="unfinished"></translation>
+        <translation>記録者</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権</translation>
     </message>
     <message>
         <source>Backgound Information</source>
-        <translation type="unfinished">背景情報</translation>
+        <translation>背景情報</translation>
     </message>
     <message>
         <source>the file is too short to be a record</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜としては短すぎるファイルです</translation>
     </message>
     <message>
         <source>the file is of no known record format</source>
-        <translation type="unfinished"></translation>
+        <translation>既知の棋譜形式のファイルではありません</translation>
     </message>
     <message>
         <source>no game information found</source>
-        <translation type="unfinished"></translation>
+        <translation>対局情報が見つかりません</translation>
     </message>
     <message>
         <source>the file holds no record</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに棋譜がありません</translation>
     </message>
     <message>
         <source>Black wins by resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>黒の中押し勝ち</translation>
     </message>
     <message>
         <source>White wins by resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>白の中押し勝ち</translation>
     </message>
     <message>
         <source>Black wins on time</source>
-        <translation type="unfinished"></translation>
+        <translation>黒の時間切れ勝ち</translation>
     </message>
     <message>
         <source>White wins on time</source>
-        <translation type="unfinished"></translation>
+        <translation>白の時間切れ勝ち</translation>
     </message>
     <message>
         <source>Black wins by forfeit</source>
-        <translation type="unfinished"></translation>
+        <translation>黒の反則勝ち</translation>
     </message>
     <message>
         <source>White wins by forfeit</source>
-        <translation type="unfinished"></translation>
+        <translation>白の反則勝ち</translation>
     </message>
     <message>
         <source>Black wins</source>
-        <translation type="unfinished"></translation>
+        <translation>黒の勝ち</translation>
     </message>
     <message>
         <source>White wins</source>
-        <translation type="unfinished"></translation>
+        <translation>白の勝ち</translation>
     </message>
     <message>
         <source>Black wins by %1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>黒の %1 目勝ち</translation>
     </message>
     <message>
         <source>Black wins by %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>黒の %1 目勝ち</translation>
     </message>
     <message>
         <source>White wins by %1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>白の %1 目勝ち</translation>
     </message>
     <message>
         <source>White wins by %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>白の %1 目勝ち</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>持碁</translation>
     </message>
     <message>
         <source>No result</source>
-        <translation type="unfinished"></translation>
+        <translation>無勝負</translation>
     </message>
     <message>
         <source>Unknown result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果不明</translation>
     </message>
 </context>
 <context>
     <name>RecordTools</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>1 file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ファイルを読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>%1 files could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを読み込めませんでした: %2</translation>
     </message>
 </context>
 <context>
     <name>SearchPane</name>
     <message>
         <source>Search Event</source>
-        <translation type="unfinished">棋戦名で検索</translation>
+        <translation>棋戦で検索</translation>
     </message>
     <message>
         <source>Search Other Info</source>
-        <translation type="unfinished">その他の情報で検索</translation>
+        <translation>その他の情報で検索</translation>
     </message>
     <message>
         <source>Exact Match</source>
-        <translation type="unfinished">完全一致</translation>
+        <translation>完全一致</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">検索</translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Search Title</source>
-        <translation type="unfinished">題名で検索</translation>
+        <translation>題名で検索</translation>
     </message>
     <message>
         <source>Search Key Words</source>
-        <translation type="unfinished">キーワードで検索</translation>
+        <translation>キーワードで検索</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>%1: not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: フォルダーではありません</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーです</translation>
     </message>
     <message>
         <source>%1 file could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを読み込めませんでした: %2</translation>
     </message>
     <message>
         <source>%1 files could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを読み込めませんでした: %2</translation>
     </message>
     <message>
         <source>%1: holds no complete game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 完全な対局が含まれていません</translation>
     </message>
     <message>
         <source>the file name &quot;%1&quot; must not hold a &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名「%1」に &apos;/&apos; を含めることはできません</translation>
     </message>
     <message>
         <source>piece %1 would replace the source file %2; choose another folder or file name</source>
-        <translation type="unfinished"></translation>
+        <translation>分割ファイル %1 が元のファイル %2 を上書きしてしまいます。別のフォルダーかファイル名を選んでください</translation>
     </message>
     <message>
         <source>%1: holds no readable SGF file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 読み込める SGF ファイルがありません</translation>
     </message>
 </context>
 <context>
@@ -1548,19 +1548,19 @@
     </message>
     <message>
         <source>%1 (Black)  VS  %2 (White)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (黒)  対  %2 (白)</translation>
     </message>
     <message>
         <source>Move %1    Black to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1手目    黒番</translation>
     </message>
     <message>
         <source>Move %1    White to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1手目    白番</translation>
     </message>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>地の計算</translation>
     </message>
 </context>
 <context>
@@ -1575,269 +1575,269 @@
     </message>
     <message>
         <source>First move</source>
-        <translation type="unfinished"></translation>
+        <translation>初手</translation>
     </message>
     <message>
         <source>Previous move</source>
-        <translation type="unfinished"></translation>
+        <translation>前の手</translation>
     </message>
     <message>
         <source>Back 10 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>10手戻る</translation>
     </message>
     <message>
         <source>Go to move...</source>
-        <translation type="unfinished"></translation>
+        <translation>指定の手へ移動...</translation>
     </message>
     <message>
         <source>Forward 10 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>10手進む</translation>
     </message>
     <message>
         <source>Next move</source>
-        <translation type="unfinished"></translation>
+        <translation>次の手</translation>
     </message>
     <message>
         <source>Last move</source>
-        <translation type="unfinished"></translation>
+        <translation>最終手</translation>
     </message>
     <message>
         <source>Previous variation</source>
-        <translation type="unfinished"></translation>
+        <translation>前の変化</translation>
     </message>
     <message>
         <source>Next variation</source>
-        <translation type="unfinished"></translation>
+        <translation>次の変化</translation>
     </message>
     <message>
         <source>Previous comment</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコメント</translation>
     </message>
     <message>
         <source>Next comment</source>
-        <translation type="unfinished"></translation>
+        <translation>次のコメント</translation>
     </message>
     <message>
         <source>Automatic play</source>
-        <translation type="unfinished"></translation>
+        <translation>自動再生</translation>
     </message>
     <message>
         <source>Variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>変化モード</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>挿入モード</translation>
     </message>
     <message>
         <source>Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>修正モード</translation>
     </message>
     <message>
         <source>New record entering mode</source>
-        <translation type="unfinished"></translation>
+        <translation>新規棋譜入力モード</translation>
     </message>
     <message>
         <source>Reruri mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Reruri モード</translation>
     </message>
     <message>
         <source>Show variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>変化表示モード</translation>
     </message>
     <message>
         <source>No show variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>変化非表示モード</translation>
     </message>
     <message>
         <source>Show next mode</source>
-        <translation type="unfinished"></translation>
+        <translation>次の手表示モード</translation>
     </message>
     <message>
         <source>Variation re-count mode</source>
-        <translation type="unfinished"></translation>
+        <translation>変化の手数振り直しモード</translation>
     </message>
     <message>
         <source>Train life and death</source>
-        <translation type="unfinished"></translation>
+        <translation>詰碁トレーニング</translation>
     </message>
     <message>
         <source>Move numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>石に手数を表示</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>座標を表示</translation>
     </message>
     <message>
         <source>Board settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>碁盤の設定...</translation>
     </message>
     <message>
         <source>Play sound</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音</translation>
     </message>
     <message>
         <source>Game information...</source>
-        <translation type="unfinished"></translation>
+        <translation>対局情報...</translation>
     </message>
     <message>
         <source>Open the most recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイルを開く</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷...</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜ライブラリ</translation>
     </message>
     <message>
         <source>Previous record</source>
-        <translation type="unfinished"></translation>
+        <translation>前の棋譜</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>次の棋譜</translation>
     </message>
     <message>
         <source>Try play in a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいウィンドウで試し打ち</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>Close the program</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを終了</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished">隠す</translation>
+        <translation>隠す</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::BoardSettingsDialog</name>
     <message>
         <source>Setting Game Board</source>
-        <translation type="unfinished"></translation>
+        <translation>碁盤の設定</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">既定</translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>碁盤</translation>
     </message>
     <message>
         <source>Inside Board</source>
-        <translation type="unfinished"></translation>
+        <translation>内蔵の碁盤</translation>
     </message>
     <message>
         <source>Board Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>碁盤の模様 %1</translation>
     </message>
     <message>
         <source>Monotone Board</source>
-        <translation type="unfinished"></translation>
+        <translation>単色の碁盤</translation>
     </message>
     <message>
         <source>Custom Board</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の碁盤</translation>
     </message>
     <message>
         <source>Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>石</translation>
     </message>
     <message>
         <source>Inside Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>内蔵の石</translation>
     </message>
     <message>
         <source>Stone Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>石の種類 %1</translation>
     </message>
     <message>
         <source>Monotone Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>単色の石</translation>
     </message>
     <message>
         <source>Custom Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の石</translation>
     </message>
     <message>
         <source>Custom Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黒石の画像</translation>
     </message>
     <message>
         <source>Custom White</source>
-        <translation type="unfinished"></translation>
+        <translation>白石の画像</translation>
     </message>
     <message>
         <source>Resize Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>石の大きさ</translation>
     </message>
     <message>
         <source>Grey Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>黒石の明るさ</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Board Color</source>
-        <translation type="unfinished"></translation>
+        <translation>碁盤の色</translation>
     </message>
     <message>
         <source>3D Line</source>
-        <translation type="unfinished"></translation>
+        <translation>立体的な線</translation>
     </message>
     <message>
         <source>Coordiante</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>Wide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>太い線</translation>
     </message>
     <message>
         <source>Big Board</source>
-        <translation type="unfinished"></translation>
+        <translation>大きな碁盤</translation>
     </message>
     <message>
         <source>The path is too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パスが長すぎます: %1</translation>
     </message>
     <message>
         <source>The image cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を読み込めません: %1</translation>
     </message>
     <message>
         <source>Image Files (*.bmp *.png);;BMP Files(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイル (*.bmp *.png);;BMP ファイル(*.bmp)</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::BoardSizeDialog</name>
     <message>
         <source>Setting Board Size</source>
-        <translation type="unfinished"></translation>
+        <translation>碁盤のサイズの設定</translation>
     </message>
     <message>
         <source>Board Size</source>
-        <translation type="unfinished"></translation>
+        <translation>碁盤のサイズ</translation>
     </message>
     <message>
         <source>Please enter an integer between 3 and 29.</source>
-        <translation type="unfinished">1 から 500 までの整数を入力してください。 {3 ?} {29.?}</translation>
+        <translation>3 から 29 までの整数を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -1851,88 +1851,89 @@
     <name>vanto::board_ui::DiagramCommands</name>
     <message>
         <source>Input Test</source>
-        <translation type="unfinished"></translation>
+        <translation>入力チェック</translation>
     </message>
     <message>
         <source>The typed diagram has not been made into a record. Leave diagram input?</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した図はまだ棋譜になっていません。棋譜図入力を終了しますか?</translation>
     </message>
     <message>
         <source>Record has been modified, save it or not?</source>
-        <translation type="unfinished">棋譜が変更されています。保存しますか?</translation>
+        <translation>棋譜が変更されています。保存しますか?</translation>
     </message>
     <message>
         <source>%1
 Leave diagram input without making a record of the sheet?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+入力用紙を棋譜にせずに棋譜図入力を終了しますか?</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::DiagramInputView</name>
     <message>
         <source>Preset stone index number:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>初期配置の石の番号:%1</translation>
     </message>
     <message>
         <source>Index within the records set number:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>一連の棋譜での通し番号:%1</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigureCommands</name>
     <message>
         <source>Bmp Files(*.bmp)|*.bmp|PNG Files(*.png)|*.png|SVG Files(*.svg)|*.svg|PDF Files(*.pdf)|*.pdf||</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP ファイル(*.bmp)|*.bmp|PNG ファイル(*.png)|*.png|SVG ファイル(*.svg)|*.svg|PDF ファイル(*.pdf)|*.pdf||</translation>
     </message>
     <message>
         <source>%1 (B) - %2 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (黒) - %2 (白)</translation>
     </message>
     <message>
         <source>The printer cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターを使用できません。</translation>
     </message>
     <message>
         <source>Print Game as Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜図として印刷</translation>
     </message>
     <message>
         <source>Start a new figure every how many moves? (0: at diagram marks only)</source>
-        <translation type="unfinished"></translation>
+        <translation>何手ごとに新しい図にしますか? (0: 図の区切りでのみ)</translation>
     </message>
     <message>
         <source>%1: images are saved as BMP, PNG, SVG or PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 画像は BMP、PNG、SVG、PDF のいずれかのファイルとして保存されます</translation>
     </message>
     <message>
         <source>Save game record as image file</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜を画像ファイルとして保存</translation>
     </message>
     <message>
         <source>There is no board area to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存する盤面範囲がありません。</translation>
     </message>
     <message>
         <source>Save Board as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>盤面を画像として保存</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigureFiles</name>
     <message>
         <source>an image is written as PNG or BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>画像は PNG か BMP で書き出されます</translation>
     </message>
     <message>
         <source>cannot make the image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を作成できません: %1</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigurePainter</name>
     <message>
         <source>Pass: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>パス: %1</translation>
     </message>
 </context>
 <context>
@@ -2142,7 +2143,7 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation>目次を選択</translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>%1 of %2 records could not be exported to %3.</source>
@@ -2170,43 +2171,43 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>対局者</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黒</translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>両方</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">棋戦</translation>
+        <translation>棋戦</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての棋譜ファイル</translation>
     </message>
     <message>
         <source>IGO File</source>
-        <translation type="unfinished"></translation>
+        <translation>IGO ファイル</translation>
     </message>
     <message>
         <source>All File</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2317,7 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation>目次を選択</translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>Please Input Key Words</source>
@@ -2380,11 +2381,11 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての棋譜ファイル</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
 </context>
 <context>
@@ -2407,19 +2408,19 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>先手</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黒</translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>両方</translation>
     </message>
 </context>
 <context>
@@ -2461,35 +2462,35 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished">インデックス</translation>
+        <translation>インデックス</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">棋戦</translation>
+        <translation>棋戦</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黒</translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">ファイル名</translation>
+        <translation>ファイル名</translation>
     </message>
 </context>
 <context>
@@ -2553,39 +2554,39 @@ Leave diagram input without making a record of the sheet?</source>
     <name>vanto::net_ui::NetworkPage</name>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>手抜き</translation>
     </message>
     <message>
         <source>Rollback</source>
-        <translation type="unfinished"></translation>
+        <translation>待った</translation>
     </message>
     <message>
         <source>Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>投了</translation>
     </message>
     <message>
         <source>Adjourned</source>
-        <translation type="unfinished"></translation>
+        <translation>打ち掛け</translation>
     </message>
     <message>
         <source>End Game</source>
-        <translation type="unfinished"></translation>
+        <translation>終局</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>新規対局</translation>
     </message>
     <message>
         <source>Resume...</source>
-        <translation type="unfinished"></translation>
+        <translation>打ち継ぎ...</translation>
     </message>
     <message>
         <source>Select Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>石の色を交代</translation>
     </message>
     <message>
         <source>Play First(Black)</source>
-        <translation type="unfinished"></translation>
+        <translation>先番(黒)</translation>
     </message>
 </context>
 <context>
@@ -2615,87 +2616,87 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">棋戦</translation>
+        <translation>棋戦</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>回戦</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黒</translation>
+        <translation>黒</translation>
     </message>
     <message>
         <source>Black rank</source>
-        <translation type="unfinished"></translation>
+        <translation>黒の段級位</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白</translation>
+        <translation>白</translation>
     </message>
     <message>
         <source>White rank</source>
-        <translation type="unfinished"></translation>
+        <translation>白の段級位</translation>
     </message>
     <message>
         <source>Black team</source>
-        <translation type="unfinished"></translation>
+        <translation>黒チーム</translation>
     </message>
     <message>
         <source>White eam</source>
-        <translation type="unfinished"></translation>
+        <translation>白チーム</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>ルール</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>秒読み</translation>
     </message>
     <message>
         <source>Timelimit</source>
-        <translation type="unfinished"></translation>
+        <translation>持ち時間</translation>
     </message>
     <message>
         <source>Komi</source>
-        <translation type="unfinished"></translation>
+        <translation>コミ</translation>
     </message>
     <message>
         <source>Handicap</source>
-        <translation type="unfinished"></translation>
+        <translation>置き石</translation>
     </message>
     <message>
         <source>Game name</source>
-        <translation type="unfinished"></translation>
+        <translation>対局名</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>出典</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>解説</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>記録者</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>著作権</translation>
     </message>
 </context>
 <context>
@@ -2710,135 +2711,135 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>初手</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">前へ</translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">次へ</translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>最終手</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>新規作成</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>手番交代</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>上書き保存</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished">名前を付けて保存</translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>手数</translation>
     </message>
     <message>
         <source>Coordiante</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished">効果音</translation>
+        <translation>効果音</translation>
     </message>
     <message>
         <source>&amp;Add Main Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>主分岐を追加(&amp;A)</translation>
     </message>
     <message>
         <source>Add &amp;Sub Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>副分岐を追加(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Load File to Branch...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを分岐に読み込む(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Paste SGF to Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF を分岐に貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Copy Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>分岐をコピー(&amp;C)</translation>
     </message>
     <message>
         <source>Insert stone</source>
-        <translation type="unfinished"></translation>
+        <translation>石を挿入</translation>
     </message>
     <message>
         <source>Edit next move</source>
-        <translation type="unfinished"></translation>
+        <translation>次の手を修正</translation>
     </message>
     <message>
         <source>Add branch(Variation)</source>
-        <translation type="unfinished"></translation>
+        <translation>分岐(変化)を追加</translation>
     </message>
     <message>
         <source>&amp;Reruri Mode	Ctrl+W</source>
-        <translation type="unfinished">Reruri モード(&amp;R)	Ctrl+W</translation>
+        <translation>Reruri モード(&amp;R)	Ctrl+W</translation>
     </message>
     <message>
         <source>Variation Move Number &amp;Re-count Mode</source>
-        <translation type="unfinished">変化の手数振り直しモード(&amp;R)</translation>
+        <translation>変化の手数振り直しモード(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Delete Node or Branch	Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードまたは分岐を削除(&amp;D)	Ctrl+Del</translation>
     </message>
     <message>
         <source>&amp;Exchange Move</source>
-        <translation type="unfinished">手番交代(&amp;E)</translation>
+        <translation>手番交代(&amp;E)</translation>
     </message>
     <message>
         <source>Tenu&amp;ki</source>
-        <translation type="unfinished">手抜き(&amp;K)</translation>
+        <translation>手抜き(&amp;K)</translation>
     </message>
     <message>
         <source>C&amp;ount Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>地を数える(&amp;O)</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバーを表示(&amp;T)</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>Control Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>操作パネル</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜ライブラリ</translation>
     </message>
     <message>
         <source>Move %1   White to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1手目   白番</translation>
     </message>
     <message>
         <source>Move %1   Black to play</source>
-        <translation type="unfinished"></translation>
+        <translation>%1手目   黒番</translation>
     </message>
 </context>
 <context>
@@ -2849,23 +2850,23 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Game Information</source>
-        <translation type="unfinished"></translation>
+        <translation>対局情報</translation>
     </message>
     <message>
         <source>Game Record</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜</translation>
     </message>
     <message>
         <source>Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>変化</translation>
     </message>
     <message>
         <source>Node</source>
-        <translation type="unfinished"></translation>
+        <translation>ノード</translation>
     </message>
     <message>
         <source>Turn to next diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>次の図へ</translation>
     </message>
 </context>
 <context>
@@ -2895,7 +2896,7 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>VanteloKifuStudio did not close properly. Restore the autosaved copy of an unsaved record from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio は正しく終了しませんでした。%1 に自動保存された未保存の棋譜のコピーを復元しますか?</translation>
     </message>
 </context>
 <context>
@@ -2931,27 +2932,28 @@ Leave diagram input without making a record of the sheet?</source>
     <message>
         <source>Save file failure  <byte value="xd"/>
 Please confirm target destination is writable  </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存できませんでした  <byte value="xd"/>
+保存先に書き込めるか確認してください  </translation>
     </message>
     <message>
         <source>SGF File(*.sgf)|*.sgf||</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF ファイル(*.sgf)|*.sgf||</translation>
     </message>
     <message>
         <source>SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF ファイル(*.sgf)|*.sgf|VLO ファイル(*.vlo)|*.vlo||</translation>
     </message>
     <message>
         <source>All Go Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|SGF MGT VLO Files(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|NGF UGF Files(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS Files(*.bdx;*.gos)|*.bdx;*.gos|IGO ISHI Files(*.igo;*.go)|*.igo;*.go|MAN GIB Files(*.man;*.gib)|*.man;*.gib|All Files(*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての棋譜ファイル(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|SGF MGT VLO ファイル(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|NGF UGF ファイル(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS ファイル(*.bdx;*.gos)|*.bdx;*.gos|IGO ISHI ファイル(*.igo;*.go)|*.igo;*.go|MAN GIB ファイル(*.man;*.gib)|*.man;*.gib|すべてのファイル(*.*)|*.*||</translation>
     </message>
     <message>
         <source>NGF Files(*.ngf)|*.ngf||</source>
-        <translation type="unfinished"></translation>
+        <translation>NGF ファイル(*.ngf)|*.ngf||</translation>
     </message>
     <message>
         <source>%1 VS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 対 %2</translation>
     </message>
 </context>
 <context>
@@ -3039,45 +3041,47 @@ Please confirm target destination is writable  </source>
     <name>vanto::shell::LibraryCommands</name>
     <message>
         <source>The library is busy importing records; try again when the import has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜ライブラリは棋譜を取り込んでいる最中です。取り込みが終わってからもう一度お試しください。</translation>
     </message>
     <message>
         <source>Failed
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗しました
+
+%1</translation>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation type="unfinished">目次を選択</translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>Backing up the library...</source>
-        <translation type="unfinished">ライブラリをバックアップしています...</translation>
+        <translation>ライブラリをバックアップしています...</translation>
     </message>
     <message>
         <source>The go library will replace current go library, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込む棋譜ライブラリで現在の棋譜ライブラリを置き換えます。続けますか?</translation>
     </message>
     <message>
         <source>The teach library will replace current teach library, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込む教材ライブラリで現在の教材ライブラリを置き換えます。続けますか?</translation>
     </message>
     <message>
         <source>DAT Files(*.dat)|*.dat||</source>
-        <translation type="unfinished"></translation>
+        <translation>DAT ファイル(*.dat)|*.dat||</translation>
     </message>
     <message>
         <source>Loading the library...</source>
-        <translation type="unfinished">ライブラリを読み込んでいます...</translation>
+        <translation>ライブラリを読み込んでいます...</translation>
     </message>
     <message>
         <source>Compressing the library...</source>
-        <translation type="unfinished">ライブラリを圧縮しています...</translation>
+        <translation>ライブラリを圧縮しています...</translation>
     </message>
     <message>
         <source>Updating the library...</source>
-        <translation type="unfinished">ライブラリを更新しています...</translation>
+        <translation>ライブラリを更新しています...</translation>
     </message>
 </context>
 <context>
@@ -3142,21 +3146,23 @@ Please confirm target destination is writable  </source>
     </message>
     <message>
         <source>Opponent is disconnect  </source>
-        <translation type="unfinished"></translation>
+        <translation>相手との接続が切れました  </translation>
     </message>
     <message>
         <source>IP Address you entry is no correct, please re-enter  <byte value="xd"/>
 If you are no connect into Internet, will show this message as well  </source>
-        <translation type="unfinished"></translation>
+        <translation>入力した IP アドレスが正しくありません。入力し直してください  <byte value="xd"/>
+ネットワークにつながっていない場合にも、このメッセージが表示されます  </translation>
     </message>
     <message>
         <source>Connecting to Opponent computer fail. Please check whether now your computer is connect into Internet or Opponent already setup the game.<byte value="xd"/>
 Retry To Make Connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>相手のコンピューターに接続できませんでした。このコンピューターがネットワークにつながっているか、相手が対局を設定済みかを確認してください。<byte value="xd"/>
+もう一度接続しますか?</translation>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation type="unfinished">目次を選択</translation>
+        <translation>フォルダーを選択</translation>
     </message>
 </context>
 <context>
@@ -3199,59 +3205,59 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>Variation Move Number Re-count Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>変化の手数振り直しモード</translation>
     </message>
     <message>
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>効果音を鳴らす</translation>
     </message>
     <message>
         <source>Guess Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>次の一手モード</translation>
     </message>
     <message>
         <source>Right Click Clean Out Try Play Move</source>
-        <translation type="unfinished"></translation>
+        <translation>右クリックで試し打ちの手を消す</translation>
     </message>
     <message>
         <source>Display Node Internal Result</source>
-        <translation type="unfinished"></translation>
+        <translation>ノード内の変化を表示</translation>
     </message>
     <message>
         <source>Marking Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>石に手数を表示</translation>
     </message>
     <message>
         <source>Uppercase Letter Label</source>
-        <translation type="unfinished"></translation>
+        <translation>文字の記号を大文字にする</translation>
     </message>
     <message>
         <source>Show Next Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>次の手表示モード</translation>
     </message>
     <message>
         <source>No Show Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>変化非表示</translation>
     </message>
     <message>
         <source>Next Move Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>次の手のヒント</translation>
     </message>
     <message>
         <source>Stone Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>着手音</translation>
     </message>
     <message>
         <source>Dead Stone Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>石を取る音</translation>
     </message>
     <message>
         <source>Variation Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>変化の音</translation>
     </message>
     <message>
         <source>WAV Files(*.wav)|*.wav||</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV ファイル(*.wav)|*.wav||</translation>
     </message>
 </context>
 <context>
@@ -3333,11 +3339,11 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>%1 games written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 局を書き出しました。</translation>
     </message>
     <message>
         <source>The text from byte %1 on closes no game and was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイト目以降のテキストは対局が閉じていないため、書き出しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3447,11 +3453,11 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>SGF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF ファイル</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しました</translation>
     </message>
 </context>
 </TS>
