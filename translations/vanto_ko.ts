@@ -5,477 +5,477 @@
     <name>App</name>
     <message>
         <source>Smart Game Format File</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart Game Format 파일</translation>
     </message>
     <message>
         <source>Neostone Record File </source>
-        <translation type="unfinished"></translation>
+        <translation>Neostone 기보 파일 </translation>
     </message>
     <message>
         <source>Same As SGF File</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 파일과 같은 형식</translation>
     </message>
     <message>
         <source>Man Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>MAN 기보 파일</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GOS)</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 바둑 서비스의 기보 파일 (GOS)</translation>
     </message>
     <message>
         <source>Record File of an Online Go Server (NGF)</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 바둑 서버의 기보 파일 (NGF)</translation>
     </message>
     <message>
         <source>Japan Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>일본 기보 파일</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GO)</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 바둑 서비스의 기보 파일 (GO)</translation>
     </message>
     <message>
         <source>VanteloKifuStudio Index File</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio 색인 파일</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GIB)</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 바둑 서비스의 기보 파일 (GIB)</translation>
     </message>
     <message>
         <source>VanteloKifuStudio File</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio 파일</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (BF)</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 바둑 서비스의 기보 파일 (BF)</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GOM)</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 바둑 서비스의 기보 파일 (GOM)</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 만들 수 없습니다: %2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>cannot read %1: it is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더입니다</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>GoSet.ini has no path to be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>GoSet.ini에 저장할 경로가 없습니다</translation>
     </message>
     <message>
         <source>Please Visit VanteloKifuStudio Homepage And Download %1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio 홈페이지를 방문하여 %1 파일을 내려받으십시오</translation>
     </message>
     <message>
         <source>a pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>파이프(FIFO)입니다</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>장치입니다</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>소켓입니다</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>cannot write %1: it is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>cannot create a file beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 옆에 파일을 만들 수 없습니다: %2</translation>
     </message>
     <message>
         <source>cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 교체할 수 없습니다: %2</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1바이트</translation>
     </message>
     <message>
         <source>cannot read %1: not enough memory for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽을 수 없습니다: %2을(를) 읽기에 메모리가 부족합니다</translation>
     </message>
     <message>
         <source>cannot read %1: it is %2, more than the limit of %3 (VANTO_RECORD_SIZE_LIMIT)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽을 수 없습니다: 크기가 %2(으)로 한도 %3을(를) 넘습니다 (VANTO_RECORD_SIZE_LIMIT)</translation>
     </message>
     <message>
         <source>not enough memory to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽기에 메모리가 부족합니다</translation>
     </message>
     <message>
         <source>%1 is too large to read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 너무 커서 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>no writer for this record kind</source>
-        <translation type="unfinished"></translation>
+        <translation>이 기보 형식으로는 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>the colour depth must be 1, 4, 8 or 24 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>색 깊이는 1, 4, 8, 24비트 중 하나여야 합니다</translation>
     </message>
     <message>
         <source>the picture is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>그림이 비어 있습니다</translation>
     </message>
     <message>
         <source>the picture is too large for a BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>그림이 너무 커서 BMP 파일로 만들 수 없습니다</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">열기</translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>SGF File</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 파일</translation>
     </message>
     <message>
         <source>VLO File</source>
-        <translation type="unfinished"></translation>
+        <translation>VLO 파일</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>회전</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤집기</translation>
     </message>
     <message>
         <source>Game Information</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 정보</translation>
     </message>
     <message>
         <source>Jump to # Move</source>
-        <translation type="unfinished"></translation>
+        <translation>지정한 수로 이동</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">삭제</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished">정말 삭제하시겠습니까?</translation>
+        <translation>정말 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>손빼기</translation>
     </message>
     <message>
         <source>Add Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>가지 추가</translation>
     </message>
     <message>
         <source>Move Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>수 번호</translation>
     </message>
     <message>
         <source>&amp;Undo %1	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 실행 취소(&amp;U)	Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 다시 실행(&amp;R)	Ctrl+Y</translation>
     </message>
     <message>
         <source>Turn to Next Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 기보도로 넘기기</translation>
     </message>
     <message>
         <source>Try Play</source>
-        <translation type="unfinished"></translation>
+        <translation>놓아보기</translation>
     </message>
     <message>
         <source>Input Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>글자 입력</translation>
     </message>
     <message>
         <source>Letters:</source>
-        <translation type="unfinished"></translation>
+        <translation>글자:</translation>
     </message>
     <message>
         <source>Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>돌 배치</translation>
     </message>
     <message>
         <source>Please try one more time, OK?</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 한 번 해 보시겠습니까?</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>해설</translation>
     </message>
     <message>
         <source>Point:Black:%1,White:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>점수:흑:%1,백:%2</translation>
     </message>
     <message>
         <source>Territory+Take:Black:%1 White:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>집+따낸 돌:흑:%1 백:%2</translation>
     </message>
     <message>
         <source>Black Rank:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>흑:%1</translation>
     </message>
     <message>
         <source>White Rank:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>백:%1</translation>
     </message>
     <message>
         <source>China Rule (Point, Komi) :</source>
-        <translation type="unfinished"></translation>
+        <translation>중국 규칙 (점수, 덤) :</translation>
     </message>
     <message>
         <source>Japan Rule (Territory, Take, Komi) :</source>
-        <translation type="unfinished"></translation>
+        <translation>일본 규칙 (집, 따낸 돌, 덤) :</translation>
     </message>
     <message>
         <source>Right Area: Row: %1 Column: %2 Value: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 영역: 행: %1 열: %2 값: %3</translation>
     </message>
     <message>
         <source>Left Area: Row: %1 Column: %2 Value: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽 영역: 행: %1 열: %2 값: %3</translation>
     </message>
     <message>
         <source>Input is no valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 입력:</translation>
     </message>
     <message>
         <source>And~ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>및 %1</translation>
     </message>
     <message>
         <source>Repeat;</source>
-        <translation type="unfinished"></translation>
+        <translation>중복;</translation>
     </message>
     <message>
         <source>Repeat Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>중복 입력:</translation>
     </message>
     <message>
         <source>No Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 누락:</translation>
     </message>
     <message>
         <source>Input Right</source>
-        <translation type="unfinished"></translation>
+        <translation>입력이 올바릅니다</translation>
     </message>
     <message>
         <source>That preset Stone is no exist, please change your setting  </source>
-        <translation type="unfinished"></translation>
+        <translation>그 배치돌이 없습니다. 설정을 바꾸십시오  </translation>
     </message>
     <message>
         <source>That previous game record stone is no exist, please change your setting  </source>
-        <translation type="unfinished"></translation>
+        <translation>그 이전 기보도의 돌이 없습니다. 설정을 바꾸십시오  </translation>
     </message>
     <message>
         <source>Node Name</source>
-        <translation type="unfinished"></translation>
+        <translation>노드 이름</translation>
     </message>
     <message>
         <source>Figure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1보</translation>
     </message>
     <message>
         <source>Figure %1 (%2-%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1보 (%2-%3)</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>%1 is not an index file (its first line is not &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 색인 파일이 아닙니다 (첫 줄이 &quot;%2&quot;이(가) 아닙니다)</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 폴더가 아닙니다</translation>
     </message>
     <message>
         <source>%1 is missing (run &quot;vanto-cli library init&quot; or start Vanto once)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 없습니다 (&quot;vanto-cli library init&quot;을 실행하거나 Vanto를 한 번 시작하십시오)</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 없습니다</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 손상되었습니다: %2</translation>
     </message>
     <message>
         <source>%1 is no library file (no table %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 라이브러리 파일이 아닙니다 (%2 테이블이 없습니다)</translation>
     </message>
     <message>
         <source>%1 has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 목차 행이 없습니다</translation>
     </message>
     <message>
         <source>the copy of %1 is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 사본이 완전하지 않습니다</translation>
     </message>
     <message>
         <source>%1 index rows without their data row</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 행이 없는 색인 행 %1개</translation>
     </message>
     <message>
         <source>%1 data rows without their index row</source>
-        <translation type="unfinished"></translation>
+        <translation>색인 행이 없는 데이터 행 %1개</translation>
     </message>
     <message>
         <source>%1 records whose sizes disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>크기가 맞지 않는 기보 %1개</translation>
     </message>
     <message>
         <source>%1 teaching records whose sizes disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>크기가 맞지 않는 교재 기보 %1개</translation>
     </message>
     <message>
         <source>the game library holds no record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>기보 라이브러리에 %1번 기보가 없습니다</translation>
     </message>
     <message>
         <source>the teaching library holds no record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>교재 라이브러리에 %1번 기보가 없습니다</translation>
     </message>
     <message>
         <source>the game library has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>기보 라이브러리에 목차 행이 없습니다</translation>
     </message>
     <message>
         <source>the teaching library has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>교재 라이브러리에 목차 행이 없습니다</translation>
     </message>
     <message>
         <source>cannot replace %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) %2(으)로 교체할 수 없습니다</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 열 수 없습니다</translation>
     </message>
     <message>
         <source>cannot flush %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 디스크에 기록할 수 없습니다</translation>
     </message>
     <message>
         <source>cannot copy %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) %2(으)로 복사할 수 없습니다</translation>
     </message>
     <message>
         <source>a replacement must stay in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>교체하는 파일은 %1 폴더 안에 있어야 합니다</translation>
     </message>
     <message>
         <source>%1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 이미 있습니다</translation>
     </message>
     <message>
         <source>%1 is no update file (no table %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 업데이트 파일이 아닙니다 (%2 테이블이 없습니다)</translation>
     </message>
     <message>
         <source>cannot make a temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>임시 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
         <source>the move index cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>수 색인을 기록할 수 없습니다</translation>
     </message>
     <message>
         <source>a pattern stone lies off the 19-line board</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴의 돌이 19줄 바둑판 밖에 있습니다</translation>
     </message>
     <message>
         <source>Search Steps must lie between 1 and 500</source>
-        <translation type="unfinished"></translation>
+        <translation>검색할 수 범위는 1에서 500 사이여야 합니다</translation>
     </message>
     <message>
         <source>a move needs a colour: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>수에 색을 지정해야 합니다: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown colour in &quot;%1&quot; (B, W, AB or AW)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;의 색을 알 수 없습니다 (B, W, AB, AW 중 하나)</translation>
     </message>
     <message>
         <source>not a point of the 19-line board: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>19줄 바둑판의 점이 아닙니다: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1: not enough memory for this record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 이 기보를 읽기에 메모리가 부족합니다</translation>
     </message>
     <message>
         <source>%1: the record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 기보가 너무 큽니다</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
         <source>no row to exchange with</source>
-        <translation type="unfinished"></translation>
+        <translation>자리를 바꿀 행이 없습니다</translation>
     </message>
     <message>
         <source>%1 is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 폴더가 아닙니다</translation>
     </message>
     <message>
         <source>record %1 is the first of its item</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 기보는 해당 항목의 첫 기보입니다</translation>
     </message>
     <message>
         <source>record %1 is the last of its item</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 기보는 해당 항목의 마지막 기보입니다</translation>
     </message>
 </context>
 <context>
@@ -1085,451 +1085,451 @@
     <name>Network</name>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 기보 파일</translation>
     </message>
     <message>
         <source>SGF MGT VLO Files</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF MGT VLO 파일</translation>
     </message>
     <message>
         <source>NGF UGF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>NGF UGF 파일</translation>
     </message>
     <message>
         <source>BDX GOS Files</source>
-        <translation type="unfinished"></translation>
+        <translation>BDX GOS 파일</translation>
     </message>
     <message>
         <source>IGO ISHI Files</source>
-        <translation type="unfinished"></translation>
+        <translation>IGO ISHI 파일</translation>
     </message>
     <message>
         <source>MAN GIB Files</source>
-        <translation type="unfinished"></translation>
+        <translation>MAN GIB 파일</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일</translation>
     </message>
     <message>
         <source>Our Side Name:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>내 이름:%1</translation>
     </message>
     <message>
         <source>Local Computer IP Address:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>내 컴퓨터 IP 주소:%1</translation>
     </message>
     <message>
         <source>Waiting oppoent to connect......</source>
-        <translation type="unfinished"></translation>
+        <translation>상대의 접속을 기다리는 중......</translation>
     </message>
     <message>
         <source>Connecting to Opponent computer......</source>
-        <translation type="unfinished">상대 컴퓨터에 접속하는 중......</translation>
+        <translation>상대 컴퓨터에 접속하는 중......</translation>
     </message>
     <message>
         <source>Opponent Name:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>상대 이름:%1</translation>
     </message>
     <message>
         <source>Opponent IP Address:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>상대 IP 주소:%1</translation>
     </message>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>손빼기</translation>
     </message>
     <message>
         <source>Opponent no allow you to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 무르기를 허락하지 않았습니다</translation>
     </message>
     <message>
         <source>Oppoent resign</source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 기권했습니다</translation>
     </message>
     <message>
         <source>Opponent request to adjourn</source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 대국 중단을 요청했습니다</translation>
     </message>
     <message>
         <source>Opponent propose to end the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 대국 종료를 제안했습니다  </translation>
     </message>
     <message>
         <source>Oppoent request to open a new game  </source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 새 대국을 요청했습니다  </translation>
     </message>
     <message>
         <source>Opponent reject to resume the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 대국 이어 두기를 거절했습니다  </translation>
     </message>
     <message>
         <source>Opponent cancel to resume the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 대국 이어 두기를 취소했습니다  </translation>
     </message>
     <message>
         <source>Opponent request to undo 1 move, are you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 한 수 무르기를 요청했습니다. 동의하시겠습니까?</translation>
     </message>
     <message>
         <source>Opponent request to resume the game, are you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 중단한 대국을 이어 두자고 요청했습니다. 동의하시겠습니까?</translation>
     </message>
     <message>
         <source>Waiting for opponent retrieve back the game record......</source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 기보를 불러오기를 기다리는 중......</translation>
     </message>
     <message>
         <source>Opponent is agree to resume the adjoured game, please select the game record.</source>
-        <translation type="unfinished"></translation>
+        <translation>상대가 중단한 대국을 이어 두는 데 동의했습니다. 기보를 선택하십시오.</translation>
     </message>
     <message>
         <source>Lading the file......</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 불러오는 중......</translation>
     </message>
     <message>
         <source>The game has more than 1000 moves and cannot be resumed over the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>1000수가 넘는 대국은 네트워크로 이어 둘 수 없습니다.</translation>
     </message>
     <message>
         <source>Record has been modified, save it or not?</source>
-        <translation type="unfinished">기보가 수정되었습니다. 저장하시겠습니까?</translation>
+        <translation>기보가 수정되었습니다. 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Our Move</source>
-        <translation type="unfinished"></translation>
+        <translation>내 차례</translation>
     </message>
     <message>
         <source>Opponent Move</source>
-        <translation type="unfinished"></translation>
+        <translation>상대 차례</translation>
     </message>
     <message>
         <source>I think you are better resign!</source>
-        <translation type="unfinished"></translation>
+        <translation>기권하시는 게 좋겠습니다!</translation>
     </message>
     <message>
         <source>Please move faster!</source>
-        <translation type="unfinished"></translation>
+        <translation>조금 빨리 두어 주십시오!</translation>
     </message>
     <message>
         <source>This move is really good!</source>
-        <translation type="unfinished"></translation>
+        <translation>정말 좋은 수입니다!</translation>
     </message>
     <message>
         <source>Good to you!</source>
-        <translation type="unfinished"></translation>
+        <translation>잘 두셨습니다!</translation>
     </message>
     <message>
         <source>Good Tesuji Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>좋은 맥점입니다!</translation>
     </message>
     <message>
         <source>Interesting Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>재미있는 수입니다!</translation>
     </message>
     <message>
         <source>Good Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>좋은 수입니다!</translation>
     </message>
     <message>
         <source>Bad Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>나쁜 수입니다!</translation>
     </message>
 </context>
 <context>
     <name>Record</name>
     <message>
         <source>Move in doubt</source>
-        <translation type="unfinished"></translation>
+        <translation>의문수</translation>
     </message>
     <message>
         <source>Interesting move</source>
-        <translation type="unfinished"></translation>
+        <translation>흥미로운 수</translation>
     </message>
     <message>
         <source>In black Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 유리</translation>
     </message>
     <message>
         <source>Black Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 우세</translation>
     </message>
     <message>
         <source>In white favor</source>
-        <translation type="unfinished"></translation>
+        <translation>백 유리</translation>
     </message>
     <message>
         <source>White Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>백 우세</translation>
     </message>
     <message>
         <source>Bad move</source>
-        <translation type="unfinished"></translation>
+        <translation>악수</translation>
     </message>
     <message>
         <source>Bad Move</source>
-        <translation type="unfinished"></translation>
+        <translation>큰 악수</translation>
     </message>
     <message>
         <source>Local point good move</source>
-        <translation type="unfinished"></translation>
+        <translation>맥점</translation>
     </message>
     <message>
         <source>Situation is running smooth so far</source>
-        <translation type="unfinished"></translation>
+        <translation>지금까지 형세가 팽팽합니다</translation>
     </message>
     <message>
         <source>Situation is running smooth sofar</source>
-        <translation type="unfinished"></translation>
+        <translation>지금까지 형세가 아주 팽팽합니다</translation>
     </message>
     <message>
         <source>Difficult to judge situation favor which size</source>
-        <translation type="unfinished"></translation>
+        <translation>어느 쪽이 유리한지 판단하기 어렵습니다</translation>
     </message>
     <message>
         <source>Situation now is entry into cticial phase</source>
-        <translation type="unfinished"></translation>
+        <translation>형세가 이제 결정적인 국면에 들어섰습니다</translation>
     </message>
     <message>
         <source>Situation now entry into important phase</source>
-        <translation type="unfinished"></translation>
+        <translation>형세가 이제 중요한 국면에 들어섰습니다</translation>
     </message>
     <message>
         <source>this is a library index file, not a record; open it from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리 색인 파일이며 기보가 아닙니다. 라이브러리에서 여십시오</translation>
     </message>
     <message>
         <source>Failed to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 읽지 못했습니다</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">기전</translation>
+        <translation>기전</translation>
     </message>
     <message>
         <source>Game Round</source>
-        <translation type="unfinished"></translation>
+        <translation>회전</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>장소</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">흑</translation>
+        <translation>흑</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">백</translation>
+        <translation>백</translation>
     </message>
     <message>
         <source>Result : </source>
-        <translation type="unfinished"></translation>
+        <translation>결과 : </translation>
     </message>
     <message>
         <source>Black Team</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 팀</translation>
     </message>
     <message>
         <source>White Team</source>
-        <translation type="unfinished"></translation>
+        <translation>백 팀</translation>
     </message>
     <message>
         <source>Game Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>규칙</translation>
     </message>
     <message>
         <source>Time Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>초읽기</translation>
     </message>
     <message>
         <source>Komi</source>
-        <translation type="unfinished"></translation>
+        <translation>덤</translation>
     </message>
     <message>
         <source>Handicap</source>
-        <translation type="unfinished"></translation>
+        <translation>치석</translation>
     </message>
     <message>
         <source>Record Name</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 이름</translation>
     </message>
     <message>
         <source>Record Source</source>
-        <translation type="unfinished"></translation>
+        <translation>기보 출처</translation>
     </message>
     <message>
         <source>Commented By</source>
-        <translation type="unfinished"></translation>
+        <translation>해설자</translation>
     </message>
     <message>
         <source>Record By</source>
-        <translation type="unfinished"></translation>
+        <translation>기록자</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권</translation>
     </message>
     <message>
         <source>Backgound Information</source>
-        <translation type="unfinished">배경 정보</translation>
+        <translation>배경 정보</translation>
     </message>
     <message>
         <source>the file is too short to be a record</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 너무 짧아 기보가 아닙니다</translation>
     </message>
     <message>
         <source>the file is of no known record format</source>
-        <translation type="unfinished"></translation>
+        <translation>알려진 기보 형식의 파일이 아닙니다</translation>
     </message>
     <message>
         <source>no game information found</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 정보가 없습니다</translation>
     </message>
     <message>
         <source>the file holds no record</source>
-        <translation type="unfinished"></translation>
+        <translation>파일에 기보가 없습니다</translation>
     </message>
     <message>
         <source>Black wins by resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 불계승</translation>
     </message>
     <message>
         <source>White wins by resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>백 불계승</translation>
     </message>
     <message>
         <source>Black wins on time</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 시간승</translation>
     </message>
     <message>
         <source>White wins on time</source>
-        <translation type="unfinished"></translation>
+        <translation>백 시간승</translation>
     </message>
     <message>
         <source>Black wins by forfeit</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 반칙승</translation>
     </message>
     <message>
         <source>White wins by forfeit</source>
-        <translation type="unfinished"></translation>
+        <translation>백 반칙승</translation>
     </message>
     <message>
         <source>Black wins</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 승</translation>
     </message>
     <message>
         <source>White wins</source>
-        <translation type="unfinished"></translation>
+        <translation>백 승</translation>
     </message>
     <message>
         <source>Black wins by %1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 %1집 승</translation>
     </message>
     <message>
         <source>Black wins by %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 %1집 승</translation>
     </message>
     <message>
         <source>White wins by %1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>백 %1집 승</translation>
     </message>
     <message>
         <source>White wins by %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>백 %1집 승</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>무승부</translation>
     </message>
     <message>
         <source>No result</source>
-        <translation type="unfinished"></translation>
+        <translation>무효</translation>
     </message>
     <message>
         <source>Unknown result</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 알 수 없음</translation>
     </message>
 </context>
 <context>
     <name>RecordTools</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>1 file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 1개를 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>%1 files could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개를 읽을 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
     <name>SearchPane</name>
     <message>
         <source>Search Event</source>
-        <translation type="unfinished">기전 검색</translation>
+        <translation>기전 검색</translation>
     </message>
     <message>
         <source>Search Other Info</source>
-        <translation type="unfinished">기타 정보 검색</translation>
+        <translation>기타 정보 검색</translation>
     </message>
     <message>
         <source>Exact Match</source>
-        <translation type="unfinished">완전 일치</translation>
+        <translation>완전 일치</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">검색</translation>
+        <translation>검색</translation>
     </message>
     <message>
         <source>Search Title</source>
-        <translation type="unfinished">제목 검색</translation>
+        <translation>제목 검색</translation>
     </message>
     <message>
         <source>Search Key Words</source>
-        <translation type="unfinished">키워드 검색</translation>
+        <translation>키워드 검색</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>%1: not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 폴더가 아닙니다</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더입니다</translation>
     </message>
     <message>
         <source>%1 file could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개를 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>%1 files could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개를 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>%1: holds no complete game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 완전한 대국이 없습니다</translation>
     </message>
     <message>
         <source>the file name &quot;%1&quot; must not hold a &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름 &quot;%1&quot;에 &apos;/&apos;이(가) 들어갈 수 없습니다</translation>
     </message>
     <message>
         <source>piece %1 would replace the source file %2; choose another folder or file name</source>
-        <translation type="unfinished"></translation>
+        <translation>나눈 조각 %1이(가) 원본 파일 %2을(를) 덮어쓰게 됩니다. 다른 폴더나 파일 이름을 고르십시오</translation>
     </message>
     <message>
         <source>%1: holds no readable SGF file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 읽을 수 있는 SGF 파일이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1548,19 +1548,19 @@
     </message>
     <message>
         <source>%1 (Black)  VS  %2 (White)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (흑)  VS  %2 (백)</translation>
     </message>
     <message>
         <source>Move %1    Black to play</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1수    흑 차례</translation>
     </message>
     <message>
         <source>Move %1    White to play</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1수    백 차례</translation>
     </message>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>계가 중</translation>
     </message>
 </context>
 <context>
@@ -1575,269 +1575,269 @@
     </message>
     <message>
         <source>First move</source>
-        <translation type="unfinished"></translation>
+        <translation>처음 수</translation>
     </message>
     <message>
         <source>Previous move</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 수</translation>
     </message>
     <message>
         <source>Back 10 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>10수 뒤로</translation>
     </message>
     <message>
         <source>Go to move...</source>
-        <translation type="unfinished"></translation>
+        <translation>지정한 수로 이동...</translation>
     </message>
     <message>
         <source>Forward 10 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>10수 앞으로</translation>
     </message>
     <message>
         <source>Next move</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 수</translation>
     </message>
     <message>
         <source>Last move</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 수</translation>
     </message>
     <message>
         <source>Previous variation</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 변화도</translation>
     </message>
     <message>
         <source>Next variation</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 변화도</translation>
     </message>
     <message>
         <source>Previous comment</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 해설</translation>
     </message>
     <message>
         <source>Next comment</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 해설</translation>
     </message>
     <message>
         <source>Automatic play</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 재생</translation>
     </message>
     <message>
         <source>Variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>변화도 모드</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>삽입 모드</translation>
     </message>
     <message>
         <source>Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>수정 모드</translation>
     </message>
     <message>
         <source>New record entering mode</source>
-        <translation type="unfinished"></translation>
+        <translation>새 기보 입력 모드</translation>
     </message>
     <message>
         <source>Reruri mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Reruri 모드</translation>
     </message>
     <message>
         <source>Show variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>변화도 표시 모드</translation>
     </message>
     <message>
         <source>No show variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>변화도 숨김 모드</translation>
     </message>
     <message>
         <source>Show next mode</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 수 표시 모드</translation>
     </message>
     <message>
         <source>Variation re-count mode</source>
-        <translation type="unfinished"></translation>
+        <translation>변화도 수 번호 새로 매기기 모드</translation>
     </message>
     <message>
         <source>Train life and death</source>
-        <translation type="unfinished"></translation>
+        <translation>사활 훈련</translation>
     </message>
     <message>
         <source>Move numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>수 번호</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>좌표</translation>
     </message>
     <message>
         <source>Board settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>바둑판 설정...</translation>
     </message>
     <message>
         <source>Play sound</source>
-        <translation type="unfinished"></translation>
+        <translation>효과음 재생</translation>
     </message>
     <message>
         <source>Game information...</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 정보...</translation>
     </message>
     <message>
         <source>Open the most recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 최근 파일 열기</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>인쇄...</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리</translation>
     </message>
     <message>
         <source>Previous record</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 기보</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 기보</translation>
     </message>
     <message>
         <source>Try play in a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>새 창에서 놓아보기</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Close the program</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 끝내기</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished">숨기기</translation>
+        <translation>숨기기</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::BoardSettingsDialog</name>
     <message>
         <source>Setting Game Board</source>
-        <translation type="unfinished"></translation>
+        <translation>바둑판 설정</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">기본값</translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>바둑판</translation>
     </message>
     <message>
         <source>Inside Board</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 제공 바둑판</translation>
     </message>
     <message>
         <source>Board Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>바둑판 무늬 %1</translation>
     </message>
     <message>
         <source>Monotone Board</source>
-        <translation type="unfinished"></translation>
+        <translation>단색 바둑판</translation>
     </message>
     <message>
         <source>Custom Board</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 바둑판</translation>
     </message>
     <message>
         <source>Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>돌</translation>
     </message>
     <message>
         <source>Inside Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 제공 돌</translation>
     </message>
     <message>
         <source>Stone Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>돌 모양 %1</translation>
     </message>
     <message>
         <source>Monotone Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>단색 돌</translation>
     </message>
     <message>
         <source>Custom Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 돌</translation>
     </message>
     <message>
         <source>Custom Black</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 흑돌</translation>
     </message>
     <message>
         <source>Custom White</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 백돌</translation>
     </message>
     <message>
         <source>Resize Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>돌 크기 조절</translation>
     </message>
     <message>
         <source>Grey Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>흑돌 회색 농도</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message>
         <source>Board Color</source>
-        <translation type="unfinished"></translation>
+        <translation>바둑판 색</translation>
     </message>
     <message>
         <source>3D Line</source>
-        <translation type="unfinished"></translation>
+        <translation>입체 선</translation>
     </message>
     <message>
         <source>Coordiante</source>
-        <translation type="unfinished"></translation>
+        <translation>좌표</translation>
     </message>
     <message>
         <source>Wide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>굵은 선</translation>
     </message>
     <message>
         <source>Big Board</source>
-        <translation type="unfinished"></translation>
+        <translation>큰 바둑판</translation>
     </message>
     <message>
         <source>The path is too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>경로가 너무 깁니다: %1</translation>
     </message>
     <message>
         <source>The image cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Image Files (*.bmp *.png);;BMP Files(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 파일 (*.bmp *.png);;BMP 파일(*.bmp)</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::BoardSizeDialog</name>
     <message>
         <source>Setting Board Size</source>
-        <translation type="unfinished"></translation>
+        <translation>바둑판 크기 설정</translation>
     </message>
     <message>
         <source>Board Size</source>
-        <translation type="unfinished"></translation>
+        <translation>바둑판 크기</translation>
     </message>
     <message>
         <source>Please enter an integer between 3 and 29.</source>
-        <translation type="unfinished">1에서 500 사이의 정수를 입력하십시오. {3 ?} {29.?}</translation>
+        <translation>3에서 29 사이의 정수를 입력하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1851,88 +1851,89 @@
     <name>vanto::board_ui::DiagramCommands</name>
     <message>
         <source>Input Test</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 검사</translation>
     </message>
     <message>
         <source>The typed diagram has not been made into a record. Leave diagram input?</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 기보도를 아직 기보로 만들지 않았습니다. 기보 입력을 끝내시겠습니까?</translation>
     </message>
     <message>
         <source>Record has been modified, save it or not?</source>
-        <translation type="unfinished">기보가 수정되었습니다. 저장하시겠습니까?</translation>
+        <translation>기보가 수정되었습니다. 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>%1
 Leave diagram input without making a record of the sheet?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+입력한 기보도를 기보로 만들지 않고 기보 입력을 끝내시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::DiagramInputView</name>
     <message>
         <source>Preset stone index number:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>배치돌 번호:%1</translation>
     </message>
     <message>
         <source>Index within the records set number:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>기보 안의 수 번호:%1</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigureCommands</name>
     <message>
         <source>Bmp Files(*.bmp)|*.bmp|PNG Files(*.png)|*.png|SVG Files(*.svg)|*.svg|PDF Files(*.pdf)|*.pdf||</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP 파일(*.bmp)|*.bmp|PNG 파일(*.png)|*.png|SVG 파일(*.svg)|*.svg|PDF 파일(*.pdf)|*.pdf||</translation>
     </message>
     <message>
         <source>%1 (B) - %2 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (흑) - %2 (백)</translation>
     </message>
     <message>
         <source>The printer cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>프린터를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Print Game as Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>기보도로 인쇄</translation>
     </message>
     <message>
         <source>Start a new figure every how many moves? (0: at diagram marks only)</source>
-        <translation type="unfinished"></translation>
+        <translation>몇 수마다 새 기보도를 시작할까요? (0: 다음 기보도로 넘기기 표시에서만)</translation>
     </message>
     <message>
         <source>%1: images are saved as BMP, PNG, SVG or PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 이미지는 BMP, PNG, SVG, PDF 파일로 저장됩니다</translation>
     </message>
     <message>
         <source>Save game record as image file</source>
-        <translation type="unfinished"></translation>
+        <translation>기보를 이미지 파일로 저장</translation>
     </message>
     <message>
         <source>There is no board area to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장할 바둑판 영역이 없습니다.</translation>
     </message>
     <message>
         <source>Save Board as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>바둑판을 이미지로 저장</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigureFiles</name>
     <message>
         <source>an image is written as PNG or BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지는 PNG 또는 BMP로 저장됩니다</translation>
     </message>
     <message>
         <source>cannot make the image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지를 만들 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigurePainter</name>
     <message>
         <source>Pass: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>패스: %1</translation>
     </message>
 </context>
 <context>
@@ -2142,7 +2143,7 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation>목차 선택</translation>
+        <translation>폴더 선택</translation>
     </message>
     <message>
         <source>%1 of %2 records could not be exported to %3.</source>
@@ -2170,43 +2171,43 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>대국자</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">흑</translation>
+        <translation>흑</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">백</translation>
+        <translation>백</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>양쪽</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">기전</translation>
+        <translation>기전</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>장소</translation>
     </message>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 기보 파일</translation>
     </message>
     <message>
         <source>IGO File</source>
-        <translation type="unfinished"></translation>
+        <translation>IGO 파일</translation>
     </message>
     <message>
         <source>All File</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일</translation>
     </message>
 </context>
 <context>
@@ -2316,7 +2317,7 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation>목차 선택</translation>
+        <translation>폴더 선택</translation>
     </message>
     <message>
         <source>Please Input Key Words</source>
@@ -2380,11 +2381,11 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 기보 파일</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일</translation>
     </message>
 </context>
 <context>
@@ -2407,19 +2408,19 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 두는 쪽</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">흑</translation>
+        <translation>흑</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">백</translation>
+        <translation>백</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>양쪽</translation>
     </message>
 </context>
 <context>
@@ -2461,35 +2462,35 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished">색인</translation>
+        <translation>색인</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">기전</translation>
+        <translation>기전</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">흑</translation>
+        <translation>흑</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">백</translation>
+        <translation>백</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>장소</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>결과</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">파일 이름</translation>
+        <translation>파일 이름</translation>
     </message>
 </context>
 <context>
@@ -2553,39 +2554,39 @@ Leave diagram input without making a record of the sheet?</source>
     <name>vanto::net_ui::NetworkPage</name>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>손빼기</translation>
     </message>
     <message>
         <source>Rollback</source>
-        <translation type="unfinished"></translation>
+        <translation>무르기</translation>
     </message>
     <message>
         <source>Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>기권</translation>
     </message>
     <message>
         <source>Adjourned</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 중단</translation>
     </message>
     <message>
         <source>End Game</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 종료</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>새 대국</translation>
     </message>
     <message>
         <source>Resume...</source>
-        <translation type="unfinished"></translation>
+        <translation>중단한 대국 이어 두기...</translation>
     </message>
     <message>
         <source>Select Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>돌 색 선택</translation>
     </message>
     <message>
         <source>Play First(Black)</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 두기(흑)</translation>
     </message>
 </context>
 <context>
@@ -2615,87 +2616,87 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">기전</translation>
+        <translation>기전</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>회전</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>장소</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">흑</translation>
+        <translation>흑</translation>
     </message>
     <message>
         <source>Black rank</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 기력</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">백</translation>
+        <translation>백</translation>
     </message>
     <message>
         <source>White rank</source>
-        <translation type="unfinished"></translation>
+        <translation>백 기력</translation>
     </message>
     <message>
         <source>Black team</source>
-        <translation type="unfinished"></translation>
+        <translation>흑 팀</translation>
     </message>
     <message>
         <source>White eam</source>
-        <translation type="unfinished"></translation>
+        <translation>백 팀</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>결과</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>규칙</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>초읽기</translation>
     </message>
     <message>
         <source>Timelimit</source>
-        <translation type="unfinished"></translation>
+        <translation>제한 시간</translation>
     </message>
     <message>
         <source>Komi</source>
-        <translation type="unfinished"></translation>
+        <translation>덤</translation>
     </message>
     <message>
         <source>Handicap</source>
-        <translation type="unfinished"></translation>
+        <translation>치석</translation>
     </message>
     <message>
         <source>Game name</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 이름</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>출처</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>해설자</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>기록자</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>저작권</translation>
     </message>
 </context>
 <context>
@@ -2710,135 +2711,135 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>처음</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">이전</translation>
+        <translation>이전</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">다음</translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>끝</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>새 대국</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 열기</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>차례 바꾸기</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">저장</translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished">다른 이름으로 저장</translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>인쇄</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>수 번호</translation>
     </message>
     <message>
         <source>Coordiante</source>
-        <translation type="unfinished"></translation>
+        <translation>좌표</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished">효과음</translation>
+        <translation>효과음</translation>
     </message>
     <message>
         <source>&amp;Add Main Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>주 가지 추가(&amp;A)</translation>
     </message>
     <message>
         <source>Add &amp;Sub Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>하위 가지 추가(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Load File to Branch...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 가지로 불러오기(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Paste SGF to Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF를 가지로 붙여넣기(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Copy Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>가지 복사(&amp;C)</translation>
     </message>
     <message>
         <source>Insert stone</source>
-        <translation type="unfinished"></translation>
+        <translation>돌 삽입</translation>
     </message>
     <message>
         <source>Edit next move</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 수 수정</translation>
     </message>
     <message>
         <source>Add branch(Variation)</source>
-        <translation type="unfinished"></translation>
+        <translation>가지 추가(변화도)</translation>
     </message>
     <message>
         <source>&amp;Reruri Mode	Ctrl+W</source>
-        <translation type="unfinished">Reruri 모드(&amp;R)	Ctrl+W</translation>
+        <translation>Reruri 모드(&amp;R)	Ctrl+W</translation>
     </message>
     <message>
         <source>Variation Move Number &amp;Re-count Mode</source>
-        <translation type="unfinished">변화도 수 번호 새로 매기기 모드(&amp;R)</translation>
+        <translation>변화도 수 번호 새로 매기기 모드(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Delete Node or Branch	Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>노드 또는 가지 삭제(&amp;D)	Ctrl+Del</translation>
     </message>
     <message>
         <source>&amp;Exchange Move</source>
-        <translation type="unfinished">차례 바꾸기(&amp;E)</translation>
+        <translation>차례 바꾸기(&amp;E)</translation>
     </message>
     <message>
         <source>Tenu&amp;ki</source>
-        <translation type="unfinished">손빼기(&amp;K)</translation>
+        <translation>손빼기(&amp;K)</translation>
     </message>
     <message>
         <source>C&amp;ount Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>계가(&amp;O)</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>도구 모음 보이기(&amp;T)</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>바로 가기</translation>
     </message>
     <message>
         <source>Control Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>제어판</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리</translation>
     </message>
     <message>
         <source>Move %1   White to play</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1수   백 차례</translation>
     </message>
     <message>
         <source>Move %1   Black to play</source>
-        <translation type="unfinished"></translation>
+        <translation>제%1수   흑 차례</translation>
     </message>
 </context>
 <context>
@@ -2849,23 +2850,23 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Game Information</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 정보</translation>
     </message>
     <message>
         <source>Game Record</source>
-        <translation type="unfinished"></translation>
+        <translation>기보</translation>
     </message>
     <message>
         <source>Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>변화도</translation>
     </message>
     <message>
         <source>Node</source>
-        <translation type="unfinished"></translation>
+        <translation>노드</translation>
     </message>
     <message>
         <source>Turn to next diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 기보도로 넘기기</translation>
     </message>
 </context>
 <context>
@@ -2895,7 +2896,7 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>VanteloKifuStudio did not close properly. Restore the autosaved copy of an unsaved record from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio가 정상적으로 종료되지 않았습니다. %1에 자동 저장된, 저장하지 않은 기보의 사본을 복원하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -2931,27 +2932,28 @@ Leave diagram input without making a record of the sheet?</source>
     <message>
         <source>Save file failure  <byte value="xd"/>
 Please confirm target destination is writable  </source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 저장하지 못했습니다  <byte value="xd"/>
+저장할 위치에 쓸 수 있는지 확인하십시오  </translation>
     </message>
     <message>
         <source>SGF File(*.sgf)|*.sgf||</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 파일(*.sgf)|*.sgf||</translation>
     </message>
     <message>
         <source>SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 파일(*.sgf)|*.sgf|VLO 파일(*.vlo)|*.vlo||</translation>
     </message>
     <message>
         <source>All Go Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|SGF MGT VLO Files(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|NGF UGF Files(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS Files(*.bdx;*.gos)|*.bdx;*.gos|IGO ISHI Files(*.igo;*.go)|*.igo;*.go|MAN GIB Files(*.man;*.gib)|*.man;*.gib|All Files(*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 기보 파일(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|SGF MGT VLO 파일(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|NGF UGF 파일(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS 파일(*.bdx;*.gos)|*.bdx;*.gos|IGO ISHI 파일(*.igo;*.go)|*.igo;*.go|MAN GIB 파일(*.man;*.gib)|*.man;*.gib|모든 파일(*.*)|*.*||</translation>
     </message>
     <message>
         <source>NGF Files(*.ngf)|*.ngf||</source>
-        <translation type="unfinished"></translation>
+        <translation>NGF 파일(*.ngf)|*.ngf||</translation>
     </message>
     <message>
         <source>%1 VS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 VS %2</translation>
     </message>
 </context>
 <context>
@@ -3039,45 +3041,47 @@ Please confirm target destination is writable  </source>
     <name>vanto::shell::LibraryCommands</name>
     <message>
         <source>The library is busy importing records; try again when the import has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리가 기보를 가져오는 중입니다. 가져오기가 끝난 뒤에 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Failed
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>실패했습니다
+
+%1</translation>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation type="unfinished">목차 선택</translation>
+        <translation>폴더 선택</translation>
     </message>
     <message>
         <source>Backing up the library...</source>
-        <translation type="unfinished">라이브러리를 백업하는 중...</translation>
+        <translation>라이브러리를 백업하는 중...</translation>
     </message>
     <message>
         <source>The go library will replace current go library, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>불러온 기보 라이브러리가 현재 기보 라이브러리를 대체합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>The teach library will replace current teach library, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>불러온 교재 라이브러리가 현재 교재 라이브러리를 대체합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>DAT Files(*.dat)|*.dat||</source>
-        <translation type="unfinished"></translation>
+        <translation>DAT 파일(*.dat)|*.dat||</translation>
     </message>
     <message>
         <source>Loading the library...</source>
-        <translation type="unfinished">라이브러리를 불러오는 중...</translation>
+        <translation>라이브러리를 불러오는 중...</translation>
     </message>
     <message>
         <source>Compressing the library...</source>
-        <translation type="unfinished">라이브러리를 압축하는 중...</translation>
+        <translation>라이브러리를 압축하는 중...</translation>
     </message>
     <message>
         <source>Updating the library...</source>
-        <translation type="unfinished">라이브러리를 업데이트하는 중...</translation>
+        <translation>라이브러리를 업데이트하는 중...</translation>
     </message>
 </context>
 <context>
@@ -3142,21 +3146,23 @@ Please confirm target destination is writable  </source>
     </message>
     <message>
         <source>Opponent is disconnect  </source>
-        <translation type="unfinished"></translation>
+        <translation>상대와의 연결이 끊어졌습니다  </translation>
     </message>
     <message>
         <source>IP Address you entry is no correct, please re-enter  <byte value="xd"/>
 If you are no connect into Internet, will show this message as well  </source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 IP 주소가 올바르지 않습니다. 다시 입력하십시오  <byte value="xd"/>
+인터넷에 연결되어 있지 않을 때에도 이 메시지가 표시됩니다  </translation>
     </message>
     <message>
         <source>Connecting to Opponent computer fail. Please check whether now your computer is connect into Internet or Opponent already setup the game.<byte value="xd"/>
 Retry To Make Connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>상대 컴퓨터에 접속하지 못했습니다. 내 컴퓨터가 인터넷에 연결되어 있는지, 상대가 대국을 개설했는지 확인하십시오.<byte value="xd"/>
+다시 접속하시겠습니까?</translation>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation type="unfinished">목차 선택</translation>
+        <translation>폴더 선택</translation>
     </message>
 </context>
 <context>
@@ -3199,59 +3205,59 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>Variation Move Number Re-count Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>변화도 수 번호 새로 매기기 모드</translation>
     </message>
     <message>
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>효과음 재생</translation>
     </message>
     <message>
         <source>Guess Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>수 맞히기 모드(사활 훈련)</translation>
     </message>
     <message>
         <source>Right Click Clean Out Try Play Move</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽 클릭으로 놓아본 수 지우기</translation>
     </message>
     <message>
         <source>Display Node Internal Result</source>
-        <translation type="unfinished"></translation>
+        <translation>노드 안의 변화도 표시</translation>
     </message>
     <message>
         <source>Marking Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>돌에 수 번호 표시</translation>
     </message>
     <message>
         <source>Uppercase Letter Label</source>
-        <translation type="unfinished"></translation>
+        <translation>글자 표시를 대문자로</translation>
     </message>
     <message>
         <source>Show Next Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 수 표시 모드</translation>
     </message>
     <message>
         <source>No Show Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>변화도 숨김</translation>
     </message>
     <message>
         <source>Next Move Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 수 힌트</translation>
     </message>
     <message>
         <source>Stone Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>돌 놓는 소리</translation>
     </message>
     <message>
         <source>Dead Stone Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>돌 따내는 소리</translation>
     </message>
     <message>
         <source>Variation Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>변화도 소리</translation>
     </message>
     <message>
         <source>WAV Files(*.wav)|*.wav||</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV 파일(*.wav)|*.wav||</translation>
     </message>
 </context>
 <context>
@@ -3333,11 +3339,11 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>%1 games written.</source>
-        <translation type="unfinished"></translation>
+        <translation>대국 %1개를 저장했습니다.</translation>
     </message>
     <message>
         <source>The text from byte %1 on closes no game and was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1바이트부터의 텍스트는 대국을 끝맺지 않아 저장하지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -3447,11 +3453,11 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>SGF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 파일</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 </TS>
