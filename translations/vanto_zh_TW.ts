@@ -5,477 +5,477 @@
     <name>App</name>
     <message>
         <source>Smart Game Format File</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart Game Format 棋譜檔</translation>
     </message>
     <message>
         <source>Neostone Record File </source>
-        <translation type="unfinished"></translation>
+        <translation>Neostone 棋譜檔 </translation>
     </message>
     <message>
         <source>Same As SGF File</source>
-        <translation type="unfinished"></translation>
+        <translation>與 SGF 檔相同</translation>
     </message>
     <message>
         <source>Man Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>Man 棋譜檔</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GOS)</source>
-        <translation type="unfinished"></translation>
+        <translation>線上圍棋服務的棋譜檔 (GOS)</translation>
     </message>
     <message>
         <source>Record File of an Online Go Server (NGF)</source>
-        <translation type="unfinished"></translation>
+        <translation>線上圍棋伺服器的棋譜檔 (NGF)</translation>
     </message>
     <message>
         <source>Japan Record File</source>
-        <translation type="unfinished"></translation>
+        <translation>日本棋譜檔</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GO)</source>
-        <translation type="unfinished"></translation>
+        <translation>線上圍棋服務的棋譜檔 (GO)</translation>
     </message>
     <message>
         <source>VanteloKifuStudio Index File</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio 索引檔</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GIB)</source>
-        <translation type="unfinished"></translation>
+        <translation>線上圍棋服務的棋譜檔 (GIB)</translation>
     </message>
     <message>
         <source>VanteloKifuStudio File</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio 檔案</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (BF)</source>
-        <translation type="unfinished"></translation>
+        <translation>線上圍棋服務的棋譜檔 (BF)</translation>
     </message>
     <message>
         <source>Record File of an Online Go Service (GOM)</source>
-        <translation type="unfinished"></translation>
+        <translation>線上圍棋服務的棋譜檔 (GOM)</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 %1：%2</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1：%2</translation>
     </message>
     <message>
         <source>cannot read %1: it is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1：此路徑為%2</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1</translation>
     </message>
     <message>
         <source>GoSet.ini has no path to be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可儲存 GoSet.ini 的路徑</translation>
     </message>
     <message>
         <source>Please Visit VanteloKifuStudio Homepage And Download %1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>請造訪 VanteloKifuStudio 網站並下載 %1 檔案</translation>
     </message>
     <message>
         <source>a pipe (FIFO)</source>
-        <translation type="unfinished"></translation>
+        <translation>管道 (FIFO)</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊端</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>非一般檔案</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
         <source>cannot write %1: it is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入 %1：此路徑為%2</translation>
     </message>
     <message>
         <source>cannot create a file beside %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在 %1 旁建立檔案：%2</translation>
     </message>
     <message>
         <source>cannot replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取代 %1：%2</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 位元組</translation>
     </message>
     <message>
         <source>cannot read %1: not enough memory for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1：記憶體不足，無法容納 %2</translation>
     </message>
     <message>
         <source>cannot read %1: it is %2, more than the limit of %3 (VANTO_RECORD_SIZE_LIMIT)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1：檔案大小為 %2，超過上限 %3 (VANTO_RECORD_SIZE_LIMIT)</translation>
     </message>
     <message>
         <source>not enough memory to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體不足，無法讀取 %1</translation>
     </message>
     <message>
         <source>%1 is too large to read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 太大，無法讀取</translation>
     </message>
     <message>
         <source>no writer for this record kind</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援寫出這種棋譜格式</translation>
     </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>the colour depth must be 1, 4, 8 or 24 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩深度必須是 1、4、8 或 24 位元</translation>
     </message>
     <message>
         <source>the picture is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片是空的</translation>
     </message>
     <message>
         <source>the picture is too large for a BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片太大，無法存成 BMP 檔</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">開啟</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>SGF File</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 檔</translation>
     </message>
     <message>
         <source>VLO File</source>
-        <translation type="unfinished"></translation>
+        <translation>VLO 檔</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>翻轉</translation>
     </message>
     <message>
         <source>Game Information</source>
-        <translation type="unfinished"></translation>
+        <translation>對局資訊</translation>
     </message>
     <message>
         <source>Jump to # Move</source>
-        <translation type="unfinished"></translation>
+        <translation>跳到第幾手</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">刪除</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Are you sure to delete?</source>
-        <translation type="unfinished">確定要刪除嗎？</translation>
+        <translation>確定要刪除嗎？</translation>
     </message>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>脫先</translation>
     </message>
     <message>
         <source>Add Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>加入分支</translation>
     </message>
     <message>
         <source>Move Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>手數</translation>
     </message>
     <message>
         <source>&amp;Undo %1	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>復原 %1(&amp;U)	Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo %1	Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>重做 %1(&amp;R)	Ctrl+Y</translation>
     </message>
     <message>
         <source>Turn to Next Diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>由此換下一譜</translation>
     </message>
     <message>
         <source>Try Play</source>
-        <translation type="unfinished"></translation>
+        <translation>試下</translation>
     </message>
     <message>
         <source>Input Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入字母</translation>
     </message>
     <message>
         <source>Letters:</source>
-        <translation type="unfinished"></translation>
+        <translation>字母：</translation>
     </message>
     <message>
         <source>Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>擺放棋子</translation>
     </message>
     <message>
         <source>Please try one more time, OK?</source>
-        <translation type="unfinished"></translation>
+        <translation>請再試一次，好嗎？</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>註解</translation>
     </message>
     <message>
         <source>Point:Black:%1,White:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>數子：黑 %1，白 %2</translation>
     </message>
     <message>
         <source>Territory+Take:Black:%1 White:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>數目+提子：黑 %1，白 %2</translation>
     </message>
     <message>
         <source>Black Rank:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>黑方：%1</translation>
     </message>
     <message>
         <source>White Rank:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>白方：%1</translation>
     </message>
     <message>
         <source>China Rule (Point, Komi) :</source>
-        <translation type="unfinished"></translation>
+        <translation>中國規則(數子，含貼目)：</translation>
     </message>
     <message>
         <source>Japan Rule (Territory, Take, Komi) :</source>
-        <translation type="unfinished"></translation>
+        <translation>日本規則(數目、提子，含貼目)：</translation>
     </message>
     <message>
         <source>Right Area: Row: %1 Column: %2 Value: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>右側區域：第 %1 列 第 %2 欄 值：%3</translation>
     </message>
     <message>
         <source>Left Area: Row: %1 Column: %2 Value: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>左側區域：第 %1 列 第 %2 欄 值：%3</translation>
     </message>
     <message>
         <source>Input is no valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入無效：</translation>
     </message>
     <message>
         <source>And~ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以及 %1</translation>
     </message>
     <message>
         <source>Repeat;</source>
-        <translation type="unfinished"></translation>
+        <translation>重複；</translation>
     </message>
     <message>
         <source>Repeat Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>重複輸入：</translation>
     </message>
     <message>
         <source>No Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>未輸入：</translation>
     </message>
     <message>
         <source>Input Right</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入正確</translation>
     </message>
     <message>
         <source>That preset Stone is no exist, please change your setting  </source>
-        <translation type="unfinished"></translation>
+        <translation>該預置棋子不存在，請修改設定  </translation>
     </message>
     <message>
         <source>That previous game record stone is no exist, please change your setting  </source>
-        <translation type="unfinished"></translation>
+        <translation>該前譜棋子不存在，請修改設定  </translation>
     </message>
     <message>
         <source>Node Name</source>
-        <translation type="unfinished"></translation>
+        <translation>節點名稱</translation>
     </message>
     <message>
         <source>Figure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 譜</translation>
     </message>
     <message>
         <source>Figure %1 (%2-%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 譜 (%2-%3)</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>%1 is not an index file (its first line is not &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是索引檔（第一行不是「%2」）</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是資料夾</translation>
     </message>
     <message>
         <source>%1 is missing (run &quot;vanto-cli library init&quot; or start Vanto once)</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1（請執行「vanto-cli library init」或先啟動一次 Vanto）</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 %1</translation>
     </message>
     <message>
         <source>%1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已損壞：%2</translation>
     </message>
     <message>
         <source>%1 is no library file (no table %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是棋譜庫檔案（沒有資料表 %2）</translation>
     </message>
     <message>
         <source>%1 has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 沒有目錄列</translation>
     </message>
     <message>
         <source>the copy of %1 is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的副本不完整</translation>
     </message>
     <message>
         <source>%1 index rows without their data row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個索引列沒有對應的資料列</translation>
     </message>
     <message>
         <source>%1 data rows without their index row</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個資料列沒有對應的索引列</translation>
     </message>
     <message>
         <source>%1 records whose sizes disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 份棋譜的大小不一致</translation>
     </message>
     <message>
         <source>%1 teaching records whose sizes disagree</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 份教材的大小不一致</translation>
     </message>
     <message>
         <source>the game library holds no record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜庫中沒有棋譜 %1</translation>
     </message>
     <message>
         <source>the teaching library holds no record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>教材庫中沒有棋譜 %1</translation>
     </message>
     <message>
         <source>the game library has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜庫沒有目錄列</translation>
     </message>
     <message>
         <source>the teaching library has no directory row</source>
-        <translation type="unfinished"></translation>
+        <translation>教材庫沒有目錄列</translation>
     </message>
     <message>
         <source>cannot replace %1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法以 %2 取代 %1</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1</translation>
     </message>
     <message>
         <source>cannot flush %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將 %1 寫入磁碟</translation>
     </message>
     <message>
         <source>cannot copy %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將 %1 複製到 %2</translation>
     </message>
     <message>
         <source>a replacement must stay in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取代用的檔案必須位於 %1 內</translation>
     </message>
     <message>
         <source>%1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已經存在</translation>
     </message>
     <message>
         <source>%1 is no update file (no table %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是更新檔（沒有資料表 %2）</translation>
     </message>
     <message>
         <source>cannot make a temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立暫存資料夾</translation>
     </message>
     <message>
         <source>the move index cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入著手索引</translation>
     </message>
     <message>
         <source>a pattern stone lies off the 19-line board</source>
-        <translation type="unfinished"></translation>
+        <translation>棋形中有棋子位於 19 路棋盤之外</translation>
     </message>
     <message>
         <source>Search Steps must lie between 1 and 500</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋手數必須在 1 到 500 之間</translation>
     </message>
     <message>
         <source>a move needs a colour: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>著手必須指定顏色：「%1」</translation>
     </message>
     <message>
         <source>unknown colour in &quot;%1&quot; (B, W, AB or AW)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」中的顏色無法辨識（B、W、AB 或 AW）</translation>
     </message>
     <message>
         <source>not a point of the 19-line board: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 19 路棋盤上的點：「%1」</translation>
     </message>
     <message>
         <source>%1: not enough memory for this record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：記憶體不足，無法容納這份棋譜</translation>
     </message>
     <message>
         <source>%1: the record is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：棋譜太大</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟 %1：%2</translation>
     </message>
     <message>
         <source>no row to exchange with</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可以交換位置的列</translation>
     </message>
     <message>
         <source>%1 is no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是資料夾</translation>
     </message>
     <message>
         <source>record %1 is the first of its item</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜 %1 已是所屬項目的第一份</translation>
     </message>
     <message>
         <source>record %1 is the last of its item</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜 %1 已是所屬項目的最後一份</translation>
     </message>
 </context>
 <context>
@@ -1085,451 +1085,451 @@
     <name>Network</name>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有棋譜檔案</translation>
     </message>
     <message>
         <source>SGF MGT VLO Files</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF MGT VLO 檔案</translation>
     </message>
     <message>
         <source>NGF UGF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>NGF UGF 檔案</translation>
     </message>
     <message>
         <source>BDX GOS Files</source>
-        <translation type="unfinished"></translation>
+        <translation>BDX GOS 檔案</translation>
     </message>
     <message>
         <source>IGO ISHI Files</source>
-        <translation type="unfinished"></translation>
+        <translation>IGO ISHI 檔案</translation>
     </message>
     <message>
         <source>MAN GIB Files</source>
-        <translation type="unfinished"></translation>
+        <translation>MAN GIB 檔案</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案</translation>
     </message>
     <message>
         <source>Our Side Name:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>我方名稱：%1</translation>
     </message>
     <message>
         <source>Local Computer IP Address:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>本機 IP 位址：%1</translation>
     </message>
     <message>
         <source>Waiting oppoent to connect......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待對手連線......</translation>
     </message>
     <message>
         <source>Connecting to Opponent computer......</source>
-        <translation type="unfinished">正在連線到對手的電腦......</translation>
+        <translation>正在連線到對手的電腦......</translation>
     </message>
     <message>
         <source>Opponent Name:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>對手名稱：%1</translation>
     </message>
     <message>
         <source>Opponent IP Address:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>對手 IP 位址：%1</translation>
     </message>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>脫先</translation>
     </message>
     <message>
         <source>Opponent no allow you to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>對手不同意你悔棋</translation>
     </message>
     <message>
         <source>Oppoent resign</source>
-        <translation type="unfinished"></translation>
+        <translation>對手認輸</translation>
     </message>
     <message>
         <source>Opponent request to adjourn</source>
-        <translation type="unfinished"></translation>
+        <translation>對手要求封盤</translation>
     </message>
     <message>
         <source>Opponent propose to end the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>對手提議結束對局  </translation>
     </message>
     <message>
         <source>Oppoent request to open a new game  </source>
-        <translation type="unfinished"></translation>
+        <translation>對手要求開始新對局  </translation>
     </message>
     <message>
         <source>Opponent reject to resume the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>對手拒絕續盤  </translation>
     </message>
     <message>
         <source>Opponent cancel to resume the game  </source>
-        <translation type="unfinished"></translation>
+        <translation>對手取消續盤  </translation>
     </message>
     <message>
         <source>Opponent request to undo 1 move, are you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>對手要求悔棋一手，你同意嗎？</translation>
     </message>
     <message>
         <source>Opponent request to resume the game, are you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>對手要求續盤，你同意嗎？</translation>
     </message>
     <message>
         <source>Waiting for opponent retrieve back the game record......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待對手取回棋譜......</translation>
     </message>
     <message>
         <source>Opponent is agree to resume the adjoured game, please select the game record.</source>
-        <translation type="unfinished"></translation>
+        <translation>對手同意續下封盤的對局，請選擇棋譜。</translation>
     </message>
     <message>
         <source>Lading the file......</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入檔案......</translation>
     </message>
     <message>
         <source>The game has more than 1000 moves and cannot be resumed over the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>這盤棋超過 1000 手，無法透過網路續盤。</translation>
     </message>
     <message>
         <source>Record has been modified, save it or not?</source>
-        <translation type="unfinished">棋譜已修改，是否儲存？</translation>
+        <translation>棋譜已修改，是否儲存？</translation>
     </message>
     <message>
         <source>Our Move</source>
-        <translation type="unfinished"></translation>
+        <translation>輪我方下</translation>
     </message>
     <message>
         <source>Opponent Move</source>
-        <translation type="unfinished"></translation>
+        <translation>輪對手下</translation>
     </message>
     <message>
         <source>I think you are better resign!</source>
-        <translation type="unfinished"></translation>
+        <translation>我看你還是認輸吧！</translation>
     </message>
     <message>
         <source>Please move faster!</source>
-        <translation type="unfinished"></translation>
+        <translation>請下快一點！</translation>
     </message>
     <message>
         <source>This move is really good!</source>
-        <translation type="unfinished"></translation>
+        <translation>這手棋真好！</translation>
     </message>
     <message>
         <source>Good to you!</source>
-        <translation type="unfinished"></translation>
+        <translation>你好！</translation>
     </message>
     <message>
         <source>Good Tesuji Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>好手筋！</translation>
     </message>
     <message>
         <source>Interesting Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>有趣的一手！</translation>
     </message>
     <message>
         <source>Good Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>好棋！</translation>
     </message>
     <message>
         <source>Bad Move!</source>
-        <translation type="unfinished"></translation>
+        <translation>惡手！</translation>
     </message>
 </context>
 <context>
     <name>Record</name>
     <message>
         <source>Move in doubt</source>
-        <translation type="unfinished"></translation>
+        <translation>疑問手</translation>
     </message>
     <message>
         <source>Interesting move</source>
-        <translation type="unfinished"></translation>
+        <translation>有趣的一手</translation>
     </message>
     <message>
         <source>In black Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>黑方有利</translation>
     </message>
     <message>
         <source>Black Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>黑方優勢</translation>
     </message>
     <message>
         <source>In white favor</source>
-        <translation type="unfinished"></translation>
+        <translation>白方有利</translation>
     </message>
     <message>
         <source>White Favor</source>
-        <translation type="unfinished"></translation>
+        <translation>白方優勢</translation>
     </message>
     <message>
         <source>Bad move</source>
-        <translation type="unfinished"></translation>
+        <translation>惡手</translation>
     </message>
     <message>
         <source>Bad Move</source>
-        <translation type="unfinished"></translation>
+        <translation>惡手</translation>
     </message>
     <message>
         <source>Local point good move</source>
-        <translation type="unfinished"></translation>
+        <translation>手筋</translation>
     </message>
     <message>
         <source>Situation is running smooth so far</source>
-        <translation type="unfinished"></translation>
+        <translation>到目前為止局勢平穩</translation>
     </message>
     <message>
         <source>Situation is running smooth sofar</source>
-        <translation type="unfinished"></translation>
+        <translation>到目前為止局勢平穩</translation>
     </message>
     <message>
         <source>Difficult to judge situation favor which size</source>
-        <translation type="unfinished"></translation>
+        <translation>形勢難以判斷</translation>
     </message>
     <message>
         <source>Situation now is entry into cticial phase</source>
-        <translation type="unfinished"></translation>
+        <translation>局勢進入關鍵階段</translation>
     </message>
     <message>
         <source>Situation now entry into important phase</source>
-        <translation type="unfinished"></translation>
+        <translation>局勢進入重要階段</translation>
     </message>
     <message>
         <source>this is a library index file, not a record; open it from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>這是棋譜庫的索引檔，不是棋譜；請從棋譜庫開啟</translation>
     </message>
     <message>
         <source>Failed to read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取檔案</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">賽事</translation>
+        <translation>賽事</translation>
     </message>
     <message>
         <source>Game Round</source>
-        <translation type="unfinished"></translation>
+        <translation>輪次</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>地點</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黑方</translation>
+        <translation>黑方</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白方</translation>
+        <translation>白方</translation>
     </message>
     <message>
         <source>Result : </source>
-        <translation type="unfinished"></translation>
+        <translation>結果: </translation>
     </message>
     <message>
         <source>Black Team</source>
-        <translation type="unfinished"></translation>
+        <translation>黑方隊伍</translation>
     </message>
     <message>
         <source>White Team</source>
-        <translation type="unfinished"></translation>
+        <translation>白方隊伍</translation>
     </message>
     <message>
         <source>Game Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>規則</translation>
     </message>
     <message>
         <source>Time Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>用時規定</translation>
     </message>
     <message>
         <source>Komi</source>
-        <translation type="unfinished"></translation>
+        <translation>貼目</translation>
     </message>
     <message>
         <source>Handicap</source>
-        <translation type="unfinished"></translation>
+        <translation>讓子</translation>
     </message>
     <message>
         <source>Record Name</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜名稱</translation>
     </message>
     <message>
         <source>Record Source</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜來源</translation>
     </message>
     <message>
         <source>Commented By</source>
-        <translation type="unfinished"></translation>
+        <translation>評註者</translation>
     </message>
     <message>
         <source>Record By</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄者</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>版權</translation>
     </message>
     <message>
         <source>Backgound Information</source>
-        <translation type="unfinished">背景資訊</translation>
+        <translation>背景資訊</translation>
     </message>
     <message>
         <source>the file is too short to be a record</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案太短，不是棋譜</translation>
     </message>
     <message>
         <source>the file is of no known record format</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案不屬於任何已知的棋譜格式</translation>
     </message>
     <message>
         <source>no game information found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到對局資訊</translation>
     </message>
     <message>
         <source>the file holds no record</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案中沒有棋譜</translation>
     </message>
     <message>
         <source>Black wins by resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>黑中盤勝</translation>
     </message>
     <message>
         <source>White wins by resignation</source>
-        <translation type="unfinished"></translation>
+        <translation>白中盤勝</translation>
     </message>
     <message>
         <source>Black wins on time</source>
-        <translation type="unfinished"></translation>
+        <translation>黑超時勝</translation>
     </message>
     <message>
         <source>White wins on time</source>
-        <translation type="unfinished"></translation>
+        <translation>白超時勝</translation>
     </message>
     <message>
         <source>Black wins by forfeit</source>
-        <translation type="unfinished"></translation>
+        <translation>黑判勝</translation>
     </message>
     <message>
         <source>White wins by forfeit</source>
-        <translation type="unfinished"></translation>
+        <translation>白判勝</translation>
     </message>
     <message>
         <source>Black wins</source>
-        <translation type="unfinished"></translation>
+        <translation>黑勝</translation>
     </message>
     <message>
         <source>White wins</source>
-        <translation type="unfinished"></translation>
+        <translation>白勝</translation>
     </message>
     <message>
         <source>Black wins by %1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>黑勝 %1 目</translation>
     </message>
     <message>
         <source>Black wins by %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>黑勝 %1 目</translation>
     </message>
     <message>
         <source>White wins by %1 point</source>
-        <translation type="unfinished"></translation>
+        <translation>白勝 %1 目</translation>
     </message>
     <message>
         <source>White wins by %1 points</source>
-        <translation type="unfinished"></translation>
+        <translation>白勝 %1 目</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>和棋</translation>
     </message>
     <message>
         <source>No result</source>
-        <translation type="unfinished"></translation>
+        <translation>無勝負</translation>
     </message>
     <message>
         <source>Unknown result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果不明</translation>
     </message>
 </context>
 <context>
     <name>RecordTools</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>1 file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 個檔案無法讀取：%1</translation>
     </message>
     <message>
         <source>%1 files could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個檔案無法讀取：%2</translation>
     </message>
 </context>
 <context>
     <name>SearchPane</name>
     <message>
         <source>Search Event</source>
-        <translation type="unfinished">搜尋賽事</translation>
+        <translation>搜尋賽事</translation>
     </message>
     <message>
         <source>Search Other Info</source>
-        <translation type="unfinished">搜尋其他資訊</translation>
+        <translation>搜尋其他資訊</translation>
     </message>
     <message>
         <source>Exact Match</source>
-        <translation type="unfinished">完全符合</translation>
+        <translation>完全符合</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">搜尋</translation>
+        <translation>搜尋</translation>
     </message>
     <message>
         <source>Search Title</source>
-        <translation type="unfinished">搜尋標題</translation>
+        <translation>搜尋標題</translation>
     </message>
     <message>
         <source>Search Key Words</source>
-        <translation type="unfinished">搜尋關鍵字</translation>
+        <translation>搜尋關鍵字</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>%1: not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：不是資料夾</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>這是資料夾</translation>
     </message>
     <message>
         <source>%1 file could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個檔案無法讀取：%2</translation>
     </message>
     <message>
         <source>%1 files could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個檔案無法讀取：%2</translation>
     </message>
     <message>
         <source>%1: holds no complete game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：沒有完整的對局</translation>
     </message>
     <message>
         <source>the file name &quot;%1&quot; must not hold a &apos;/&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱「%1」不可包含「/」</translation>
     </message>
     <message>
         <source>piece %1 would replace the source file %2; choose another folder or file name</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 個分割檔會取代來源檔案 %2；請選擇其他資料夾或檔案名稱</translation>
     </message>
     <message>
         <source>%1: holds no readable SGF file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：沒有可讀取的 SGF 檔</translation>
     </message>
 </context>
 <context>
@@ -1548,19 +1548,19 @@
     </message>
     <message>
         <source>%1 (Black)  VS  %2 (White)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (黑)  VS  %2 (白)</translation>
     </message>
     <message>
         <source>Move %1    Black to play</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 手    輪黑方下</translation>
     </message>
     <message>
         <source>Move %1    White to play</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 手    輪白方下</translation>
     </message>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>點目中</translation>
     </message>
 </context>
 <context>
@@ -1575,269 +1575,269 @@
     </message>
     <message>
         <source>First move</source>
-        <translation type="unfinished"></translation>
+        <translation>最初一手</translation>
     </message>
     <message>
         <source>Previous move</source>
-        <translation type="unfinished"></translation>
+        <translation>上一手</translation>
     </message>
     <message>
         <source>Back 10 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>後退 10 手</translation>
     </message>
     <message>
         <source>Go to move...</source>
-        <translation type="unfinished"></translation>
+        <translation>跳到第幾手...</translation>
     </message>
     <message>
         <source>Forward 10 moves</source>
-        <translation type="unfinished"></translation>
+        <translation>前進 10 手</translation>
     </message>
     <message>
         <source>Next move</source>
-        <translation type="unfinished"></translation>
+        <translation>下一手</translation>
     </message>
     <message>
         <source>Last move</source>
-        <translation type="unfinished"></translation>
+        <translation>最後一手</translation>
     </message>
     <message>
         <source>Previous variation</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個變化</translation>
     </message>
     <message>
         <source>Next variation</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個變化</translation>
     </message>
     <message>
         <source>Previous comment</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個註解</translation>
     </message>
     <message>
         <source>Next comment</source>
-        <translation type="unfinished"></translation>
+        <translation>下一個註解</translation>
     </message>
     <message>
         <source>Automatic play</source>
-        <translation type="unfinished"></translation>
+        <translation>自動打譜</translation>
     </message>
     <message>
         <source>Variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>變化模式</translation>
     </message>
     <message>
         <source>Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>插入模式</translation>
     </message>
     <message>
         <source>Edit mode</source>
-        <translation type="unfinished"></translation>
+        <translation>修改模式</translation>
     </message>
     <message>
         <source>New record entering mode</source>
-        <translation type="unfinished"></translation>
+        <translation>新棋譜輸入模式</translation>
     </message>
     <message>
         <source>Reruri mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Reruri 模式</translation>
     </message>
     <message>
         <source>Show variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示變化模式</translation>
     </message>
     <message>
         <source>No show variation mode</source>
-        <translation type="unfinished"></translation>
+        <translation>不顯示變化模式</translation>
     </message>
     <message>
         <source>Show next mode</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示下一手模式</translation>
     </message>
     <message>
         <source>Variation re-count mode</source>
-        <translation type="unfinished"></translation>
+        <translation>變化手數重新計數模式</translation>
     </message>
     <message>
         <source>Train life and death</source>
-        <translation type="unfinished"></translation>
+        <translation>死活練習</translation>
     </message>
     <message>
         <source>Move numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>手數</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>Board settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盤設定...</translation>
     </message>
     <message>
         <source>Play sound</source>
-        <translation type="unfinished"></translation>
+        <translation>播放音效</translation>
     </message>
     <message>
         <source>Game information...</source>
-        <translation type="unfinished"></translation>
+        <translation>對局資訊...</translation>
     </message>
     <message>
         <source>Open the most recent file</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟最近的檔案</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存新檔...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>列印...</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜庫</translation>
     </message>
     <message>
         <source>Previous record</source>
-        <translation type="unfinished"></translation>
+        <translation>上一份棋譜</translation>
     </message>
     <message>
         <source>Next record</source>
-        <translation type="unfinished"></translation>
+        <translation>下一份棋譜</translation>
     </message>
     <message>
         <source>Try play in a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>在新視窗試下</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>Close the program</source>
-        <translation type="unfinished"></translation>
+        <translation>結束程式</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished">隱藏</translation>
+        <translation>隱藏</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::BoardSettingsDialog</name>
     <message>
         <source>Setting Game Board</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盤設定</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">預設值</translation>
+        <translation>預設值</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盤</translation>
     </message>
     <message>
         <source>Inside Board</source>
-        <translation type="unfinished"></translation>
+        <translation>內建棋盤</translation>
     </message>
     <message>
         <source>Board Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盤樣式 %1</translation>
     </message>
     <message>
         <source>Monotone Board</source>
-        <translation type="unfinished"></translation>
+        <translation>單色棋盤</translation>
     </message>
     <message>
         <source>Custom Board</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂棋盤</translation>
     </message>
     <message>
         <source>Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>棋子</translation>
     </message>
     <message>
         <source>Inside Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>內建棋子</translation>
     </message>
     <message>
         <source>Stone Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>棋子樣式 %1</translation>
     </message>
     <message>
         <source>Monotone Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>單色棋子</translation>
     </message>
     <message>
         <source>Custom Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂棋子</translation>
     </message>
     <message>
         <source>Custom Black</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂黑子</translation>
     </message>
     <message>
         <source>Custom White</source>
-        <translation type="unfinished"></translation>
+        <translation>自訂白子</translation>
     </message>
     <message>
         <source>Resize Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>調整棋子大小</translation>
     </message>
     <message>
         <source>Grey Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>灰階</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Board Color</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盤顏色</translation>
     </message>
     <message>
         <source>3D Line</source>
-        <translation type="unfinished"></translation>
+        <translation>立體線條</translation>
     </message>
     <message>
         <source>Coordiante</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>Wide Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>粗線</translation>
     </message>
     <message>
         <source>Big Board</source>
-        <translation type="unfinished"></translation>
+        <translation>大棋盤</translation>
     </message>
     <message>
         <source>The path is too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑太長：%1</translation>
     </message>
     <message>
         <source>The image cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取圖片：%1</translation>
     </message>
     <message>
         <source>Image Files (*.bmp *.png);;BMP Files(*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案 (*.bmp *.png);;BMP 檔案(*.bmp)</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::BoardSizeDialog</name>
     <message>
         <source>Setting Board Size</source>
-        <translation type="unfinished"></translation>
+        <translation>設定棋盤大小</translation>
     </message>
     <message>
         <source>Board Size</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盤大小</translation>
     </message>
     <message>
         <source>Please enter an integer between 3 and 29.</source>
-        <translation type="unfinished">請輸入 1 到 500 之間的整數。 {3 ?} {29.?}</translation>
+        <translation>請輸入 3 到 29 之間的整數。</translation>
     </message>
 </context>
 <context>
@@ -1851,88 +1851,89 @@
     <name>vanto::board_ui::DiagramCommands</name>
     <message>
         <source>Input Test</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查輸入</translation>
     </message>
     <message>
         <source>The typed diagram has not been made into a record. Leave diagram input?</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入的譜尚未轉成棋譜。要離開棋譜輸入嗎？</translation>
     </message>
     <message>
         <source>Record has been modified, save it or not?</source>
-        <translation type="unfinished">棋譜已修改，是否儲存？</translation>
+        <translation>棋譜已修改，是否儲存？</translation>
     </message>
     <message>
         <source>%1
 Leave diagram input without making a record of the sheet?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+要離開棋譜輸入，不將這張譜轉成棋譜嗎？</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::DiagramInputView</name>
     <message>
         <source>Preset stone index number:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>預置棋子編號：%1</translation>
     </message>
     <message>
         <source>Index within the records set number:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜中的手數：%1</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigureCommands</name>
     <message>
         <source>Bmp Files(*.bmp)|*.bmp|PNG Files(*.png)|*.png|SVG Files(*.svg)|*.svg|PDF Files(*.pdf)|*.pdf||</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP 檔案(*.bmp)|*.bmp|PNG 檔案(*.png)|*.png|SVG 檔案(*.svg)|*.svg|PDF 檔案(*.pdf)|*.pdf||</translation>
     </message>
     <message>
         <source>%1 (B) - %2 (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (黑) - %2 (白)</translation>
     </message>
     <message>
         <source>The printer cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用印表機。</translation>
     </message>
     <message>
         <source>Print Game as Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>以譜圖列印棋譜</translation>
     </message>
     <message>
         <source>Start a new figure every how many moves? (0: at diagram marks only)</source>
-        <translation type="unfinished"></translation>
+        <translation>每隔幾手開始新的一張譜圖？(0：只在換譜標記處)</translation>
     </message>
     <message>
         <source>%1: images are saved as BMP, PNG, SVG or PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：圖片只能存成 BMP、PNG、SVG 或 PDF 檔</translation>
     </message>
     <message>
         <source>Save game record as image file</source>
-        <translation type="unfinished"></translation>
+        <translation>將棋譜存為圖片檔</translation>
     </message>
     <message>
         <source>There is no board area to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可儲存的棋盤區域。</translation>
     </message>
     <message>
         <source>Save Board as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>將棋盤存為圖片</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigureFiles</name>
     <message>
         <source>an image is written as PNG or BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片只能寫成 PNG 或 BMP 檔</translation>
     </message>
     <message>
         <source>cannot make the image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法產生圖片：%1</translation>
     </message>
 </context>
 <context>
     <name>vanto::board_ui::FigurePainter</name>
     <message>
         <source>Pass: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>虛手：%1</translation>
     </message>
 </context>
 <context>
@@ -2170,43 +2171,43 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>棋手</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黑方</translation>
+        <translation>黑方</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白方</translation>
+        <translation>白方</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>雙方</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">賽事</translation>
+        <translation>賽事</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>地點</translation>
     </message>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有棋譜檔案</translation>
     </message>
     <message>
         <source>IGO File</source>
-        <translation type="unfinished"></translation>
+        <translation>IGO 檔案</translation>
     </message>
     <message>
         <source>All File</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案</translation>
     </message>
 </context>
 <context>
@@ -2380,11 +2381,11 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>All Go Files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有棋譜檔案</translation>
     </message>
     <message>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案</translation>
     </message>
 </context>
 <context>
@@ -2407,19 +2408,19 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>先行方</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黑方</translation>
+        <translation>黑方</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白方</translation>
+        <translation>白方</translation>
     </message>
     <message>
         <source>Bath</source>
-        <translation type="unfinished"></translation>
+        <translation>雙方</translation>
     </message>
 </context>
 <context>
@@ -2461,35 +2462,35 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">賽事</translation>
+        <translation>賽事</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黑方</translation>
+        <translation>黑方</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白方</translation>
+        <translation>白方</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>地點</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished">檔案名稱</translation>
+        <translation>檔案名稱</translation>
     </message>
 </context>
 <context>
@@ -2553,39 +2554,39 @@ Leave diagram input without making a record of the sheet?</source>
     <name>vanto::net_ui::NetworkPage</name>
     <message>
         <source>Tenuki</source>
-        <translation type="unfinished"></translation>
+        <translation>脫先</translation>
     </message>
     <message>
         <source>Rollback</source>
-        <translation type="unfinished"></translation>
+        <translation>悔棋</translation>
     </message>
     <message>
         <source>Resign</source>
-        <translation type="unfinished"></translation>
+        <translation>認輸</translation>
     </message>
     <message>
         <source>Adjourned</source>
-        <translation type="unfinished"></translation>
+        <translation>封盤</translation>
     </message>
     <message>
         <source>End Game</source>
-        <translation type="unfinished"></translation>
+        <translation>結束對局</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>新對局</translation>
     </message>
     <message>
         <source>Resume...</source>
-        <translation type="unfinished"></translation>
+        <translation>續盤...</translation>
     </message>
     <message>
         <source>Select Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>交換執子顏色</translation>
     </message>
     <message>
         <source>Play First(Black)</source>
-        <translation type="unfinished"></translation>
+        <translation>先行(黑方)</translation>
     </message>
 </context>
 <context>
@@ -2615,87 +2616,87 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">賽事</translation>
+        <translation>賽事</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>輪次</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>地點</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黑方</translation>
+        <translation>黑方</translation>
     </message>
     <message>
         <source>Black rank</source>
-        <translation type="unfinished"></translation>
+        <translation>黑方段位</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白方</translation>
+        <translation>白方</translation>
     </message>
     <message>
         <source>White rank</source>
-        <translation type="unfinished"></translation>
+        <translation>白方段位</translation>
     </message>
     <message>
         <source>Black team</source>
-        <translation type="unfinished"></translation>
+        <translation>黑方隊伍</translation>
     </message>
     <message>
         <source>White eam</source>
-        <translation type="unfinished"></translation>
+        <translation>白方隊伍</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>規則</translation>
     </message>
     <message>
         <source>Overtime</source>
-        <translation type="unfinished"></translation>
+        <translation>讀秒</translation>
     </message>
     <message>
         <source>Timelimit</source>
-        <translation type="unfinished"></translation>
+        <translation>用時</translation>
     </message>
     <message>
         <source>Komi</source>
-        <translation type="unfinished"></translation>
+        <translation>貼目</translation>
     </message>
     <message>
         <source>Handicap</source>
-        <translation type="unfinished"></translation>
+        <translation>讓子</translation>
     </message>
     <message>
         <source>Game name</source>
-        <translation type="unfinished"></translation>
+        <translation>對局名稱</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>來源</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>評註者</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>記錄者</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>版權</translation>
     </message>
 </context>
 <context>
@@ -2710,135 +2711,135 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>最初</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">上一手</translation>
+        <translation>上一手</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">下一手</translation>
+        <translation>下一手</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>最後</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>新對局</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>交換</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">儲存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished">另存新檔</translation>
+        <translation>另存新檔</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>列印</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>手數</translation>
     </message>
     <message>
         <source>Coordiante</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished">音效</translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>&amp;Add Main Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>加入主分支(&amp;A)</translation>
     </message>
     <message>
         <source>Add &amp;Sub Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>加入子分支(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Load File to Branch...</source>
-        <translation type="unfinished"></translation>
+        <translation>載入檔案到分支(&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Paste SGF to Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上 SGF 到分支(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Copy Branch</source>
-        <translation type="unfinished"></translation>
+        <translation>複製分支(&amp;C)</translation>
     </message>
     <message>
         <source>Insert stone</source>
-        <translation type="unfinished"></translation>
+        <translation>插入棋子</translation>
     </message>
     <message>
         <source>Edit next move</source>
-        <translation type="unfinished"></translation>
+        <translation>修改下一手</translation>
     </message>
     <message>
         <source>Add branch(Variation)</source>
-        <translation type="unfinished"></translation>
+        <translation>加入分支(變化)</translation>
     </message>
     <message>
         <source>&amp;Reruri Mode	Ctrl+W</source>
-        <translation type="unfinished">Reruri 模式(&amp;R)	Ctrl+W</translation>
+        <translation>Reruri 模式(&amp;R)	Ctrl+W</translation>
     </message>
     <message>
         <source>Variation Move Number &amp;Re-count Mode</source>
-        <translation type="unfinished">變化手數重新計數模式(&amp;R)</translation>
+        <translation>變化手數重新計數模式(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Delete Node or Branch	Ctrl+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除節點或分支(&amp;D)	Ctrl+Del</translation>
     </message>
     <message>
         <source>&amp;Exchange Move</source>
-        <translation type="unfinished">交換落子方(&amp;E)</translation>
+        <translation>交換落子方(&amp;E)</translation>
     </message>
     <message>
         <source>Tenu&amp;ki</source>
-        <translation type="unfinished">脫先(&amp;K)</translation>
+        <translation>脫先(&amp;K)</translation>
     </message>
     <message>
         <source>C&amp;ount Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>點目(&amp;O)</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示工具列(&amp;T)</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷按鈕</translation>
     </message>
     <message>
         <source>Control Pannel</source>
-        <translation type="unfinished"></translation>
+        <translation>控制台</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜庫</translation>
     </message>
     <message>
         <source>Move %1   White to play</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 手   輪白方下</translation>
     </message>
     <message>
         <source>Move %1   Black to play</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 手   輪黑方下</translation>
     </message>
 </context>
 <context>
@@ -2849,23 +2850,23 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>Game Information</source>
-        <translation type="unfinished"></translation>
+        <translation>對局資訊</translation>
     </message>
     <message>
         <source>Game Record</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜</translation>
     </message>
     <message>
         <source>Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>變化</translation>
     </message>
     <message>
         <source>Node</source>
-        <translation type="unfinished"></translation>
+        <translation>節點</translation>
     </message>
     <message>
         <source>Turn to next diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>由此換下一譜</translation>
     </message>
 </context>
 <context>
@@ -2895,7 +2896,7 @@ Leave diagram input without making a record of the sheet?</source>
     </message>
     <message>
         <source>VanteloKifuStudio did not close properly. Restore the autosaved copy of an unsaved record from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>VanteloKifuStudio 上次未正常關閉。要還原 %1 自動儲存的未存檔棋譜嗎？</translation>
     </message>
 </context>
 <context>
@@ -2931,27 +2932,28 @@ Leave diagram input without making a record of the sheet?</source>
     <message>
         <source>Save file failure  <byte value="xd"/>
 Please confirm target destination is writable  </source>
-        <translation type="unfinished"></translation>
+        <translation>儲存檔案失敗  <byte value="xd"/>
+請確認目標位置可以寫入  </translation>
     </message>
     <message>
         <source>SGF File(*.sgf)|*.sgf||</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 檔案(*.sgf)|*.sgf||</translation>
     </message>
     <message>
         <source>SGF File(*.sgf)|*.sgf|VLO File(*.vlo)|*.vlo||</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 檔案(*.sgf)|*.sgf|VLO 檔案(*.vlo)|*.vlo||</translation>
     </message>
     <message>
         <source>All Go Files(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|SGF MGT VLO Files(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|NGF UGF Files(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS Files(*.bdx;*.gos)|*.bdx;*.gos|IGO ISHI Files(*.igo;*.go)|*.igo;*.go|MAN GIB Files(*.man;*.gib)|*.man;*.gib|All Files(*.*)|*.*||</source>
-        <translation type="unfinished"></translation>
+        <translation>所有棋譜檔案(*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib)|*.sgf;*.mgt;*.vlo;*.ngf;*.ugf;*.bdx;*.gos;*.igo;*.ishi;*.go;*.man;*gib|SGF MGT VLO 檔案(*.sgf;*.mgt;*.vlo)|*.sgf;*.mgt;*.vlo|NGF UGF 檔案(*.ugf;*.ngf)|*.ugf;*.ngf|BDX GOS 檔案(*.bdx;*.gos)|*.bdx;*.gos|IGO ISHI 檔案(*.igo;*.go)|*.igo;*.go|MAN GIB 檔案(*.man;*.gib)|*.man;*.gib|所有檔案(*.*)|*.*||</translation>
     </message>
     <message>
         <source>NGF Files(*.ngf)|*.ngf||</source>
-        <translation type="unfinished"></translation>
+        <translation>NGF 檔案(*.ngf)|*.ngf||</translation>
     </message>
     <message>
         <source>%1 VS %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 VS %2</translation>
     </message>
 </context>
 <context>
@@ -3039,45 +3041,47 @@ Please confirm target destination is writable  </source>
     <name>vanto::shell::LibraryCommands</name>
     <message>
         <source>The library is busy importing records; try again when the import has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>棋譜庫正在匯入棋譜，請在匯入完成後再試一次。</translation>
     </message>
     <message>
         <source>Failed
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗
+
+%1</translation>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation type="unfinished">選擇資料夾</translation>
+        <translation>選擇資料夾</translation>
     </message>
     <message>
         <source>Backing up the library...</source>
-        <translation type="unfinished">正在備份棋譜庫...</translation>
+        <translation>正在備份棋譜庫...</translation>
     </message>
     <message>
         <source>The go library will replace current go library, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>載入的棋譜庫將取代目前的棋譜庫，是否繼續？</translation>
     </message>
     <message>
         <source>The teach library will replace current teach library, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>載入的教材庫將取代目前的教材庫，是否繼續？</translation>
     </message>
     <message>
         <source>DAT Files(*.dat)|*.dat||</source>
-        <translation type="unfinished"></translation>
+        <translation>DAT 檔案(*.dat)|*.dat||</translation>
     </message>
     <message>
         <source>Loading the library...</source>
-        <translation type="unfinished">正在載入棋譜庫...</translation>
+        <translation>正在載入棋譜庫...</translation>
     </message>
     <message>
         <source>Compressing the library...</source>
-        <translation type="unfinished">正在壓縮棋譜庫...</translation>
+        <translation>正在壓縮棋譜庫...</translation>
     </message>
     <message>
         <source>Updating the library...</source>
-        <translation type="unfinished">正在更新棋譜庫...</translation>
+        <translation>正在更新棋譜庫...</translation>
     </message>
 </context>
 <context>
@@ -3142,21 +3146,23 @@ Please confirm target destination is writable  </source>
     </message>
     <message>
         <source>Opponent is disconnect  </source>
-        <translation type="unfinished"></translation>
+        <translation>對手已中斷連線  </translation>
     </message>
     <message>
         <source>IP Address you entry is no correct, please re-enter  <byte value="xd"/>
 If you are no connect into Internet, will show this message as well  </source>
-        <translation type="unfinished"></translation>
+        <translation>你輸入的 IP 位址不正確，請重新輸入  <byte value="xd"/>
+如果你的電腦沒有連上網路，也會出現這個訊息  </translation>
     </message>
     <message>
         <source>Connecting to Opponent computer fail. Please check whether now your computer is connect into Internet or Opponent already setup the game.<byte value="xd"/>
 Retry To Make Connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>連線到對手的電腦失敗。請檢查你的電腦是否已連上網路，或對手是否已建立對局。<byte value="xd"/>
+要重新連線嗎？</translation>
     </message>
     <message>
         <source>Select table of content</source>
-        <translation type="unfinished">選擇資料夾</translation>
+        <translation>選擇資料夾</translation>
     </message>
 </context>
 <context>
@@ -3199,59 +3205,59 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>Variation Move Number Re-count Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>變化手數重新計數模式</translation>
     </message>
     <message>
         <source>Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>播放音效</translation>
     </message>
     <message>
         <source>Guess Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>猜棋模式</translation>
     </message>
     <message>
         <source>Right Click Clean Out Try Play Move</source>
-        <translation type="unfinished"></translation>
+        <translation>按右鍵清除試下的著手</translation>
     </message>
     <message>
         <source>Display Node Internal Result</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示節點內的變化</translation>
     </message>
     <message>
         <source>Marking Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示棋子手數</translation>
     </message>
     <message>
         <source>Uppercase Letter Label</source>
-        <translation type="unfinished"></translation>
+        <translation>大寫字母標記</translation>
     </message>
     <message>
         <source>Show Next Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示下一手模式</translation>
     </message>
     <message>
         <source>No Show Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>不顯示變化</translation>
     </message>
     <message>
         <source>Next Move Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>下一手提示</translation>
     </message>
     <message>
         <source>Stone Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>落子音效</translation>
     </message>
     <message>
         <source>Dead Stone Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>提子音效</translation>
     </message>
     <message>
         <source>Variation Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>變化音效</translation>
     </message>
     <message>
         <source>WAV Files(*.wav)|*.wav||</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV 檔案(*.wav)|*.wav||</translation>
     </message>
 </context>
 <context>
@@ -3333,11 +3339,11 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>%1 games written.</source>
-        <translation type="unfinished"></translation>
+        <translation>已寫出 %1 份棋譜。</translation>
     </message>
     <message>
         <source>The text from byte %1 on closes no game and was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>從第 %1 位元組起的內容不構成完整的對局，未寫出。</translation>
     </message>
 </context>
 <context>
@@ -3447,11 +3453,11 @@ Retry To Make Connection?</source>
     </message>
     <message>
         <source>SGF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>SGF 檔案</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 </TS>
