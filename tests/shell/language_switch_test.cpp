@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(s.menuTitle("menu_RecentFile"), QStringLiteral("Recent File"));
         QTRY_COMPARE(libraryWindow.windowTitle(), QStringLiteral("Go Record Manager"));
         QVERIFY(s.marksShow(Language::Own));
-        // Texts the sample translations leave alone stay whole through the round trip.
+        // Back in English the texts are whole again, shortcuts and tips included.
         QCOMPARE(s.action(cmd::kOpen)->text(), QStringLiteral("&Open..."));
         QCOMPARE(s.action(cmd::kOpen)->statusTip(), QStringLiteral("Open..."));
         QCOMPARE(s.action(cmd::kOpen)->shortcut(), QKeySequence("Ctrl+O"));
@@ -176,9 +176,15 @@ private slots:
         QVERIFY(QFile::copy(s.app.language().translationDir() + "/vanto_ja.qm", dir.filePath("vanto_ja.qm")));
         s.app.language().setTranslationDir(dir.path());
 
+        // The message comes in the language still in use, naming the file.
+        const auto missing = [](const char* file) {
+            return QCoreApplication::translate("App",
+                                               "Please Visit VanteloKifuStudio Homepage And Download %1 File")
+                .replace("%1", QString::fromLatin1(file));
+        };
+        QVERIFY(missing("x.qm").startsWith(QStringLiteral("VanteloKifuStudio の")));
         s.choose(Language::Korean);
-        QCOMPARE(s.prompt.informed,
-                 QStringList{"Please Visit VanteloKifuStudio Homepage And Download vanto_ko.qm File"});
+        QCOMPARE(s.prompt.informed, QStringList{missing("vanto_ko.qm")});
         QCoreApplication::processEvents();
         QCOMPARE(s.menuTitle("menu_File"), QStringLiteral("ファイル(&F)"));
         QCOMPARE(s.app.language().current(), Language::Japanese);
@@ -191,8 +197,7 @@ private slots:
         broken.write("not a translation");
         broken.close();
         s.choose(Language::TraditionalChinese);
-        QCOMPARE(s.prompt.informed.value(1),
-                 QStringLiteral("Please Visit VanteloKifuStudio Homepage And Download vanto_zh_TW.qm File"));
+        QCOMPARE(s.prompt.informed.value(1), missing("vanto_zh_TW.qm"));
         QCOMPARE(s.app.language().current(), Language::Japanese);
 
         s.choose(Language::Own);
