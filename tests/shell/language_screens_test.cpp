@@ -53,6 +53,15 @@ QStringList cutOff(QWidget* window) {
         text.remove('&');
         if (text.isEmpty() || text.contains('\n')) continue;
         const int needed = w->fontMetrics().horizontalAdvance(text);
+        // A neighbour drawn over part of it cuts it too.
+        for (QObject* sibling : w->parent()->children()) {
+            auto* other = qobject_cast<QWidget*>(sibling);
+            if (other && other != w && other->isVisible() && !other->isWindow() &&
+                other->geometry().intersects(w->geometry()) && qobject_cast<QAbstractButton*>(other) &&
+                qobject_cast<QAbstractButton*>(w))
+                found << QStringLiteral("\"%1\" overlaps \"%2\"")
+                             .arg(text, qobject_cast<QAbstractButton*>(other)->text());
+        }
         if (needed > room)
             found << QStringLiteral("%1 \"%2\": %3 px of room for %4")
                          .arg(w->metaObject()->className(), text)
@@ -63,6 +72,9 @@ QStringList cutOff(QWidget* window) {
 }
 
 void save(QWidget* window, const QString& name) {
+    // Laid out as shown: pending layout requests first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
     const QString dir = qEnvironmentVariable("VANTO_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
@@ -101,8 +113,8 @@ private slots:
         file.close();
         QVERIFY(app.document().openByPath(path));
         QTest::qWait(50);
-        save(&window, "main_" + code);
         QStringList cut = cutOff(&window);
+        save(&window, "main_" + code);
 
         GameInfo info;
         info.blackPlayer = "Black Player";
@@ -111,21 +123,21 @@ private slots:
         record_ui::GameInfoDialog infoDialog(info);
         infoDialog.show();
         QTest::qWait(20);
-        save(&infoDialog, "info_" + code);
         cut += cutOff(&infoDialog);
+        save(&infoDialog, "info_" + code);
 
         OtherSettingDialog other{app_ui::ViewOptions{}};
         other.show();
         QTest::qWait(20);
-        save(&other, "other_" + code);
         cut += cutOff(&other);
+        save(&other, "other_" + code);
 
         library_ui::CLibraryDlg& library = app.library().window();
         library.resize(1280, 860);
         library.show();
         QTest::qWait(50);
-        save(&library, "library_" + code);
         cut += cutOff(&library);
+        save(&library, "library_" + code);
         library.hide();
 
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));

@@ -1,9 +1,10 @@
 #include "record/ui/tree_pane.h"
+
+#include "base/ui/columns_layout.h"
 #include "base/ui/text_line.h"
 
 #include <QAction>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -194,10 +195,10 @@ QWidget* TreePane::makeCurrentGamePage() {
 QWidget* TreePane::makeButtons(QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName("paneButtons");
-    auto* grid = new QGridLayout(panel);
+    // Four to a row while the labels fit, fewer when a language's are longer.
+    auto* grid = new base_ui::ColumnsLayout(4, panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
-    int index = 0;
     for (const auto& button : kButtons) {
         auto* tool = new QToolButton(panel);
         tool->setObjectName(QStringLiteral("paneButton_%1").arg(button.id));
@@ -215,8 +216,7 @@ QWidget* TreePane::makeButtons(QWidget* parent) {
         tool->setMinimumWidth(metrics.horizontalAdvance(tool->text()) + 8);
         const int id = button.id;
         connect(tool, &QToolButton::clicked, this, [this, id] { commands_.dispatchCommand(id); });
-        grid->addWidget(tool, index / 4, index % 4);
-        ++index;
+        grid->addWidget(tool);
     }
     return panel;
 }
