@@ -74,18 +74,22 @@ private slots:
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("recent");
         QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("area");  // the status bar's count on the empty board
         QTest::newRow("ja") << int(Language::Japanese) << "ファイル(&F)"
                             << "ヘルプ(&H)"
                             << "最近使ったファイル"
-                            << "棋譜管理";
+                            << "棋譜管理"
+                            << "目数:黒:%1、白:%2";
         QTest::newRow("ko") << int(Language::Korean) << "파일(&F)"
                             << "도움말(&H)"
                             << "최근 파일"
-                            << "기보 관리자";
+                            << "기보 관리자"
+                            << "점수:흑:%1,백:%2";
         QTest::newRow("zh_TW") << int(Language::TraditionalChinese) << "檔案(&F)"
                                << "說明(&H)"
                                << "最近開啟的檔案"
-                               << "棋譜管理";
+                               << "棋譜管理"
+                               << "數子：黑 %1，白 %2";
     }
     void eachLanguageAndBack() {
         QFETCH(int, language);
@@ -93,7 +97,12 @@ private slots:
         QFETCH(QString, help);
         QFETCH(QString, recent);
         QFETCH(QString, library);
+        QFETCH(QString, area);
         Session s;
+        const QString englishArea = s.statusPane("areaPane");
+        static const QRegularExpression values(QStringLiteral("^Point:Black:(.*),White:(.*)$"));
+        const QRegularExpressionMatch counted = values.match(englishArea);
+        QVERIFY2(counted.hasMatch(), qPrintable(englishArea));
         QCOMPARE(s.menuTitle("menu_File"), QStringLiteral("&File"));
         QVERIFY(s.marksShow(Language::Own));
         // An open window of its own follows as well.
@@ -106,6 +115,7 @@ private slots:
         QCOMPARE(s.menuTitle("menu_Help"), help);
         QCOMPARE(s.menuTitle("menu_RecentFile"), recent);
         QTRY_COMPARE(libraryWindow.windowTitle(), library);
+        QCOMPARE(s.statusPane("areaPane"), area.arg(counted.captured(1), counted.captured(2)));
         // The Language menu is there in every language, its items in their own names.
         QCOMPARE(s.menuTitle("menu_Language").isEmpty(), false);
         QCOMPARE(s.action(cmd::kLanguageJapanese)->text(), QStringLiteral("日本語"));
@@ -117,6 +127,7 @@ private slots:
         QCOMPARE(s.menuTitle("menu_Help"), QStringLiteral("&Help"));
         QCOMPARE(s.menuTitle("menu_RecentFile"), QStringLiteral("Recent File"));
         QTRY_COMPARE(libraryWindow.windowTitle(), QStringLiteral("Go Record Manager"));
+        QCOMPARE(s.statusPane("areaPane"), englishArea);
         QVERIFY(s.marksShow(Language::Own));
         // Back in English the texts are whole again, shortcuts and tips included.
         QCOMPARE(s.action(cmd::kOpen)->text(), QStringLiteral("&Open..."));
