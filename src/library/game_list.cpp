@@ -13,12 +13,7 @@ GameSlot slotFromRow(const SgfLibRow& row) {
     slot.id = row.nId;
     slot.size = row.nSize;
     slot.comments = row.bCom;
-    slot.event = row.chEvent;
-    slot.date = row.chDate;
-    slot.black = row.chBlack;
-    slot.white = row.chWhite;
-    slot.place = row.chPlace;
-    slot.result = row.chRecult;
+    slot.texts.setAll({row.chEvent, row.chDate, row.chBlack, row.chWhite, row.chPlace, row.chRecult, {}});
     return slot;
 }
 
@@ -37,37 +32,17 @@ std::string withoutChars(std::string_view text, std::string_view drop) {
     return out;
 }
 
-const std::string& slotText(const GameSlot& slot, int column) {
-    static const std::string kEmpty;
-    switch (column) {
-        case kColEvent: return slot.event;
-        case kColTime: return slot.date;
-        case kColBlack: return slot.black;
-        case kColWhite: return slot.white;
-        case kColPlace: return slot.place;
-        case kColResult: return slot.result;
-        case kColFileName: return slot.filePath;
-        default: return kEmpty;
-    }
-}
-
-std::string* slotTextRef(GameSlot& slot, int column) {
-    switch (column) {
-        case kColEvent: return &slot.event;
-        case kColTime: return &slot.date;
-        case kColBlack: return &slot.black;
-        case kColWhite: return &slot.white;
-        case kColPlace: return &slot.place;
-        case kColResult: return &slot.result;
-        default: return nullptr;
-    }
+// The text of a column: columns 2 to 8 are the slot's texts in their order.
+std::string_view slotText(const GameSlot& slot, int column) {
+    if (column < kColEvent || column > kColFileName) return {};
+    return slot.texts.get(static_cast<SlotTexts::Field>(column - kColEvent));
 }
 
 }  // namespace
 
 std::string sameRecordKey(const GameSlot& slot) {
-    return withoutChars(slot.date, ".-_/\\ ") + withoutChars(slot.black, " ") +
-           withoutChars(slot.white, " ") + withoutChars(slot.result, " ");
+    return withoutChars(slot.date(), ".-_/\\ ") + withoutChars(slot.black(), " ") +
+           withoutChars(slot.white(), " ") + withoutChars(slot.result(), " ");
 }
 
 void GameList::clear() {
@@ -79,7 +54,6 @@ void GameList::clear() {
 int GameList::add(GameSlot slot) {
     const int number = static_cast<int>(slots_.size());
     slots_.push_back(std::move(slot));
-    shownIndex_.emplace_back();
     rows_.push_back(number);
     return number;
 }
@@ -88,19 +62,20 @@ std::string GameList::cellText(size_t row, int column) const {
     const int s = rows_[row];
     if (column == kColComments) return {};
     if (column == kColIndex) {
-        const auto& shown = shownIndex_[static_cast<size_t>(s)];
-        return shown ? *shown : indexText(s);
+        const auto shown = shownIndex_.find(s);
+        return shown != shownIndex_.end() ? shown->second : indexText(s);
     }
-    return slotText(slot(s), column);
+    return std::string(slotText(slot(s), column));
 }
 
 void GameList::setCellText(size_t row, int column, std::string text) {
-    const auto s = static_cast<size_t>(rows_[row]);
+    const int s = rows_[row];
     if (column == kColIndex) {
         shownIndex_[s] = std::move(text);
         return;
     }
-    if (std::string* target = slotTextRef(slots_[s], column)) *target = std::move(text);
+    if (column >= kColEvent && column <= kColResult)
+        slots_[static_cast<size_t>(s)].texts.set(static_cast<SlotTexts::Field>(column - kColEvent), text);
 }
 
 void GameList::sort(int column, bool descending) {
@@ -228,7 +203,7 @@ std::vector<SameRecordAction> sameRecordDeletions(const GameList& list) {
         const GameSlot& gone = list.slot(rows[e]);
         const GameSlot& near = list.slot(rows[n]);
         if (gone.showsFile()) {
-            action.trashFile = gone.filePath;
+            action.trashFile = gone.filePath();
         } else if (near.showsFile()) {
             // A file row and a library row: the library copy stays and
             // the file is left on disk; the row shows the record.

@@ -12,9 +12,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "library/library_table.h"
+#include "library/slot_texts.h"
 
 namespace vanto::library {
 
@@ -24,10 +26,16 @@ struct GameSlot {
     int32_t id = 0;
     int32_t size = 0;
     int16_t comments = 0;
-    std::string event, date, black, white, place, result;
-    std::string filePath;
+    SlotTexts texts;
 
-    bool showsFile() const { return !filePath.empty(); }
+    std::string_view event() const { return texts.get(SlotTexts::Event); }
+    std::string_view date() const { return texts.get(SlotTexts::Date); }
+    std::string_view black() const { return texts.get(SlotTexts::Black); }
+    std::string_view white() const { return texts.get(SlotTexts::White); }
+    std::string_view place() const { return texts.get(SlotTexts::Place); }
+    std::string_view result() const { return texts.get(SlotTexts::Result); }
+    std::string_view filePath() const { return texts.get(SlotTexts::FilePath); }
+    bool showsFile() const { return !filePath().empty(); }
 };
 
 // The columns of the game list.
@@ -97,7 +105,7 @@ private:
     // Deques: a million slots grow without moving the ones held (a vector's
     // regrowth would stall the UI thread that appends them).
     std::deque<GameSlot> slots_;
-    std::deque<std::optional<std::string>> shownIndex_;  // column 1 edited for display
+    std::unordered_map<int, std::string> shownIndex_;  // column 1 edited for display, by slot
     std::vector<int> rows_;
 };
 

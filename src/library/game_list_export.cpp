@@ -50,7 +50,7 @@ std::vector<ExportItem> exportPlan(const GameList& list, const std::vector<size_
     for (size_t row : rows) {
         if (row >= list.rowCount()) continue;
         const GameSlot& slot = list.rowSlot(row);
-        items.push_back({row, exportName(list, row, naming), slot.id, slot.filePath});
+        items.push_back({row, exportName(list, row, naming), slot.id, std::string(slot.filePath())});
     }
     return items;
 }

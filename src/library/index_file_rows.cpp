@@ -17,13 +17,8 @@ Result<std::vector<GameSlot>> indexFileRows(const std::string& indexPath) {
         const GameInfo& info = tree.gameInfo();
         GameSlot slot;
         slot.comments = info.hasComments ? 1 : 0;
-        slot.event = info.event.empty() ? info.recordName : info.event;
-        slot.date = info.date;
-        slot.black = info.blackPlayer;
-        slot.white = info.whitePlayer;
-        slot.place = info.place;
-        slot.result = info.result;
-        slot.filePath = path;
+        slot.texts.setAll({info.event.empty() ? info.recordName : info.event, info.date, info.blackPlayer,
+                           info.whitePlayer, info.place, info.result, path});
         rows.push_back(std::move(slot));
     }
     return rows;

@@ -18,9 +18,9 @@ namespace {
 
 GameSlot slotOf(const std::string& event, const std::string& black, const std::string& white) {
     GameSlot s;
-    s.event = event;
-    s.black = black;
-    s.white = white;
+    s.texts.set(SlotTexts::Event, event);
+    s.texts.set(SlotTexts::Black, black);
+    s.texts.set(SlotTexts::White, white);
     return s;
 }
 
@@ -90,17 +90,17 @@ TEST(GameListExport, FileRowsAreCopiedAndAFailureGoesOnWithTheNextRow) {
     fs::create_directories(out);
     GameList list;
     GameSlot file = slotOf("Kept", "A", "B");
-    file.filePath = fx.write("kept.sgf", "(;EV[Kept])");
+    file.texts.set(SlotTexts::FilePath, fx.write("kept.sgf", "(;EV[Kept])"));
     list.add(file);
     GameSlot gone = slotOf("Gone", "A", "B");
     gone.id = 4242;  // no such record
     list.add(gone);
     GameSlot missing = slotOf("Missing", "A", "B");
-    missing.filePath = (fx.root / "nowhere.sgf").string();
+    missing.texts.set(SlotTexts::FilePath, (fx.root / "nowhere.sgf").string());
     list.add(missing);
     const ExportReport done = exportGameRows(fx.files, list, {2, 1, 0}, out, {});
     EXPECT_EQ(done.failedRows, (std::vector<size_t>{2, 1}));
     ASSERT_EQ(done.written.size(), 1u);
     EXPECT_EQ(readAll(out / "Kept.sgf"), "(;EV[Kept])");
-    EXPECT_TRUE(fs::exists(file.filePath));  // copied, not moved
+    EXPECT_TRUE(fs::exists(file.filePath()));  // copied, not moved
 }

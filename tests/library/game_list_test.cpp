@@ -20,10 +20,7 @@ GameSlot game(int32_t id, std::string black, std::string white, std::string date
     GameSlot s;
     s.id = id;
     s.size = size;
-    s.black = std::move(black);
-    s.white = std::move(white);
-    s.date = std::move(date);
-    s.result = std::move(result);
+    s.texts.setAll({{}, date, black, white, {}, result, {}});
     return s;
 }
 
@@ -31,6 +28,30 @@ std::vector<int32_t> ids(const GameList& list) {
     std::vector<int32_t> out;
     for (size_t r = 0; r < list.rowCount(); ++r) out.push_back(list.rowSlot(r).id);
     return out;
+}
+
+TEST(SlotTexts, EachTextKeepsItsBytesWhateverTheOthersDo) {
+    SlotTexts texts;
+    for (int f = 0; f < SlotTexts::kFieldCount; ++f) EXPECT_TRUE(texts.get(SlotTexts::Field(f)).empty());
+    const std::string longPath(5000, 'p');
+    texts.setAll({"Cup", "", "\xe9\xbb\x91", "W", std::string_view("a\0b", 3), "B+R", longPath});
+    EXPECT_EQ(texts.get(SlotTexts::Event), "Cup");
+    EXPECT_EQ(texts.get(SlotTexts::Date), "");
+    EXPECT_EQ(texts.get(SlotTexts::Black), "\xe9\xbb\x91");
+    EXPECT_EQ(texts.get(SlotTexts::Place), std::string_view("a\0b", 3));  // bytes as they are
+    EXPECT_EQ(texts.get(SlotTexts::FilePath), longPath);
+
+    SlotTexts copy = texts;
+    texts.set(SlotTexts::Date, "2024-01-01");
+    texts.set(SlotTexts::Event, texts.get(SlotTexts::Result));  // a text of its own
+    EXPECT_EQ(texts.get(SlotTexts::Event), "B+R");
+    EXPECT_EQ(texts.get(SlotTexts::Date), "2024-01-01");
+    EXPECT_EQ(texts.get(SlotTexts::White), "W");
+    EXPECT_EQ(texts.get(SlotTexts::FilePath), longPath);
+    EXPECT_EQ(copy.get(SlotTexts::Event), "Cup");  // the copy stays
+    EXPECT_EQ(copy.get(SlotTexts::Date), "");
+    texts.setAll({});
+    EXPECT_TRUE(texts.get(SlotTexts::Result).empty());
 }
 
 TEST(GameList, IndexTextKeepsTheLastFiveDigits) {
@@ -74,8 +95,8 @@ TEST(GameList, SortComparesBytesAndPutsTheLargerCommentFlagFirst) {
 TEST(GameList, FilterIsCaseSensitiveOverColumnsTwoToSevenAndLeavesSlots) {
     GameList list;
     GameSlot withPlace = game(1, "Abe", "Cho");
-    withPlace.place = "Tokyo";
-    withPlace.filePath = "/records/Tokyo.sgf";  // the file name column is not searched
+    withPlace.texts.set(SlotTexts::Place, "Tokyo");
+    withPlace.texts.set(SlotTexts::FilePath, "/records/Tokyo.sgf");  // the file name column is not searched
     list.add(withPlace);
     list.add(game(2, "tokyo", "Cho"));
     list.add(game(3, "Bao", "Dan"));
@@ -167,7 +188,7 @@ TEST(GameList, DeleteTheSameRecordKeepsTheLargerCopyAndTrashesFileRows) {
     list.add(game(12, "C", "D", "2024", "B+R", 50));   // row 2
     list.add(game(13, "C", "D", "2024", "B+R", 50));   // row 3: equal size, row 2 kept
     GameSlot file = game(0, "A", "B", "2024", "B+R", 0);
-    file.filePath = "/records/a.sgf";
+    file.texts.set(SlotTexts::FilePath, "/records/a.sgf");
     list.add(file);  // row 4: a file row, trashed
     const auto actions = sameRecordDeletions(list);
     ASSERT_EQ(actions.size(), 3u);
@@ -202,7 +223,7 @@ TEST(GameList, DeleteTheSameRecordOverALongListTakesOnePass) {
 TEST(GameList, ALibraryRowMatchingAFileRowNeverDeletesARecordOfIdZero) {
     GameList list;
     GameSlot file = game(0, "A", "B");
-    file.filePath = "/records/a.sgf";
+    file.texts.set(SlotTexts::FilePath, "/records/a.sgf");
     list.add(file);
     list.add(game(7, "A", "B"));
     const auto actions = sameRecordDeletions(list);

@@ -42,7 +42,7 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DecorationRole && index.column() == kColComments)
         return recordIcon(list_.rowSlot(row).comments ? kIconMarked : kIconPlain);
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        if (index.column() == kColFileName) return base_ui::fromPath(list_.rowSlot(row).filePath);
+        if (index.column() == kColFileName) return base_ui::fromPath(list_.rowSlot(row).filePath());
         return base_ui::fromUtf8(list_.cellText(row, index.column()));
     }
     if (role == Qt::ToolTipRole && index.column() == kColComments && list_.rowSlot(row).comments)

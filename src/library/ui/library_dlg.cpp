@@ -457,7 +457,7 @@ bool CLibraryDlg::openRow(int row) {
     selectRow(row);
     bool opened = false;
     if (slot.showsFile()) {
-        opened = opener_.file && opener_.file(base_ui::fromPath(slot.filePath));
+        opened = opener_.file && opener_.file(base_ui::fromPath(slot.filePath()));
         if (opened) {
             mode_ = Mode::Files;
             openedId_.reset();

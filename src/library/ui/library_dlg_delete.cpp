@@ -87,7 +87,7 @@ std::vector<size_t> rowKeys(const GameList& list) {
     keys.reserve(list.rowCount());
     for (size_t r = 0; r < list.rowCount(); ++r) {
         const GameSlot& slot = list.rowSlot(r);
-        keys.push_back(slot.showsFile() ? std::hash<std::string>{}(slot.filePath)
+        keys.push_back(slot.showsFile() ? std::hash<std::string_view>{}(slot.filePath())
                                         : static_cast<size_t>(slot.id));
     }
     return keys;
@@ -105,7 +105,7 @@ bool CLibraryDlg::deleteSelection() {
     for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
         const GameSlot& slot = model_->list().rowSlot(*r);
         DeleteResult::Step step;
-        if (slot.showsFile()) step.trashFile = slot.filePath;
+        if (slot.showsFile()) step.trashFile = slot.filePath();
         else step.record = slot.id;
         result->steps.push_back(std::move(step));
     }
@@ -168,8 +168,8 @@ void CLibraryDlg::finishDelete() {
         kept.reserve(rows.size());
         for (int s : rows) {
             const GameSlot& slot = model_->list().slot(s);
-            const bool gone =
-                slot.showsFile() ? trashed.count(slot.filePath) > 0 : records.count(slot.id) > 0;
+            const bool gone = slot.showsFile() ? trashed.count(std::string(slot.filePath())) > 0
+                                               : records.count(slot.id) > 0;
             if (!gone) kept.push_back(s);
         }
         if (kept.size() != rows.size()) model_->setRows(std::move(kept));

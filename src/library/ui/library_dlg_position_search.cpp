@@ -96,7 +96,8 @@ std::optional<size_t> CLibraryDlg::narrowToPattern(const library::PositionPatter
             keep[r] = matchingIds.count(slot.id) > 0;
             continue;
         }
-        const std::optional<std::string> moves = movesOfFile(slot.filePath, pattern.movesExamined());
+        const std::optional<std::string> moves =
+            movesOfFile(std::string(slot.filePath()), pattern.movesExamined());
         keep[r] = moves && pattern.matches(*moves);
         advance();
     }
