@@ -1,4 +1,5 @@
 #include "base/atomic_file.h"
+#include "base/file_reader.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -50,14 +51,6 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return uiText("App", "a folder");
-    if (S_ISFIFO(mode)) return uiText("App", "a pipe (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return uiText("App", "a device");
-    if (S_ISSOCK(mode)) return uiText("App", "a socket");
-    return uiText("App", "not a regular file");
-}
-
 // The file a save of `requested` replaces: the path itself, or for a link
 // the path it leads to (a missing end is created). Refuses everything that
 // is not a regular file or missing.
@@ -76,8 +69,8 @@ Result<std::string> targetOf(const std::string& requested) {
             return path;
         }
         if (!S_ISLNK(st.st_mode))
-            return fail(
-                formatText(uiText("App", "cannot write %1: it is %2"), {requested, kindOf(st.st_mode)}));
+            return fail(formatText(uiText("App", "cannot write %1: it is %2"),
+                                   {requested, fileKindText(st.st_mode)}));
         if (hops >= 40) return failWith(uiText("App", "cannot write %1: %2"), requested, ELOOP);
         char buffer[PATH_MAX];
         const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer - 1);

@@ -19,16 +19,8 @@ Failure failWith(const std::string& path, int error) {
     return fail(formatText(uiText("App", "cannot read %1: %2"), {path, std::strerror(error)}));
 }
 
-std::string kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return uiText("App", "a folder");
-    if (S_ISFIFO(mode)) return uiText("App", "a pipe (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return uiText("App", "a device");
-    if (S_ISSOCK(mode)) return uiText("App", "a socket");
-    return uiText("App", "not a regular file");
-}
-
 Failure notAFile(const std::string& path, mode_t mode) {
-    return fail(formatText(uiText("App", "cannot read %1: it is %2"), {path, kindOf(mode)}));
+    return fail(formatText(uiText("App", "cannot read %1: it is %2"), {path, fileKindText(mode)}));
 }
 
 std::string inUnits(uint64_t bytes) {
@@ -106,6 +98,14 @@ private:
 };
 
 }  // namespace
+
+std::string fileKindText(unsigned mode) {
+    if (S_ISDIR(mode)) return uiText("App", "a folder");
+    if (S_ISFIFO(mode)) return uiText("App", "a pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return uiText("App", "a device");
+    if (S_ISSOCK(mode)) return uiText("App", "a socket");
+    return uiText("App", "not a regular file");
+}
 
 uint64_t recordSizeLimit() {
     if (const char* text = std::getenv("VANTO_RECORD_SIZE_LIMIT")) {

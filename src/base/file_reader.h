@@ -25,4 +25,8 @@ Result<ByteBlock> readFileIntoBlock(const std::string& path, uint64_t maxBytes =
 // At most count bytes from the start of the file (what detection needs).
 Result<std::string> readFileStart(const std::string& path, size_t count);
 
+// What a path that is no regular file is, for a message: "a folder", "a
+// pipe (FIFO)", ... (st_mode as stat gives it), in the user's language.
+std::string fileKindText(unsigned mode);
+
 }  // namespace vanto
