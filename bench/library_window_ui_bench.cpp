@@ -146,6 +146,23 @@ FillFigures fillShownWindow(library_ui::CLibraryDlg& dlg) {
     return f;
 }
 
+// The worst of the listings so far, and the counters that report it.
+void keepWorst(FillFigures& worst, const FillFigures& f) {
+    worst.firstRowsMs = std::max(worst.firstRowsMs, f.firstRowsMs);
+    worst.longestStallMs = std::max(worst.longestStallMs, f.longestStallMs);
+    worst.longestStallCpuMs = std::max(worst.longestStallCpuMs, f.longestStallCpuMs);
+    worst.cpuStallsOver10 = std::max(worst.cpuStallsOver10, f.cpuStallsOver10);
+    worst.rows = f.rows;
+}
+
+void report(benchmark::State& state, const FillFigures& worst) {
+    state.counters["first_rows_ms"] = worst.firstRowsMs;
+    state.counters["longest_stall_ms"] = worst.longestStallMs;
+    state.counters["stall_cpu_ms"] = worst.longestStallCpuMs;
+    state.counters["cpu_gaps_over_10ms"] = worst.cpuStallsOver10;
+    state.counters["rows"] = worst.rows;
+}
+
 void BM_WindowFillMillion(benchmark::State& state) {
     app();
     const LibraryFiles& files = millionLibrary();
@@ -157,17 +174,9 @@ void BM_WindowFillMillion(benchmark::State& state) {
         QCoreApplication::processEvents();
         const FillFigures f = fillShownWindow(dlg);
         if (f.rows != kMillion) state.SkipWithError("rows missing");
-        worst.firstRowsMs = std::max(worst.firstRowsMs, f.firstRowsMs);
-        worst.longestStallMs = std::max(worst.longestStallMs, f.longestStallMs);
-        worst.longestStallCpuMs = std::max(worst.longestStallCpuMs, f.longestStallCpuMs);
-        worst.cpuStallsOver10 = std::max(worst.cpuStallsOver10, f.cpuStallsOver10);
-        worst.rows = f.rows;
+        keepWorst(worst, f);
     }
-    state.counters["first_rows_ms"] = worst.firstRowsMs;
-    state.counters["longest_stall_ms"] = worst.longestStallMs;
-    state.counters["stall_cpu_ms"] = worst.longestStallCpuMs;
-    state.counters["cpu_gaps_over_10ms"] = worst.cpuStallsOver10;
-    state.counters["rows"] = worst.rows;
+    report(state, worst);
 }
 // One listing per run: the program has one library window for its whole
 // run, so the first listing is the one in a new window of a new process
@@ -191,15 +200,9 @@ void BM_WindowRefillMillion(benchmark::State& state) {
     for (auto _ : state) {
         const FillFigures f = fillShownWindow(dlg);
         if (f.rows != kMillion) state.SkipWithError("rows missing");
-        worst.firstRowsMs = std::max(worst.firstRowsMs, f.firstRowsMs);
-        worst.longestStallMs = std::max(worst.longestStallMs, f.longestStallMs);
-        worst.longestStallCpuMs = std::max(worst.longestStallCpuMs, f.longestStallCpuMs);
-        worst.cpuStallsOver10 = std::max(worst.cpuStallsOver10, f.cpuStallsOver10);
+        keepWorst(worst, f);
     }
-    state.counters["first_rows_ms"] = worst.firstRowsMs;
-    state.counters["longest_stall_ms"] = worst.longestStallMs;
-    state.counters["stall_cpu_ms"] = worst.longestStallCpuMs;
-    state.counters["cpu_gaps_over_10ms"] = worst.cpuStallsOver10;
+    report(state, worst);
 }
 BENCHMARK(BM_WindowRefillMillion)
     ->Unit(benchmark::kMillisecond)
