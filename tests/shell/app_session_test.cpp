@@ -29,6 +29,7 @@
 #include "record/ui/game_info_dialog.h"
 #include "record/ui/tree_pane.h"
 #include "record/ui/variation_tree_model.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/autosave.h"
 #include "shell/edit_view.h"
@@ -81,12 +82,7 @@ QByteArray readBytes(const QString& path) {
 }
 
 // One window as a player sees it, with scripted answers to its questions.
-struct Session {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
-
+struct Session : test::AppFrame {
     Session() {
         window.resize(1200, 800);
         window.show();

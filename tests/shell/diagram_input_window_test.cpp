@@ -14,6 +14,7 @@
 #include "board/ui/diagram_commands.h"
 #include "board/ui/diagram_input_view.h"
 #include "board/ui/figure_commands.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
@@ -24,12 +25,7 @@ using namespace vanto::shell;
 
 namespace {
 
-struct Frame {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
-};
+using Frame = test::AppFrame;
 
 // Moves 1 to 12; 3 captures 2 and 5 fills its point (a "5 = 2" entry).
 constexpr const char* kGame =

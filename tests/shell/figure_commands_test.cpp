@@ -27,6 +27,7 @@
 #include "board/ui/figure_commands.h"
 #include "board/ui/figure_dialogs.h"
 #include "board/ui/figure_list_label.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
@@ -37,11 +38,7 @@ using namespace vanto::shell;
 
 namespace {
 
-struct Frame {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
+struct Frame : test::AppFrame {
     board_ui::FigureCommands& figures = app.figures();
     board_ui::BoardView& view = *app.board().frame()->view();
 };

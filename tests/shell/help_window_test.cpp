@@ -10,6 +10,7 @@
 
 #include "app/ui/app_paths.h"
 #include "base/command_ids.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -20,12 +21,7 @@ using namespace vanto::shell;
 
 namespace {
 
-struct Frame {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
-
+struct Frame : test::AppFrame {
     Frame() { window.show(); }
     // F1 in the main window, as the user presses it there.
     HelpWindow* pressF1() {

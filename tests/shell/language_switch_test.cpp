@@ -15,6 +15,7 @@
 #include "base/ui/text_line.h"
 #include "library/ui/library_dlg.h"
 #include "marking_translator.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/library_commands.h"
 #include "shell/main_window.h"
@@ -27,12 +28,7 @@ using app::Language;
 
 namespace {
 
-struct Session {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
-
+struct Session : test::AppFrame {
     Session() { window.show(); }
     ~Session() { app.document().setModifiedFlag(false); }
 

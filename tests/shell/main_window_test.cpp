@@ -30,6 +30,7 @@
 #include "record/ui/tree_pane.h"
 #include "record/ui/variation_tree_model.h"
 #include "record/variation_tree.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/autoplay_interval_dialog.h"
 #include "shell/edit_view.h"
@@ -48,12 +49,7 @@ using namespace vanto::app_ui;
 namespace {
 
 // The program's window with scripted answers and dialogs.
-struct Frame {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
-};
+using Frame = test::AppFrame;
 
 // Owns two commands: "Next Move" (enabled) and "Show Variation Mode" (checked).
 class FakeEditor : public CommandStateProvider {

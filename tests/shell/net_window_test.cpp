@@ -20,6 +20,7 @@
 #include "network/ui/network_dialogs.h"
 #include "network/ui/network_page.h"
 #include "record/ui/tree_pane.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/edit_view.h"
 #include "shell/main_window.h"
@@ -38,12 +39,7 @@ quint16 freePort() {
     return probe.serverPort();
 }
 
-struct Player {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
-
+struct Player : test::AppFrame {
     Player() {
         window.resize(1000, 700);
         window.show();

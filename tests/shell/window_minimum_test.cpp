@@ -17,6 +17,7 @@
 #include "board/ui/board_view.h"
 #include "board/ui/button_overflow.h"
 #include "record/ui/tree_pane.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/edit_view.h"
 #include "shell/main_window.h"
@@ -27,11 +28,7 @@ using namespace vanto::shell;
 
 namespace {
 
-struct Frame {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
+struct Frame : test::AppFrame {
     board_ui::BoardFrame& board = *app.board().frame();
 };
 

@@ -9,6 +9,7 @@
 
 #include "base/command_ids.h"
 #include "record/sgf_writer.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/main_window.h"
 #include "shell/music_list_dialog.h"
@@ -24,12 +25,7 @@ using namespace vanto::tools_ui;
 
 namespace {
 
-struct Frame {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
-};
+using Frame = test::AppFrame;
 
 void write(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -16,6 +16,7 @@
 #include "board/board_editor.h"
 #include "board/ui/board_view.h"
 #include "record/tree_navigation.h"
+#include "shell/app_frame.h"
 #include "shell/app_window.h"
 #include "shell/main_window.h"
 #include "shell/quilvane_doc.h"
@@ -29,12 +30,7 @@ using namespace vanto::tools_ui;
 
 namespace {
 
-struct Frame {
-    test::FakePrompt prompt;
-    test::FakeDialogs dialogs;
-    AppWindow app{AppWindow::Services{&prompt, nullptr, &dialogs}};
-    MainWindow& window = app.window();
-};
+using Frame = test::AppFrame;
 
 void write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
